@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Pondera on a fresh Debian 12 machine.
+#   ./pondera.sh        installs what is missing, builds, and starts Pondera
+#   ./pondera.sh test   the same set-up, then the whole test suite headless:
+#                       a normal build, a build with AddressSanitizer and
+#                       UndefinedBehaviorSanitizer, and a bounded fuzz run of
+#                       the file readers. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$(pwd)
+jobs=${PONDERA_JOBS:-2}
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-multimedia-dev libgif-dev
+  fonts-dejavu-core fonts-comic-neue
+  libbenchmark-dev clang libclang-rt-14-dev
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  fi
+}
+
+build() { # build DIR [cmake options...]
+  local dir=$1; shift
+  cmake -S "$root" -B "$dir" -G Ninja "$@" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; return 1; }
+  cmake --build "$dir" -j "$jobs"
+}
+
+install_missing
+
+case "${1:-run}" in
+  run)
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    echo "Starting Pondera from build/Pondera"
+    exec build/Pondera/pondera "${@:2}"
+    ;;
+  test)
+    export QT_QPA_PLATFORM=offscreen
+    echo "== Normal build and tests"
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    (cd build && ctest --output-on-failure -j "$jobs") | tee build/ctest-summary.log
+    echo "== Sanitizer build and tests"
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DPONDERA_SANITIZE=ON -DPONDERA_BENCH=OFF
+    (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+       ctest --output-on-failure -j "$jobs")
+    echo "== Fuzzing the readers"
+    build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DPONDERA_FUZZ=ON -DPONDERA_SANITIZE=ON \
+      -DCMAKE_CXX_COMPILER=clang++
+    for target in build-fuzz/fuzz/fuzz_*; do
+      [ -x "$target" ] || continue
+      name=$(basename "$target")
+      mkdir -p "build-fuzz/corpus/$name"
+      seeds=("$root/fuzz/seeds/$name")
+      [ -d "${seeds[0]}" ] || seeds=()
+      "$target" -max_total_time="${PONDERA_FUZZ_SECONDS:-30}" -max_len=65536 -rss_limit_mb=2048 \
+        "build-fuzz/corpus/$name" "${seeds[@]}" > "build-fuzz/$name.log" 2>&1 \
+        || { tail -40 "build-fuzz/$name.log"; exit 1; }
+      echo "$name: $(grep -Eo 'Done [0-9]+ runs' "build-fuzz/$name.log" | tail -1), no crash"
+    done
+    # The test suite's own summary is the last word.
+    tail -n 3 build/ctest-summary.log
+    ;;
+  *)
+    echo "usage: ./pondera.sh [run [FILE]] | ./pondera.sh test" >&2
+    exit 2
+    ;;
+esac

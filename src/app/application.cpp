@@ -1,0 +1,49 @@
+#include "app/application.h"
+
+#include "app/qtsoundplayer.h"
+#include "app/startup.h"
+#include "app/startwindow.h"
+#include "app/tipbox.h"
+#include "app/uikit.h"
+
+#include <QTimer>
+
+namespace {
+// The sound player needs the Sounds folder before the shared state exists.
+QtSoundPlayer *makeSoundPlayer(const QString &applicationFolder)
+{
+    return new QtSoundPlayer(AppFolders::under(applicationFolder).sounds);
+}
+} // namespace
+
+Application::Application(const QString &applicationFolder)
+    : m_sound(makeSoundPlayer(applicationFolder)), m_state(m_random, *m_sound, m_clock)
+{
+    m_state.prompts = &m_prompts;
+    registerFontSubstitutes();
+    PrepareStartup(m_state, applicationFolder);
+}
+
+Application::~Application() = default;
+
+TipBoxDialog &Application::tipBox()
+{
+    if (!m_tipBox)
+        m_tipBox = std::make_unique<TipBoxDialog>(m_state);
+    return *m_tipBox;
+}
+
+StartWindow &Application::startWindow()
+{
+    if (!m_startWindow)
+        m_startWindow = std::make_unique<StartWindow>(m_state, tipBox());
+    return *m_startWindow;
+}
+
+void Application::RunStartup()
+{
+    StartWindow &start = startWindow();
+    centreOnScreen(&start);
+    start.show();
+    start.timer1->start();
+}

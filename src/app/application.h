@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/prompts.h"
+#include "app/sharedstate.h"
+#include "questions/seams.h"
+
+#include <QString>
+#include <memory>
+
+class QtSoundPlayer;
+class StartWindow;
+class TipBoxDialog;
+
+// The running program: the real seams, the shared state and the windows.
+// Windows are made when first needed, then hidden and shown again, never
+// destroyed before the program quits.
+class Application
+{
+public:
+    explicit Application(const QString &applicationFolder);
+    ~Application();
+
+    SharedState &state() { return m_state; }
+
+    // Shows the start window; its tip follows half a second later.
+    void RunStartup();
+
+    StartWindow &startWindow();
+    TipBoxDialog &tipBox();
+
+private:
+    ClockRandom m_random;
+    SystemClock m_clock;
+    std::unique_ptr<QtSoundPlayer> m_sound;
+    QtPrompts m_prompts;
+    SharedState m_state;
+    std::unique_ptr<TipBoxDialog> m_tipBox;
+    std::unique_ptr<StartWindow> m_startWindow;
+};

@@ -1,0 +1,81 @@
+#include "app/checkcommand.h"
+
+#include "questions/questionbank.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QJsonObject fontObject(const DisplayFont &font)
+{
+    return QJsonObject{{QStringLiteral("name"), font.name},
+                       {QStringLiteral("bold"), font.bold},
+                       {QStringLiteral("italic"), font.italic},
+                       {QStringLiteral("size"), font.size}};
+}
+
+QString statusName(OpenStatus status)
+{
+    switch (status) {
+    case OpenStatus::Ok: return QStringLiteral("ok");
+    case OpenStatus::Warning: return QStringLiteral("warning");
+    case OpenStatus::Invalid: break;
+    }
+    return QStringLiteral("invalid");
+}
+
+QString jsonValue(const QJsonValue &value)
+{
+    // A one-element array, less its brackets: the value in JSON form.
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(text.mid(1, text.size() - 2));
+}
+
+} // namespace
+
+QString jsonLine(const QList<std::pair<QString, QJsonValue>> &fields)
+{
+    QStringList parts;
+    for (const auto &[key, value] : fields)
+        parts << jsonValue(key) + u':' + jsonValue(value);
+    return u'{' + parts.join(u',') + u'}';
+}
+
+QJsonObject checkFontObject(const DisplayFont &font)
+{
+    return fontObject(font);
+}
+
+namespace {
+
+} // namespace
+
+QString checkGameFile(const QString &path, bool *opened)
+{
+    QuestionBank bank;
+    const OpenResult result = OpenQuestionBank(bank, path);
+    if (opened)
+        *opened = result.status != OpenStatus::Invalid;
+    return jsonLine({{QStringLiteral("file"), path},
+                  {QStringLiteral("kind"), QStringLiteral("game")},
+                  {QStringLiteral("status"), statusName(result.status)},
+                  {QStringLiteral("message"), result.message},
+                  {QStringLiteral("questions"), bank.questionCount},
+                  {QStringLiteral("easy"), bank.categoryCounts[0]},
+                  {QStringLiteral("medium"), bank.categoryCounts[1]},
+                  {QStringLiteral("difficult"), bank.categoryCounts[2]},
+                  {QStringLiteral("font"), fontObject(bank.font)}});
+}
+
+CheckReport checkFiles(const QStringList &paths)
+{
+    CheckReport report;
+    for (const QString &path : paths) {
+        bool opened = false;
+        report.lines << checkGameFile(path, &opened);
+        report.allOpened = report.allOpened && opened;
+    }
+    return report;
+}

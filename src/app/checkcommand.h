@@ -1,0 +1,26 @@
+#pragma once
+
+#include "questions/questionbank.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// `pondera --check FILE...`: opens each file with the code the program uses
+// and describes the result as one line of JSON a file.
+struct CheckReport
+{
+    QStringList lines;
+    bool allOpened = true;
+};
+
+CheckReport checkFiles(const QStringList &paths);
+
+// One file's line for a game question file.
+QString checkGameFile(const QString &path, bool *opened);
+
+// A JSON object on one line, its fields in the order given.
+QString jsonLine(const QList<std::pair<QString, QJsonValue>> &fields);
+QJsonObject checkFontObject(const DisplayFont &font);

@@ -1,0 +1,64 @@
+#include "app/application.h"
+#include "app/checkcommand.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTextStream>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// --help, --version and --check print and quit: they need no display.
+bool printsAndQuits(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char *option : {"--check", "--help", "-h", "--help-all", "-?", "--version", "-v"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::unique_ptr<QCoreApplication> app;
+    if (printsAndQuits(argc, argv))
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Pondera"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PONDERA_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Pondera: quiz games and multiple-choice tests for the classroom."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QStringLiteral("Check the given files as the program reads them and print "
+                                                  "one line of JSON for each."));
+    parser.addOption(check);
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("A file to open, or the files to check."),
+                                 QStringLiteral("[FILE...]"));
+    parser.process(*app);
+
+    if (parser.isSet(check)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.isEmpty()) {
+            QTextStream(stderr) << "pondera: --check needs at least one file\n";
+            return 2;
+        }
+        const CheckReport report = checkFiles(files);
+        QTextStream out(stdout);
+        for (const QString &line : report.lines)
+            out << line << '\n';
+        return report.allOpened ? 0 : 1;
+    }
+
+    Application pondera(QCoreApplication::applicationDirPath());
+    pondera.RunStartup();
+    return app->exec();
+}

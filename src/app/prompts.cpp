@@ -1,0 +1,92 @@
+#include "app/prompts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+void QtPrompts::message(QWidget *owner, const QString &text)
+{
+    QApplication::beep();
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pondera"), text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+QString QtPrompts::openFile(QWidget *owner, const QString &title, const QString &filter,
+                            const QString &folder)
+{
+    return QFileDialog::getOpenFileName(owner, title, folder, filter);
+}
+
+QString QtPrompts::saveFile(QWidget *owner, const QString &title, const QString &filter,
+                            const QString &folder, const QString &name)
+{
+    const QString start = name.isEmpty() ? folder : folder + name;
+    return QFileDialog::getSaveFileName(owner, title, start, filter);
+}
+
+bool QtPrompts::chooseFont(QWidget *owner, QFont &font)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, owner);
+    if (ok)
+        font = chosen;
+    return ok;
+}
+
+void QtPrompts::showModal(QWidget *window)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(window)) {
+        dialog->exec();
+        return;
+    }
+    // A plain window shown modally: wait until it is hidden.
+    QPointer<QWidget> guard(window);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    QEventLoop loop;
+    while (guard && guard->isVisible())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void ScriptedPrompts::message(QWidget *, const QString &text)
+{
+    ++beeps;
+    messages << text;
+    log << QStringLiteral("message: ") + text;
+}
+
+QString ScriptedPrompts::openFile(QWidget *, const QString &title, const QString &filter,
+                                  const QString &folder)
+{
+    log << QStringLiteral("open: %1|%2|%3").arg(title, filter, folder);
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QString ScriptedPrompts::saveFile(QWidget *, const QString &title, const QString &filter,
+                                  const QString &folder, const QString &name)
+{
+    log << QStringLiteral("save: %1|%2|%3|%4").arg(title, filter, folder, name);
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+bool ScriptedPrompts::chooseFont(QWidget *, QFont &font)
+{
+    log << QStringLiteral("font: ") + font.family();
+    if (fontAnswers.isEmpty())
+        return false;
+    font = fontAnswers.takeFirst();
+    return true;
+}
+
+void ScriptedPrompts::showModal(QWidget *window)
+{
+    log << QStringLiteral("modal: ") + window->objectName();
+    window->show();
+    if (onModal)
+        onModal(window);
+    window->hide();
+}

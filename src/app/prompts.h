@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+// Everything that stops the program to ask the user something: message boxes,
+// the file and font dialogs and modal windows. Windows never open these
+// themselves, so that a test can answer for the user.
+class Prompts
+{
+public:
+    virtual ~Prompts() = default;
+
+    // A beep, then a modal box titled "Pondera" with the text and one OK button.
+    virtual void message(QWidget *owner, const QString &text) = 0;
+
+    // The system's open dialog; an empty text when the user cancels.
+    virtual QString openFile(QWidget *owner, const QString &title, const QString &filter,
+                             const QString &folder) = 0;
+    // The system's save dialog; an empty text when the user cancels.
+    virtual QString saveFile(QWidget *owner, const QString &title, const QString &filter,
+                             const QString &folder, const QString &name) = 0;
+    // The font dialog; false when the user cancels.
+    virtual bool chooseFont(QWidget *owner, QFont &font) = 0;
+
+    // Shows a window modally and returns when it is closed.
+    virtual void showModal(QWidget *window) = 0;
+};
+
+// The real prompts: Qt's dialogs.
+class QtPrompts final : public Prompts
+{
+public:
+    void message(QWidget *owner, const QString &text) override;
+    QString openFile(QWidget *owner, const QString &title, const QString &filter,
+                     const QString &folder) override;
+    QString saveFile(QWidget *owner, const QString &title, const QString &filter,
+                     const QString &folder, const QString &name) override;
+    bool chooseFont(QWidget *owner, QFont &font) override;
+    void showModal(QWidget *window) override;
+};
+
+// Prompts for tests: answers come from scripts, and every request is logged.
+class ScriptedPrompts final : public Prompts
+{
+public:
+    void message(QWidget *owner, const QString &text) override;
+    QString openFile(QWidget *owner, const QString &title, const QString &filter,
+                     const QString &folder) override;
+    QString saveFile(QWidget *owner, const QString &title, const QString &filter,
+                     const QString &folder, const QString &name) override;
+    bool chooseFont(QWidget *owner, QFont &font) override;
+    void showModal(QWidget *window) override;
+
+    QStringList messages;        // the texts of the message boxes, in order
+    QStringList log;             // one line a request: "message: ...", "open: title|filter|folder", "modal: Name"
+    QStringList fileAnswers;     // taken in order by openFile and saveFile; empty text = cancel
+    QList<QFont> fontAnswers;    // taken in order by chooseFont; none left = cancel
+    // Acts for the user on a modal window (clicks, typing) before it closes.
+    std::function<void(QWidget *)> onModal;
+    int beeps = 0;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/settings.h"
+#include "questions/questionbank.h"
+#include "questions/questionround.h"
+#include "questions/seams.h"
+
+#include <QString>
+#include <array>
+
+class Prompts;
+
+// Answers of the shared dialogs, read by the window that showed them.
+struct DialogAnswers
+{
+    int dialogCancelled = 0; // -1 go back or cancel, 0 go on
+    int yesNoAnswer = 0;     // -1 yes, 0 no
+    int saveAnswer = 0;      // 1 yes, 2 no, 0 cancel
+};
+
+// The two sides of the two-player games.
+struct TwoPlayerState
+{
+    std::array<QString, 2> names;
+    int sideToMove = 0; // 1 or 2; 0 before the first game
+};
+
+// The one state that all windows share. The application owns it and hands it
+// to every window; each test builds its own.
+class SharedState
+{
+public:
+    SharedState(Random &random, SoundPlayer &sound, Clock &clock);
+
+    AppFolders folders;
+    QuestionBank bank;
+    UsedMarks usedMarks;
+    AppSettings settings;
+    RunSettings run;
+    TwoPlayerState twoPlayer;
+    DialogAnswers answers;
+    int helpPage = 0;
+    QString editorFolder; // the editors' and tests' current folder
+
+    Random &random;
+    SoundPlayer &sound;
+    Clock &clock;
+    Prompts *prompts = nullptr; // set by the user-interface layer
+
+    // Plays a game sound when sound is on.
+    void playGameSound(const QString &fileName);
+
+    // Sets every default of a fresh start (settings, run settings, display font).
+    void resetDefaults();
+};

@@ -1,0 +1,70 @@
+#include "app/tipbox.h"
+
+#include "app/sharedstate.h"
+#include "app/uikit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+TipBoxDialog::TipBoxDialog(SharedState &state, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state)
+{
+    setObjectName(QStringLiteral("TipBox"));
+    setWindowTitle(QStringLiteral("Tip"));
+    setFixedSize(tw(4800), tw(2775));
+    setBackground(this, colours::White);
+    setModal(true);
+    const QFont font = pointFont(QStringLiteral("Verdana"), 12);
+
+    label1 = new QLabel(QStringLiteral("To access Editor mode, press Ctr-E on the games menu screen or on "
+                                       "the multiple-choice test screeen."),
+                        this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    placeTw(label1, 240, 240, 4395, 960);
+    label1->setWordWrap(true);
+    label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label1->setFont(font);
+
+    check1 = new QCheckBox(QStringLiteral(" Don't show this again"), this);
+    check1->setObjectName(QStringLiteral("Check1"));
+    placeTw(check1, 240, 1200, 3615, 375);
+    check1->setFont(font);
+
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("Command1"));
+    placeTw(closeButton, 1680, 1800, 1575, 615);
+    closeButton->setFont(font);
+    closeButton->setAutoDefault(false);
+    connect(closeButton, &QPushButton::clicked, this, [this] { onClose(); });
+
+    picture1 = new QWidget(this);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    placeTw(picture1, 3960, 1920, 495, 375);
+    setBackground(picture1, colours::White);
+    picture1->setFocusPolicy(Qt::StrongFocus);
+
+    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
+}
+
+void TipBoxDialog::startTimer1()
+{
+    timer1->start();
+}
+
+void TipBoxDialog::onTimer1()
+{
+    timer1->stop();
+    check1->setChecked(false);
+    picture1->setFocus();
+}
+
+void TipBoxDialog::onClose()
+{
+    if (check1->isChecked()) {
+        m_state.settings.tipHidden = -1;
+        WriteSettings(m_state.folders.settingsFile(), m_state.settings);
+    }
+    close();
+}

@@ -1,0 +1,129 @@
+#include "app/uikit.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPalette>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+
+QRect twRect(int left, int top, int width, int height)
+{
+    return QRect(tw(left), tw(top), tw(width), tw(height));
+}
+
+void placeTw(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twRect(left, top, width, height));
+}
+
+QFont pointFont(const QString &family, double points, bool bold, bool italic, bool underline)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+void registerFontSubstitutes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const QStringList families = QFontDatabase::families();
+    auto substitute = [&](const QString &name, const QStringList &candidates) {
+        if (families.contains(name))
+            return;
+        QStringList present;
+        for (const QString &c : candidates)
+            if (families.contains(c))
+                present << c;
+        if (!present.isEmpty())
+            QFont::insertSubstitutions(name, present);
+    };
+    const QStringList sans = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+    substitute(QStringLiteral("Verdana"), sans);
+    substitute(QStringLiteral("MS Sans Serif"), sans);
+    substitute(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    substitute(QStringLiteral("Arial"), sans);
+    substitute(QStringLiteral("Times New Roman"), {QStringLiteral("DejaVu Serif")});
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(p);
+}
+
+QTimer *makeTimer(QObject *owner, const char *name, int intervalMs, std::function<void()> handler)
+{
+    auto *timer = new QTimer(owner);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(intervalMs);
+    QObject::connect(timer, &QTimer::timeout, owner, std::move(handler));
+    return timer;
+}
+
+bool fireTimer(QObject *owner, const QString &timerName)
+{
+    auto *timer = owner->findChild<QTimer *>(timerName);
+    if (!timer)
+        return false;
+    return QMetaObject::invokeMethod(timer, "timeout");
+}
+
+namespace {
+int halfRoundedToEven(int value)
+{
+    return static_cast<int>(std::nearbyint(value / 2.0));
+}
+} // namespace
+
+void centrePanel(QWidget *window, QWidget *panel)
+{
+    // Work in twips as the layout does, then turn the result into pixels.
+    const int heightTw = window->height() * 15;
+    const int widthTw = window->width() * 15;
+    const int top = halfRoundedToEven(heightTw) - 6570;
+    const int left = halfRoundedToEven(widthTw) - 9000;
+    panel->move(tw(left), tw(top));
+}
+
+void handOver(QWidget *from, QWidget *to)
+{
+    if (from && from->isMaximized())
+        to->showMaximized();
+    else if (from && from->isMinimized())
+        to->show();
+    else
+        to->showNormal();
+    if (from && from != to)
+        from->hide();
+}
+
+void centreOnScreen(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}

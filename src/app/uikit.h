@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QTimer;
+class QWidget;
+class QObject;
+
+// Places and sizes of the windows are given in twips, 15 to a pixel.
+constexpr int tw(int twips)
+{
+    // Round half away from zero, so that a negative place keeps its distance.
+    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
+}
+QRect twRect(int left, int top, int width, int height);
+void placeTw(QWidget *widget, int left, int top, int width, int height);
+
+// The colours that several windows share.
+namespace colours {
+inline const QColor Cream(255, 255, 230);
+inline const QColor ChosenOrange(255, 192, 128);
+inline const QColor CorrectGreen(0, 255, 0);
+inline const QColor Teal(0, 192, 192);
+inline const QColor Navy(0, 0, 128);
+inline const QColor Red(255, 0, 0);
+inline const QColor Blue(0, 0, 255);
+inline const QColor White(255, 255, 255);
+inline const QColor Black(0, 0, 0);
+inline const QColor StartGrey(224, 224, 224);
+inline const QColor LightCyan(192, 255, 255);
+} // namespace colours
+
+// A font by the name the program uses ("Verdana", "MS Sans Serif", ...), in points.
+QFont pointFont(const QString &family, double points, bool bold = false, bool italic = false,
+                bool underline = false);
+
+// Registers free look-alikes for the fonts the program names, once per run.
+void registerFontSubstitutes();
+
+// Fills a widget's background with a solid colour.
+void setBackground(QWidget *widget, const QColor &colour);
+void setTextColour(QWidget *widget, const QColor &colour);
+
+// A window timer with the given name and interval, off at first, whose
+// timeout calls the handler. Handlers stop their own timer before they act.
+QTimer *makeTimer(QObject *owner, const char *name, int intervalMs, std::function<void()> handler);
+
+// Fires a named timer of a window at once, as if its interval had passed.
+// Tests use it instead of waiting. False when there is no such timer.
+bool fireTimer(QObject *owner, const QString &timerName);
+
+// Keeps a large window's panel centred: top = half the window height - 6570
+// twips, left = half the window width - 9000 twips (halves rounded to the
+// nearest whole, ties to even).
+void centrePanel(QWidget *window, QWidget *panel);
+
+// The window that comes takes the state of the window that leaves (maximised
+// stays maximised, normal stays normal; a minimised one leaves the new
+// window's own state), is shown, and the old one hidden.
+void handOver(QWidget *from, QWidget *to);
+
+// Centres a window on the screen it will appear on.
+void centreOnScreen(QWidget *window);

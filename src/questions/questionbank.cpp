@@ -1,0 +1,218 @@
+#include "questions/questionbank.h"
+
+#include "questions/itemreader.h"
+#include "questions/textcodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr char16_t kEscapedQuote = 165;
+
+// Reads the whole file, refusing what cannot be a question file.
+std::optional<QByteArray> readWholeFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.size() > kMaxQuestionFileBytes)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(kMaxQuestionFileBytes + 1);
+    if (bytes.size() > kMaxQuestionFileBytes)
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<qint16> readCount(ItemReader &reader)
+{
+    const auto n = reader.readNumber();
+    if (!n || *n < 0 || *n > kMaxQuestions)
+        return std::nullopt;
+    return n;
+}
+
+// Reads one record: five texts and a category of 1 to 3.
+std::optional<GameQuestion> readRecord(ItemReader &reader)
+{
+    GameQuestion q;
+    const auto text = reader.readText();
+    if (!text)
+        return std::nullopt;
+    q.text = UnescapeQuotes(*text);
+    for (auto &answer : q.answers) {
+        const auto a = reader.readText();
+        if (!a)
+            return std::nullopt;
+        answer = UnescapeQuotes(*a);
+    }
+    const auto c = reader.readNumber();
+    if (!c || *c < 1 || *c > 3)
+        return std::nullopt;
+    q.category = static_cast<Category>(*c);
+    return q;
+}
+
+OpenResult invalid(QuestionBank &bank)
+{
+    bank.categoryCounts = {0, 0, 0};
+    bank.questionCount = 0;
+    bank.font = DisplayFont{};
+    return {OpenStatus::Invalid, messages::invalidFile};
+}
+
+} // namespace
+
+QString categoryName(Category category)
+{
+    switch (category) {
+    case Category::Easy: return QStringLiteral("Easy");
+    case Category::Medium: return QStringLiteral("Medium");
+    case Category::Difficult: return QStringLiteral("Difficult");
+    }
+    return {};
+}
+
+OpenResult OpenQuestionBank(QuestionBank &bank, const QString &path)
+{
+    bank.path = path;
+    const auto bytes = readWholeFile(path);
+    if (!bytes)
+        return invalid(bank);
+    return OpenQuestionBankBytes(bank, *bytes);
+}
+
+OpenResult OpenQuestionBankBytes(QuestionBank &bank, const QByteArray &bytes)
+{
+    bank.categoryCounts = {0, 0, 0};
+    bank.font = DisplayFont{};
+    if (bytes.size() > kMaxQuestionFileBytes)
+        return invalid(bank);
+    ItemReader reader(textcodec::decodeFile(bytes));
+    const auto n = readCount(reader);
+    if (!n)
+        return invalid(bank);
+
+    std::array<qint16, 3> counts{0, 0, 0};
+    for (int k = 0; k < *n; ++k) {
+        const auto q = readRecord(reader);
+        if (!q)
+            return invalid(bank);
+        ++counts[static_cast<int>(q->category) - 1];
+    }
+
+    // The font trailer: each item that cannot be read keeps its default.
+    DisplayFont font;
+    if (const auto name = reader.readText(); name && !name->trimmed().isEmpty())
+        font.name = *name;
+    if (const auto bold = reader.readNumber())
+        font.bold = *bold != 0;
+    if (const auto italic = reader.readNumber())
+        font.italic = *italic != 0;
+    if (const auto size = reader.readNumber(); size && *size > 0 && *size <= 500)
+        font.size = *size;
+
+    bank.categoryCounts = counts;
+    bank.font = font;
+    bank.questionCount = *n;
+
+    const bool allAboveFour = counts[0] > 4 && counts[1] > 4 && counts[2] > 4;
+    const bool anyEmpty = counts[0] == 0 || counts[1] == 0 || counts[2] == 0;
+    if (allAboveFour)
+        return {OpenStatus::Ok, {}};
+    if (!anyEmpty)
+        return {OpenStatus::Warning, messages::notEnoughQuestions};
+    bank.categoryCounts[0] = 0;
+    bank.questionCount = 0;
+    return {OpenStatus::Invalid, messages::insufficientQuestions};
+}
+
+std::optional<GameQuestion> ReadQuestionRecord(QuestionBank &bank, int k)
+{
+    const auto bytes = readWholeFile(bank.path);
+    if (!bytes)
+        return std::nullopt;
+    return ReadQuestionRecordBytes(bank, *bytes, k);
+}
+
+std::optional<GameQuestion> ReadQuestionRecordBytes(QuestionBank &bank, const QByteArray &bytes, int k)
+{
+    if (k < 1 || bytes.size() > kMaxQuestionFileBytes)
+        return std::nullopt;
+    ItemReader reader(textcodec::decodeFile(bytes));
+    const auto n = readCount(reader);
+    if (!n || k > *n)
+        return std::nullopt;
+    bank.questionCount = *n;
+    for (int i = 1; i < k; ++i)
+        if (!readRecord(reader))
+            return std::nullopt;
+    return readRecord(reader);
+}
+
+std::optional<QByteArray> FormatQuestionFile(const QList<GameQuestion> &questions,
+                                             const DisplayFont &font)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString out = formatNumber(static_cast<int>(questions.size())) + crlf;
+    for (Category c : {Category::Easy, Category::Medium, Category::Difficult}) {
+        for (const GameQuestion &q : questions) {
+            if (q.category != c)
+                continue;
+            out += u'"' + EscapeQuotes(q.text) + u'"' + crlf;
+            for (const QString &a : q.answers)
+                out += u'"' + EscapeQuotes(a) + u'"' + crlf;
+            out += formatNumber(static_cast<int>(c)) + crlf;
+        }
+    }
+    out += font.name + crlf;
+    out += formatNumber(font.bold ? -1 : 0) + crlf;
+    out += formatNumber(font.italic ? -1 : 0) + crlf;
+    out += formatNumber(font.size) + crlf;
+    // A line break inside a text would split its record in two.
+    for (const GameQuestion &q : questions) {
+        if (q.text.contains(u'\r') || q.text.contains(u'\n'))
+            return std::nullopt;
+        for (const QString &a : q.answers)
+            if (a.contains(u'\r') || a.contains(u'\n'))
+                return std::nullopt;
+    }
+    return textcodec::toCp1252(out);
+}
+
+WriteStatus WriteQuestionFile(const QString &path, const QList<GameQuestion> &questions,
+                              const DisplayFont &font)
+{
+    const auto bytes = FormatQuestionFile(questions, font);
+    if (!bytes)
+        return WriteStatus::UnwritableCharacter;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteStatus::CannotWrite;
+    if (file.write(*bytes) != bytes->size() || !file.commit())
+        return WriteStatus::CannotWrite;
+    return WriteStatus::Ok;
+}
+
+QString EscapeQuotes(const QString &text)
+{
+    QString out = text;
+    out.replace(u'"', QChar(kEscapedQuote));
+    return out;
+}
+
+QString UnescapeQuotes(const QString &text)
+{
+    QString out = text;
+    out.replace(QChar(kEscapedQuote), u'"');
+    return out;
+}
+
+QString CaptionForm(const QString &text)
+{
+    QString out = text;
+    out.replace(u'&', QStringLiteral("&&"));
+    return out;
+}

@@ -1,0 +1,200 @@
+#include "questions/questionround.h"
+
+#include <algorithm>
+
+const std::array<GameSchedule, 5> GameSchedules = {{
+    //  game                 medium difficult slots stored thresholds   conn.  check decision
+    {GameKind::Millionaire, 5, 10, 4, 4, {4, 4, 4}, false, 1200, 1000},
+    {GameKind::Sky, 8, 16, 20, -1, {7, 7, 13}, false, 1200, 1000},
+    {GameKind::Connections, 5, 10, 10, 4, {4, 4, -1}, true, 1800, 0},
+    {GameKind::Races, 4, 8, 4, 3, {4, 4, -1}, false, 1800, 0},
+    {GameKind::Snakes, 4, 8, 4, 3, {3, 3, -1}, false, 1800, 0},
+}};
+
+const GameSchedule &scheduleFor(GameKind game)
+{
+    return GameSchedules[static_cast<size_t>(game)];
+}
+
+void ClearUsedMarks(UsedMarks &marks)
+{
+    marks.used.fill(false);
+    marks.counters = {0, 0, 0};
+}
+
+Category categoryFor(int L, const GameSchedule &s)
+{
+    if (L < s.mediumFrom)
+        return Category::Easy;
+    if (L < s.difficultFrom)
+        return Category::Medium;
+    return Category::Difficult;
+}
+
+int stageStart(int L, const GameSchedule &s)
+{
+    if (L < s.mediumFrom)
+        return 0;
+    if (L < s.difficultFrom)
+        return s.mediumFrom;
+    return s.difficultFrom;
+}
+
+namespace {
+
+// Whether position k was asked earlier in this stage and the stage's guard
+// forbids it coming back.
+bool guardForbids(int k, int L, int s, Category category, int count, const GameSchedule &schedule,
+                  const QuestionBank &bank, const StageHistory &history)
+{
+    const int stage = static_cast<int>(category) - 1;
+    int compared = L - s; // the slots of the questions asked earlier in this stage
+    if (category == Category::Difficult && schedule.difficultGuardBelowCount) {
+        if (L >= bank.count(Category::Difficult))
+            return false;
+        compared = std::min(compared, 4);
+    } else {
+        const int threshold = schedule.guardThreshold[static_cast<size_t>(stage)];
+        if (threshold < 0 || count <= threshold)
+            return false;
+    }
+    compared = std::min<int>(compared, static_cast<int>(history.positions.size()));
+    for (int i = 0; i < compared; ++i)
+        if (history.positions[static_cast<size_t>(i)] == k)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int DrawPosition(int L, const GameSchedule &schedule, const QuestionBank &bank, UsedMarks &marks,
+                 StageHistory &history, Random &random)
+{
+    const Category category = categoryFor(L, schedule);
+    const int s = stageStart(L, schedule);
+    const int count = bank.count(category);
+    if (count <= 0)
+        return 0;
+    int offset = 0;
+    if (category != Category::Easy)
+        offset += bank.count(Category::Easy);
+    if (category == Category::Difficult)
+        offset += bank.count(Category::Medium);
+
+    if (L == s)
+        history.clear();
+
+    auto acceptable = [&](int k) {
+        return !marks.isUsed(k) && !guardForbids(k, L, s, category, count, schedule, bank, history);
+    };
+
+    int k = 0;
+    // Draw until a position is acceptable. At least one always is; should a
+    // scripted or broken generator keep missing it, take the first one.
+    for (int attempt = 0;; ++attempt) {
+        k = random.position(count) + offset;
+        k = std::clamp(k, offset + 1, offset + count);
+        if (acceptable(k))
+            break;
+        if (attempt >= 100000) {
+            for (k = offset + 1; k < offset + count && !acceptable(k); ++k) {}
+            break;
+        }
+    }
+
+    if (k >= 1 && k <= kMaxQuestions) {
+        marks.used[static_cast<size_t>(k)] = true;
+        int &counter = marks.counters[static_cast<size_t>(category) - 1];
+        if (++counter >= count) {
+            for (int p = offset + 1; p <= offset + count && p <= kMaxQuestions; ++p)
+                marks.used[static_cast<size_t>(p)] = false;
+            counter = 0;
+        }
+    }
+
+    const int slot = L - s; // 0-based
+    const bool stored = schedule.stored < 0 || slot < schedule.stored;
+    if (stored && slot < static_cast<int>(history.positions.size()))
+        history.positions[static_cast<size_t>(slot)] = k;
+    return k;
+}
+
+void ShuffleAnswers(CurrentQuestion &q, Random &random)
+{
+    for (int i = 0; i < 4; ++i) {
+        int pick = 0;
+        for (int attempt = 0;; ++attempt) {
+            pick = std::clamp(static_cast<int>(4 * random.next()), 0, 3);
+            const bool taken = std::find(q.order.begin(), q.order.begin() + i, pick) != q.order.begin() + i;
+            if (!taken)
+                break;
+            if (attempt >= 100000) { // a generator that never lands on a free answer
+                for (pick = 0; std::find(q.order.begin(), q.order.begin() + i, pick) != q.order.begin() + i; ++pick) {}
+                break;
+            }
+        }
+        q.order[static_cast<size_t>(i)] = pick;
+        if (pick == 0)
+            q.correctBox = i;
+    }
+}
+
+std::optional<int> answerKeyBox(int keyCode)
+{
+    if (keyCode < 97)
+        keyCode += 32;
+    if (keyCode >= 97 && keyCode <= 100)
+        return keyCode - 97;
+    return std::nullopt;
+}
+
+QuestionRound::QuestionRound(const GameSchedule &schedule, QuestionBank &bank, UsedMarks &marks,
+                             Random &random)
+    : m_schedule(schedule), m_bank(bank), m_marks(marks), m_random(random), m_history(schedule.slotCount)
+{
+}
+
+bool QuestionRound::prepare(int L)
+{
+    clear();
+    const int k = DrawPosition(L, m_schedule, m_bank, m_marks, m_history, m_random);
+    m_lastPosition = k;
+    const auto question = k > 0 ? ReadQuestionRecord(m_bank, k) : std::nullopt;
+    if (!question)
+        return false;
+    setQuestion(*question);
+    return true;
+}
+
+void QuestionRound::setQuestion(const GameQuestion &question)
+{
+    clear();
+    m_current.text = CaptionForm(question.text);
+    for (size_t i = 0; i < 4; ++i)
+        m_current.answers[i] = CaptionForm(question.answers[i]);
+    ShuffleAnswers(m_current, m_random);
+}
+
+int QuestionRound::showNextAnswer()
+{
+    if (m_current.displayStep >= 3)
+        return -1;
+    const int box = ++m_current.displayStep;
+    if (box == 3)
+        m_current.accepting = true;
+    return box;
+}
+
+bool QuestionRound::choose(int box)
+{
+    if (!m_current.accepting || box < 0 || box > 3)
+        return false;
+    m_current.accepting = false;
+    m_current.chosenBox = box;
+    return true;
+}
+
+void QuestionRound::clear()
+{
+    m_current = CurrentQuestion{};
+}

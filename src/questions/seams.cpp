@@ -1,0 +1,25 @@
+#include "questions/seams.h"
+
+#include <chrono>
+
+ClockRandom::ClockRandom()
+    : m_engine(static_cast<std::mt19937_64::result_type>(
+          std::chrono::system_clock::now().time_since_epoch().count()))
+{
+}
+
+double ClockRandom::next()
+{
+    double r = m_dist(m_engine);
+    return r >= 1.0 ? 0.0 : r;
+}
+
+double ScriptedRandom::next()
+{
+    ++m_drawn;
+    if (m_values.isEmpty())
+        return 0.0;
+    const double r = m_values[m_next];
+    m_next = (m_next + 1) % m_values.size();
+    return r;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "questions/questionround.h"
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QRect>
+#include <array>
+
+class QLabel;
+class QTimer;
+class QWidget;
+class ShapeWidget;
+struct DisplayFont;
+
+// Where a game window puts its question area, in twips within its panel.
+struct AnswerAreaPlaces
+{
+    QRect questionLeft;  // left rounded end of the question bar
+    QRect questionRight; // right rounded end
+    QRect questionBar;   // Shape1(4)
+    QRect questionBox;   // the question text
+    std::array<QRect, 4> leftCurve, rightCurve, bar, letterbox, answerBox;
+    QFont letterFont;
+    QColor letterColour;
+};
+
+// The question area of a game: the question bar and the four answer groups
+// (answer text, letter, bar and its two rounded ends), coloured together.
+// It shows what its QuestionRound holds: the question at once, then the
+// answers A to D one every 1.3 seconds, the chosen group in light orange and
+// the correct one in green.
+class AnswerArea : public QObject
+{
+    Q_OBJECT
+public:
+    // The controls are made on the panel; the timer belongs to the window, so
+    // that it can be found by its name there.
+    AnswerArea(QWidget *panel, QObject *window, const AnswerAreaPlaces &places, QuestionRound &round);
+
+    QuestionRound &round() { return m_round; }
+
+    // Takes the display font of the question bank for the question and answers.
+    void setDisplayFont(const DisplayFont &font);
+
+    // Shows the round's question and starts showing its answers.
+    void showQuestion();
+    // Starts the answers without placing the question again (for windows that
+    // show the question at a display step of their own).
+    void startAnswers();
+    // The player's pick; false when answers are not being accepted.
+    bool chooseAnswer(int box);
+    // An answer key; true when it chose a box.
+    bool answerKey(int keyCode);
+    // Colours the correct group green and tells whether the choice was right.
+    bool confirmAnswer();
+    // Shows the right answer in green without a choice (taking the money).
+    void showCorrect();
+    // Every group back to cream, texts emptied, controls visible; the display
+    // stops and answers are no longer accepted.
+    void clearQuestionArea();
+    // Hides one answer group (cutting the odds).
+    void hideGroup(int box);
+
+    void setGroupColour(int box, const QColor &colour);
+    QColor groupColour(int box) const;
+
+    // The height, in twips, of one line of text in the font.
+    static int measureHeight(const QFont &font, const QString &text);
+
+    QTimer *timerDisplay = nullptr;
+    QLabel *questionBox = nullptr;
+    ShapeWidget *questionBar = nullptr;
+    ShapeWidget *questionLeft = nullptr;
+    ShapeWidget *questionRight = nullptr;
+    std::array<QLabel *, 4> answerBoxes{};
+    std::array<QLabel *, 4> letterboxes{};
+    std::array<ShapeWidget *, 4> bars{};
+    std::array<ShapeWidget *, 4> leftCurves{};
+    std::array<ShapeWidget *, 4> rightCurves{};
+
+Q_SIGNALS:
+    // All four answers are shown and answers are accepted.
+    void answersShown();
+    // The player chose a box; the game starts its check delay.
+    void answerChosen(int box);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onTimerDisplay();
+    void placeCentred(QLabel *label, const QRect &bar, const QString &text);
+
+    QuestionRound &m_round;
+    AnswerAreaPlaces m_places;
+    QFont m_font;
+};

@@ -1,0 +1,4 @@
+#include <QtTest>
+class T : public QObject { Q_OBJECT private Q_SLOTS: void none() {} };
+QTEST_GUILESS_MAIN(T)
+#include "test_settings.moc"

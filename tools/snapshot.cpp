@@ -1,0 +1,107 @@
+// Renders the program's windows, in the states worth seeing, to PNG files.
+// Usage: QT_QPA_PLATFORM=offscreen snapshot OUTPUT_FOLDER [--app APP_FOLDER] [NAME...]
+// Without names every window is rendered; the names are listed by --list.
+#include "app/prompts.h"
+#include "app/sharedstate.h"
+#include "app/startup.h"
+#include "app/startwindow.h"
+#include "app/tipbox.h"
+#include "app/uikit.h"
+#include "questions/seams.h"
+#include "widgets/answerarea.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+struct Environment
+{
+    ScriptedRandom random{{0.1, 0.6, 0.3, 0.8, 0.5}};
+    RecordingSoundPlayer sound;
+    FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(10, 30, 0))};
+    ScriptedPrompts prompts;
+    SharedState state{random, sound, clock};
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+bool save(QWidget *window, const QString &folder, const QString &name)
+{
+    window->show();
+    settle();
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    const bool ok = window->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+using Shot = std::function<bool(Environment &, const QString &)>;
+
+std::map<QString, Shot> shots()
+{
+    std::map<QString, Shot> all;
+    all[QStringLiteral("start")] = [](Environment &env, const QString &out) {
+        TipBoxDialog tip(env.state);
+        StartWindow start(env.state, tip);
+        return save(&start, out, QStringLiteral("start"));
+    };
+    all[QStringLiteral("start-choosing")] = [](Environment &env, const QString &out) {
+        TipBoxDialog tip(env.state);
+        StartWindow start(env.state, tip);
+        start.chooseHyperLabel(0);
+        return save(&start, out, QStringLiteral("start-choosing"));
+    };
+    all[QStringLiteral("tip")] = [](Environment &env, const QString &out) {
+        TipBoxDialog tip(env.state);
+        tip.startTimer1();
+        fireTimer(&tip, QStringLiteral("Timer1"));
+        return save(&tip, out, QStringLiteral("tip"));
+    };
+    return all;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    registerFontSubstitutes();
+    QStringList args = app.arguments().mid(1);
+    const auto registry = shots();
+    if (args.contains(QStringLiteral("--list"))) {
+        for (const auto &entry : registry)
+            std::printf("%s\n", qPrintable(entry.first));
+        return 0;
+    }
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: snapshot OUTPUT_FOLDER [--app APP_FOLDER] [NAME...]\n");
+        return 2;
+    }
+    const QString out = args.takeFirst();
+    QString appFolder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../Pondera"));
+    if (const qsizetype i = args.indexOf(QStringLiteral("--app")); i >= 0 && i + 1 < args.size()) {
+        appFolder = args[i + 1];
+        args.remove(i, 2);
+    }
+    QDir().mkpath(out);
+    bool ok = true;
+    for (const auto &[name, shot] : registry) {
+        if (!args.isEmpty() && !args.contains(name))
+            continue;
+        Environment env;
+        env.state.prompts = &env.prompts;
+        env.state.folders = AppFolders::under(appFolder);
+        ok = shot(env, out) && ok;
+    }
+    return ok ? 0 : 1;
+}
