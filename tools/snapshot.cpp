@@ -7,6 +7,9 @@
 #include "app/startwindow.h"
 #include "app/tipbox.h"
 #include "app/uikit.h"
+#include "games/millionaire/lifelinewindows.h"
+#include "games/millionaire/millionairewindow.h"
+#include "games/millionaire/milloptions.h"
 #include "questions/seams.h"
 #include "widgets/answerarea.h"
 
@@ -47,6 +50,30 @@ bool save(QWidget *window, const QString &folder, const QString &name)
 
 using Shot = std::function<bool(Environment &, const QString &)>;
 
+// Opens a sample quiz for the game windows.
+void openSample(Environment &env, const QString &name)
+{
+    OpenQuestionBank(env.state.bank, env.state.folders.application + name);
+    ClearUsedMarks(env.state.usedMarks);
+}
+
+// Plays Millionaire through its window up to L right answers and shows the
+// next question's four answers.
+void playMillionaireTo(MillionaireWindow &window, int L)
+{
+    window.clickStart();
+    for (int i = 0; i <= L; ++i) {
+        for (int k = 0; k < 4; ++k)
+            fireTimer(&window, QStringLiteral("TimerDisplay"));
+        if (i == L)
+            break;
+        window.pressKey('a' + window.game().round().current().correctBox);
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+        window.clickNext();
+    }
+}
+
 std::map<QString, Shot> shots()
 {
     std::map<QString, Shot> all;
@@ -66,6 +93,86 @@ std::map<QString, Shot> shots()
         tip.startTimer1();
         fireTimer(&tip, QStringLiteral("Timer1"));
         return save(&tip, out, QStringLiteral("tip"));
+    };
+    all[QStringLiteral("millionaire-entry")] = [](Environment &env, const QString &out) {
+        MillOptionsDialog options(env.state);
+        MillionaireWindow window(env.state, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.startTimer1();
+        fireTimer(&window, QStringLiteral("Timer1"));
+        return save(&window, out, QStringLiteral("millionaire-entry"));
+    };
+    all[QStringLiteral("millionaire-question")] = [](Environment &env, const QString &out) {
+        MillOptionsDialog options(env.state);
+        MillionaireWindow window(env.state, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.startTimer1();
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playMillionaireTo(window, 7);
+        window.clickLifeline(2);
+        return save(&window, out, QStringLiteral("millionaire-question"));
+    };
+    all[QStringLiteral("millionaire-chosen")] = [](Environment &env, const QString &out) {
+        MillOptionsDialog options(env.state);
+        MillionaireWindow window(env.state, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playMillionaireTo(window, 3);
+        window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+        return save(&window, out, QStringLiteral("millionaire-chosen"));
+    };
+    all[QStringLiteral("millionaire-stepdown")] = [](Environment &env, const QString &out) {
+        MillOptionsDialog options(env.state);
+        MillionaireWindow window(env.state, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playMillionaireTo(window, 12);
+        window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+        fireTimer(&window, QStringLiteral("TimerMoneyDown"));
+        fireTimer(&window, QStringLiteral("TimerDing"));
+        fireTimer(&window, QStringLiteral("TimerMoneyDown"));
+        return save(&window, out, QStringLiteral("millionaire-stepdown"));
+    };
+    all[QStringLiteral("phonefriend")] = [](Environment &env, const QString &out) {
+        MillionaireGame game(env.state);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        game.start();
+        while (game.round().showNextAnswer() >= 0) {}
+        game.useLifeline(Lifeline::Expert);
+        PhoneFriendDialog dialog(game);
+        dialog.prepare();
+        fireTimer(&dialog, QStringLiteral("Timer1"));
+        return save(&dialog, out, QStringLiteral("phonefriend"));
+    };
+    all[QStringLiteral("asktheaud-waiting")] = [](Environment &env, const QString &out) {
+        MillionaireGame game(env.state);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        game.start();
+        AskTheAudDialog dialog(game);
+        dialog.prepare();
+        fireTimer(&dialog, QStringLiteral("Timer1"));
+        return save(&dialog, out, QStringLiteral("asktheaud-waiting"));
+    };
+    all[QStringLiteral("asktheaud")] = [](Environment &env, const QString &out) {
+        MillionaireGame game(env.state);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        game.start();
+        AskTheAudDialog dialog(game);
+        dialog.prepare();
+        fireTimer(&dialog, QStringLiteral("Timer1"));
+        fireTimer(&dialog, QStringLiteral("Timer2"));
+        return save(&dialog, out, QStringLiteral("asktheaud"));
+    };
+    all[QStringLiteral("milloptions")] = [](Environment &env, const QString &out) {
+        MillOptionsDialog options(env.state);
+        env.state.run.lifelineOffered[1] = false;
+        options.prepare(nullptr);
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("milloptions"));
     };
     return all;
 }

@@ -5,6 +5,8 @@
 #include "app/startwindow.h"
 #include "app/tipbox.h"
 #include "app/uikit.h"
+#include "games/millionaire/millionairewindow.h"
+#include "games/millionaire/milloptions.h"
 
 #include <QTimer>
 
@@ -38,6 +40,22 @@ StartWindow &Application::startWindow()
     if (!m_startWindow)
         m_startWindow = std::make_unique<StartWindow>(m_state, tipBox());
     return *m_startWindow;
+}
+
+MillOptionsDialog &Application::millOptions()
+{
+    if (!m_millOptions)
+        m_millOptions = std::make_unique<MillOptionsDialog>(m_state);
+    return *m_millOptions;
+}
+
+MillionaireWindow &Application::millionaireWindow()
+{
+    if (!m_millionaireWindow) {
+        m_millionaireWindow = std::make_unique<MillionaireWindow>(m_state, millOptions());
+        centreOnScreen(m_millionaireWindow.get());
+    }
+    return *m_millionaireWindow;
 }
 
 void Application::RunStartup()

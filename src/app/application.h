@@ -7,6 +7,8 @@
 #include <QString>
 #include <memory>
 
+class MillionaireWindow;
+class MillOptionsDialog;
 class QtSoundPlayer;
 class StartWindow;
 class TipBoxDialog;
@@ -27,6 +29,8 @@ public:
 
     StartWindow &startWindow();
     TipBoxDialog &tipBox();
+    MillionaireWindow &millionaireWindow();
+    MillOptionsDialog &millOptions();
 
 private:
     ClockRandom m_random;
@@ -36,4 +40,6 @@ private:
     SharedState m_state;
     std::unique_ptr<TipBoxDialog> m_tipBox;
     std::unique_ptr<StartWindow> m_startWindow;
+    std::unique_ptr<MillOptionsDialog> m_millOptions;
+    std::unique_ptr<MillionaireWindow> m_millionaireWindow;
 };

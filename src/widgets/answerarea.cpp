@@ -134,7 +134,8 @@ void AnswerArea::onTimerDisplay()
 
 bool AnswerArea::chooseAnswer(int box)
 {
-    if (!m_round.choose(box))
+    const bool taken = chooser ? chooser(box) : m_round.choose(box);
+    if (!taken)
         return false;
     setGroupColour(box, colours::ChosenOrange);
     Q_EMIT answerChosen(box);

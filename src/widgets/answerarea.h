@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QRect>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QTimer;
@@ -40,6 +41,10 @@ public:
     AnswerArea(QWidget *panel, QObject *window, const AnswerAreaPlaces &places, QuestionRound &round);
 
     QuestionRound &round() { return m_round; }
+
+    // Who takes a pick: the round by default. A game whose logic has rules of
+    // its own about the pick takes it through that logic instead.
+    std::function<bool(int)> chooser;
 
     // Takes the display font of the question bank for the question and answers.
     void setDisplayFont(const DisplayFont &font);

@@ -504,6 +504,11 @@ void TestMillionaireGame::cutTheOddsInTheGame()
         QCOMPARE(cut[static_cast<size_t>(i)], expected);
     }
     QCOMPARE(world.sound.played.last(), QStringLiteral("ding.wav"));
+    // A key for an answer taken away does nothing; the answers left can be chosen.
+    for (int box = 0; box < 4; ++box)
+        if (!visible[static_cast<size_t>(box)])
+            QVERIFY(!game.choose(box));
+    QVERIFY(game.round().accepting());
     // The next question shows all four answers again, and the expert speaks
     // of the question now asked.
     QCOMPARE(answer(game, true), Step::Next);

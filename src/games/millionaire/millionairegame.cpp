@@ -96,7 +96,10 @@ bool MillionaireGame::ask()
 
 bool MillionaireGame::choose(int box)
 {
-    if (m_phase != MillionairePhase::Asking || !m_round.choose(box))
+    // An answer taken away by Cut the odds cannot be chosen.
+    if (m_phase != MillionairePhase::Asking || box < 0 || box > 3 || !m_visible[static_cast<size_t>(box)])
+        return false;
+    if (!m_round.choose(box))
         return false;
     m_phase = MillionairePhase::Checking;
     return true;

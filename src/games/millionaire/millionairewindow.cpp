@@ -1,0 +1,617 @@
+#include "games/millionaire/millionairewindow.h"
+
+#include "app/prompts.h"
+#include "app/sharedstate.h"
+#include "app/uikit.h"
+#include "games/millionaire/lifelinewindows.h"
+#include "games/millionaire/millionairepictures.h"
+#include "games/millionaire/milloptions.h"
+#include "widgets/answerarea.h"
+#include "widgets/shape.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString Verdana = QStringLiteral("Verdana");
+
+AnswerAreaPlaces millionairePlaces()
+{
+    AnswerAreaPlaces p;
+    p.questionLeft = QRect(840, 6360, 660, 660);
+    p.questionRight = QRect(16080, 6360, 660, 660);
+    p.questionBar = QRect(1200, 6360, 15315, 660);
+    p.questionBox = QRect(1320, 6450, 15060, 465);
+    const int lefts[4] = {1200, 9120, 1200, 9120};
+    const int rights[4] = {7920, 15960, 7920, 15960};
+    const int bars[4] = {1440, 9480, 1440, 9480};
+    const int letters[4] = {1440, 9360, 1440, 9360};
+    const int boxes[4] = {1800, 9840, 1680, 9840};
+    for (size_t i = 0; i < 4; ++i) {
+        const int top = i < 2 ? 7800 : 9120;
+        p.leftCurve[i] = QRect(lefts[i], top, 660, 660);
+        p.rightCurve[i] = QRect(rights[i], top, 660, 660);
+        p.bar[i] = QRect(bars[i], top, 6810, 660);
+        p.letterbox[i] = QRect(letters[i], top + 120, 405, 405);
+        p.answerBox[i] = QRect(boxes[i], top + 90, 6420, 465);
+    }
+    p.letterFont = pointFont(Verdana, 15.75, true);
+    p.letterColour = colours::Navy;
+    return p;
+}
+
+void setColours(QWidget *widget, const QColor &back, const QColor &text)
+{
+    setBackground(widget, back);
+    setTextColour(widget, text);
+}
+
+const std::array<const char *, 3> kLifelineTips = {" Do a survey ", " Ask the expert ", " Cut the odds "};
+
+} // namespace
+
+MillionaireWindow::MillionaireWindow(SharedState &state, MillOptionsDialog &options, QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_options(options), m_game(state)
+{
+    setObjectName(QStringLiteral("Millionaire"));
+    setWindowTitle(QStringLiteral("Millionaire"));
+    resize(tw(18000), tw(13155));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setBackground(client, colours::Navy);
+    setCentralWidget(client);
+    background = new QWidget(client);
+    background->setObjectName(QStringLiteral("Background"));
+    background->resize(tw(18000), tw(12255));
+    setBackground(background, colours::Navy);
+
+    answerArea = new AnswerArea(background, this, millionairePlaces(), m_game.round());
+    answerArea->chooser = [this](int box) { return m_game.choose(box); };
+    connect(answerArea, &AnswerArea::answersShown, this, [this] { onAnswersShown(); });
+    connect(answerArea, &AnswerArea::answerChosen, this, [this] { onAnswerChosen(); });
+
+    buildLadder();
+    buildLifelines();
+    buildButtons();
+    buildScoreboard();
+    buildMenus();
+
+    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
+    timerCheck = makeTimer(this, "TimerCheck", 1200, [this] { onTimerCheck(); });
+    timerCheck2 = makeTimer(this, "TimerCheck2", 1000, [this] { onTimerCheck2(); });
+    timerMoneyDown = makeTimer(this, "TimerMoneyDown", 1000, [this] { onTimerMoneyDown(); });
+    timerDing = makeTimer(this, "TimerDing", 20, [this] { onTimerDing(); });
+    timerEnd = makeTimer(this, "TimerEnd", 1000, [this] { onTimerEnd(); });
+
+    phoneFriend = std::make_unique<PhoneFriendDialog>(m_game);
+    askTheAud = std::make_unique<AskTheAudDialog>(m_game);
+
+    // The window sees every key before its controls (the menus keep theirs).
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        if (!qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
+            child->installEventFilter(this);
+
+    centrePanel(client, background);
+    enterEntryState();
+}
+
+MillionaireWindow::~MillionaireWindow() = default;
+
+// ---------------------------------------------------------------------------
+// Building
+
+void MillionaireWindow::buildLadder()
+{
+    ladder = new QWidget(background);
+    ladder->setObjectName(QStringLiteral("Picture2"));
+    placeTw(ladder, 12600, 240, 2895, 5655);
+    setBackground(ladder, colours::Navy);
+    const int tops[14] = {5160, 4800, 4440, 4080, 3720, 3360, 3000, 2640, 2280, 1920, 1560, 1200, 840, 480};
+    for (int i = 0; i < kMillionaireTop; ++i) {
+        auto *label = new QLabel(LadderLabel(i + 1), ladder);
+        label->setObjectName(QStringLiteral("Money(%1)").arg(i));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (i < 14) {
+            const int width = i == 11 ? 2055 : i >= 12 ? 2175 : 1815;
+            placeTw(label, i <= 8 ? 240 : 120, tops[i], width, 255);
+            // The look-alike of this narrow font is wider than it: the
+            // condensed face keeps the longer amounts inside their rungs.
+            QFont font = pointFont(QStringLiteral("MS Sans Serif"), 12, true);
+            font.setStretch(QFont::SemiCondensed);
+            label->setFont(font);
+        } else {
+            placeTw(label, 120, 120, 2535, 240);
+            label->setFont(pointFont(Verdana, 12, true));
+        }
+        money[static_cast<size_t>(i)] = label;
+    }
+    const int starTops[15] = {5175, 4815, 4455, 4095, 3735, 3375, 3015, 2655,
+                              2295, 1935, 1575, 1215, 855,  510,  135};
+    for (int i = 0; i < kMillionaireTop; ++i) {
+        auto *star = new ShapeWidget(ShapeWidget::Kind::Circle, colours::White, ladder);
+        star->setObjectName(QStringLiteral("Star(%1)").arg(i));
+        placeTw(star, 570, starTops[i], 240, 240);
+        star->hide();
+        stars[static_cast<size_t>(i)] = star;
+    }
+}
+
+void MillionaireWindow::buildLifelines()
+{
+    const int lefts[3] = {3960, 6240, 8520};
+    for (int i = 0; i < 3; ++i) {
+        const auto k = static_cast<size_t>(i);
+        auto *picture = new QLabel(background);
+        picture->setObjectName(QStringLiteral("Assist(%1)").arg(i));
+        placeTw(picture, lefts[i], 600, 1320, 705);
+        picture->setPixmap(drawLifelinePicture(i, picture->size()));
+        picture->setToolTip(QString::fromLatin1(kLifelineTips[k]));
+        picture->setCursor(Qt::PointingHandCursor);
+        picture->hide();
+        assist[k] = picture;
+        crossLine1[k] = new LineShape(LineShape::Direction::DownDiagonal, colours::Red, 3, picture);
+        crossLine1[k]->setObjectName(QStringLiteral("Line1(%1)").arg(i));
+        crossLine2[k] = new LineShape(LineShape::Direction::UpDiagonal, colours::Red, 3, picture);
+        crossLine2[k]->setObjectName(QStringLiteral("Line2(%1)").arg(i));
+        for (LineShape *line : {crossLine1[k], crossLine2[k]}) {
+            line->setGeometry(picture->rect());
+            line->hide();
+        }
+    }
+}
+
+void MillionaireWindow::buildButtons()
+{
+    auto make = [this](const char *name, const char *text, int left, int top, int width) {
+        auto *button = new QPushButton(QString::fromLatin1(text), background);
+        button->setObjectName(QString::fromLatin1(name));
+        placeTw(button, left, top, width, 615);
+        button->setFont(pointFont(Verdana, 14.25));
+        QPalette p = button->palette();
+        p.setColor(QPalette::Button, colours::Teal);
+        button->setPalette(p);
+        button->setAutoDefault(false);
+        return button;
+    };
+    takeMoneyButton = make("Command4", "Take the money", 5640, 2160, 2715);
+    takeMoneyButton->setEnabled(false);
+    menuButton = make("Command5", "Menu", 5520, 10800, 1695);
+    nextButton = make("Command3", "Next", 8040, 10800, 1695);
+    startButton = make("Command1", "Start", 10680, 10800, 1695);
+    stopButton = make("Command2", "Stop", 10680, 10800, 1695);
+    connect(startButton, &QPushButton::clicked, this, [this] { clickStart(); });
+    connect(stopButton, &QPushButton::clicked, this, [this] { clickStop(); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { clickNext(); });
+    connect(takeMoneyButton, &QPushButton::clicked, this, [this] { clickTakeMoney(); });
+    connect(menuButton, &QPushButton::clicked, this, [this] { clickMenu(); });
+}
+
+void MillionaireWindow::buildScoreboard()
+{
+    scoreboardFrame = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle, colours::Cream, background);
+    scoreboardFrame->setObjectName(QStringLiteral("Shape2"));
+    placeTw(scoreboardFrame, 4680, 3600, 4575, 1335);
+    scoreboardFrame->hide();
+    scoreboard = new QWidget(background);
+    scoreboard->setObjectName(QStringLiteral("Scoreboard"));
+    placeTw(scoreboard, 4920, 3720, 4095, 1095);
+    setBackground(scoreboard, colours::Cream);
+    scoreboard->hide();
+    auto label = [this](const char *name, int top) {
+        auto *l = new QLabel(scoreboard);
+        l->setObjectName(QString::fromLatin1(name));
+        placeTw(l, 0, top, 4095, 375);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(pointFont(Verdana, 14.25));
+        setTextColour(l, colours::Black);
+        return l;
+    };
+    scoreLabel = label("Label1", 120);
+    scoreLabel->setText(QStringLiteral("Best score"));
+    leaderLabel = label("Leader", 480);
+}
+
+void MillionaireWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    openFileAction = file->addAction(QStringLiteral("&Open file"), this, [this] { openFile(); });
+    closeFileAction = file->addAction(QStringLiteral("&Close file"), this, [this] { closeFile(); });
+    closeFileAction->setEnabled(false);
+    file->addSeparator();
+    menuAction = file->addAction(QStringLiteral("&Menu"), this, [this] { clickMenu(); });
+    exitAction = file->addAction(QStringLiteral("&Exit"), this, [] { QApplication::quit(); });
+
+    optionsAction = menuBar()->addAction(QStringLiteral("Options"));
+    connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
+    const std::array<std::pair<const char *, int>, 7> pages = {{{"&General", 0},
+                                                                {"&Connections", 1},
+                                                                {"&Millionaire", 2},
+                                                                {"&At the races", 3},
+                                                                {"&Snakes and Ladders", 4},
+                                                                {"The Sky's the &Limit", 5},
+                                                                {"About &Pondera", 6}}};
+    for (const auto &[text, page] : pages) {
+        if (page == 1 || page == 6)
+            help->addSeparator();
+        const int p = page;
+        help->addAction(QString::fromLatin1(text), this, [this, p] {
+            m_state.helpPage = p;
+            if (showHelp)
+                showHelp(this);
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Showing what the game holds
+
+void MillionaireWindow::showLadder()
+{
+    for (int i = 0; i < kMillionaireTop; ++i) {
+        QLabel *label = money[static_cast<size_t>(i)];
+        switch (m_game.rung(i)) {
+        case RungLook::Normal:
+            setColours(label, colours::Navy, colours::ChosenOrange);
+            break;
+        case RungLook::Reached:
+            setColours(label, colours::ChosenOrange, colours::White);
+            break;
+        case RungLook::Descending:
+            setColours(label, colours::ChosenOrange, colours::Navy);
+            break;
+        case RungLook::DescendingGuaranteed:
+            setColours(label, colours::White, colours::Navy);
+            break;
+        }
+        stars[static_cast<size_t>(i)]->setVisible(m_game.star(i));
+    }
+}
+
+void MillionaireWindow::showLifelines()
+{
+    for (int i = 0; i < 3; ++i) {
+        const auto k = static_cast<size_t>(i);
+        const auto lifeline = static_cast<Lifeline>(i);
+        const bool shown = m_game.playing() && m_game.lifelineOffered(lifeline);
+        assist[k]->setVisible(shown);
+        const bool crossed = shown && m_game.lifelineUsed(lifeline);
+        crossLine1[k]->setVisible(crossed);
+        crossLine2[k]->setVisible(crossed);
+    }
+}
+
+void MillionaireWindow::showFileOpen()
+{
+    const bool open = m_state.bank.isOpen();
+    startButton->setEnabled(open);
+    closeFileAction->setEnabled(open);
+}
+
+// ---------------------------------------------------------------------------
+// Entry, stop and the file
+
+void MillionaireWindow::startTimer1()
+{
+    timer1->start();
+}
+
+void MillionaireWindow::onTimer1()
+{
+    timer1->stop();
+    enterEntryState();
+    if (!m_state.bank.isOpen()) {
+        startButton->hide();
+        startButton->setEnabled(false);
+        closeFileAction->setEnabled(false);
+        runOpenGameFile();
+        if (m_state.bank.isOpen())
+            startButton->show();
+    }
+    showFileOpen();
+    if (!startButton->isHidden() && startButton->isEnabled())
+        startButton->setFocus();
+}
+
+void MillionaireWindow::enterEntryState()
+{
+    stopGame();
+    showFileOpen();
+}
+
+void MillionaireWindow::stopGame()
+{
+    for (QTimer *timer :
+         {answerArea->timerDisplay, timerCheck, timerCheck2, timerDing, timerEnd, timerMoneyDown})
+        timer->stop();
+    m_game.stop();
+    answerArea->clearQuestionArea();
+    startButton->show();
+    startButton->setEnabled(true);
+    stopButton->hide();
+    nextButton->hide();
+    takeMoneyButton->hide();
+    takeMoneyButton->setEnabled(false);
+    showLadder();
+    showLifelines();
+    optionsAction->setEnabled(true);
+}
+
+void MillionaireWindow::runOpenGameFile()
+{
+    if (openGameFile)
+        openGameFile(this);
+}
+
+void MillionaireWindow::openFile()
+{
+    stopGame();
+    startButton->setEnabled(false);
+    closeFileAction->setEnabled(false);
+    stopButton->hide();
+    runOpenGameFile();
+    showFileOpen();
+}
+
+void MillionaireWindow::closeFile()
+{
+    m_state.bank.questionCount = 0;
+    stopGame();
+    closeFileAction->setEnabled(false);
+    startButton->setEnabled(false);
+    stopButton->hide();
+}
+
+void MillionaireWindow::clickMenu()
+{
+    answerArea->clearQuestionArea();
+    stopGame();
+    if (showMenu)
+        showMenu(this);
+}
+
+void MillionaireWindow::showOptions()
+{
+    m_options.prepare(this);
+    m_state.prompts->showModal(&m_options);
+    const bool shown = m_game.bestCount() > 0 && m_state.run.showBestScore;
+    scoreboard->setVisible(shown);
+    scoreboardFrame->setVisible(shown);
+}
+
+void MillionaireWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QApplication::quit();
+}
+
+void MillionaireWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (centralWidget())
+        centrePanel(centralWidget(), background);
+}
+
+// ---------------------------------------------------------------------------
+// A game
+
+void MillionaireWindow::askQuestionFailed()
+{
+    // The file could not be read again: it is closed, as an open that fails.
+    m_state.prompts->message(this, messages::invalidFile);
+    closeFile();
+}
+
+void MillionaireWindow::clickStart()
+{
+    if (startButton->isHidden() || !startButton->isEnabled())
+        return;
+    answerArea->clearQuestionArea();
+    if (!m_game.start()) {
+        askQuestionFailed();
+        return;
+    }
+    startButton->hide();
+    showLifelines();
+    showLadder();
+    answerArea->setDisplayFont(m_state.bank.font);
+    optionsAction->setEnabled(false);
+    takeMoneyButton->setEnabled(false);
+    takeMoneyButton->show();
+    answerArea->showQuestion();
+    stopButton->show();
+}
+
+void MillionaireWindow::clickStop()
+{
+    stopGame();
+    startButton->setFocus();
+}
+
+void MillionaireWindow::clickNext()
+{
+    if (nextButton->isHidden() || !nextButton->isEnabled())
+        return;
+    nextButton->hide();
+    answerArea->clearQuestionArea();
+    if (!m_game.next()) {
+        askQuestionFailed();
+        return;
+    }
+    showLifelines();
+    answerArea->showQuestion();
+}
+
+void MillionaireWindow::onAnswersShown()
+{
+    takeMoneyButton->setEnabled(m_game.takeMoneyEnabled());
+}
+
+void MillionaireWindow::onAnswerChosen()
+{
+    takeMoneyButton->setEnabled(false);
+    timerCheck->start();
+}
+
+void MillionaireWindow::onTimerCheck()
+{
+    timerCheck->stop();
+    timerCheck2->start();
+}
+
+void MillionaireWindow::onTimerCheck2()
+{
+    timerCheck2->stop();
+    answerArea->showCorrect();
+    follow(m_game.confirm());
+}
+
+void MillionaireWindow::clickTakeMoney()
+{
+    const MillionaireStep step = m_game.takeMoney();
+    if (step == MillionaireStep::None)
+        return;
+    takeMoneyButton->setEnabled(false);
+    answerArea->showCorrect();
+    follow(step);
+}
+
+void MillionaireWindow::onTimerMoneyDown()
+{
+    timerMoneyDown->stop();
+    follow(m_game.moneyDown());
+}
+
+void MillionaireWindow::onTimerDing()
+{
+    timerDing->stop();
+    follow(m_game.ding());
+}
+
+void MillionaireWindow::follow(MillionaireStep step)
+{
+    showLadder();
+    switch (step) {
+    case MillionaireStep::None:
+        break;
+    case MillionaireStep::Next:
+        nextButton->show();
+        nextButton->setFocus();
+        break;
+    case MillionaireStep::MoneyDown:
+        timerMoneyDown->start();
+        break;
+    case MillionaireStep::Ding:
+        timerDing->start();
+        break;
+    case MillionaireStep::End:
+        timerEnd->setInterval(m_game.endDelayMs());
+        timerEnd->start();
+        break;
+    }
+}
+
+void MillionaireWindow::onTimerEnd()
+{
+    timerEnd->stop();
+    const MillionaireEnd end = m_game.showEnd();
+    timerEnd->setInterval(m_game.endDelayMs());
+    const QPoint place(frameGeometry().left() + centralWidget()->x() + background->x() + tw(3930),
+                       frameGeometry().top() + centralWidget()->y() + background->y() + tw(6420));
+    if (showEndWindow)
+        showEndWindow(this, end, place);
+    if (m_game.closeEnd()) {
+        answerArea->clearQuestionArea();
+        const QString name = askBestName ? askBestName(this) : QString();
+        m_game.setBestName(name);
+        scoreLabel->setText(QStringLiteral("Best score"));
+        scoreboard->show();
+        scoreboardFrame->show();
+    }
+    leaderLabel->setText(m_game.leader());
+    enterEntryState();
+    if (startButton->isEnabled())
+        startButton->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Lifelines and keys
+
+void MillionaireWindow::clickLifeline(int i)
+{
+    const auto lifeline = static_cast<Lifeline>(i);
+    if (!m_game.useLifeline(lifeline))
+        return;
+    switch (lifeline) {
+    case Lifeline::CutTheOdds:
+        for (int box = 0; box < 4; ++box)
+            if (!m_game.visible()[static_cast<size_t>(box)])
+                answerArea->hideGroup(box);
+        break;
+    case Lifeline::Expert:
+        phoneFriend->prepare();
+        m_state.prompts->showModal(phoneFriend.get());
+        break;
+    case Lifeline::Survey:
+        askTheAud->prepare();
+        m_state.prompts->showModal(askTheAud.get());
+        break;
+    }
+    showLifelines();
+}
+
+void MillionaireWindow::pressKey(int keyCode)
+{
+    if (keyCode == 13 || keyCode == 32) {
+        if (!nextButton->isHidden() && nextButton->isEnabled())
+            clickNext();
+        else if (!startButton->isHidden() && startButton->isEnabled())
+            clickStart();
+        return;
+    }
+    answerArea->answerKey(keyCode);
+}
+
+bool MillionaireWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        int code = 0;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            code = 13;
+        else if (!key->text().isEmpty())
+            code = key->text().at(0).unicode();
+        if (code > 0)
+            pressKey(code);
+        return true;
+    }
+    case QEvent::KeyRelease:
+        return true;
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            for (int i = 0; i < 3; ++i)
+                if (watched == assist[static_cast<size_t>(i)]) {
+                    clickLifeline(i);
+                    return true;
+                }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "games/millionaire/millionairegame.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+class AnswerArea;
+class AskTheAudDialog;
+class LineShape;
+class MillOptionsDialog;
+class PhoneFriendDialog;
+class QAction;
+class QLabel;
+class QPushButton;
+class QTimer;
+class SharedState;
+class ShapeWidget;
+
+// The window "Millionaire": the question area, the money ladder, the three
+// lifelines, the buttons and the scoreboard. Every event calls one operation
+// of MillionaireGame; the window shows what the game holds. Staged sequences
+// run as a chain of named timers: TimerDisplay (the answers appearing),
+// TimerCheck and TimerCheck2 (the check delay), TimerMoneyDown and TimerDing
+// (the step down) and TimerEnd (the end window).
+class MillionaireWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MillionaireWindow(SharedState &state, MillOptionsDialog &options, QWidget *parent = nullptr);
+    ~MillionaireWindow() override;
+
+    MillionaireGame &game() { return m_game; }
+
+    // What the window leads to; each receives this window, to take its place
+    // or to own a dialog. Left empty, the command does nothing.
+    std::function<void(QWidget *)> showMenu;     // back to the games menu
+    std::function<void(QWidget *)> showHelp;     // the help window at state.helpPage
+    std::function<void(QWidget *)> openGameFile; // the open-file procedure
+    // The end window with its two lines, its frame's top left corner at the
+    // given place on the screen; returns when it is closed.
+    std::function<void(QWidget *, const MillionaireEnd &, QPoint)> showEndWindow;
+    // The best-score name window; returns the name typed.
+    std::function<QString(QWidget *)> askBestName;
+
+    // The start-up timer: the games menu starts it when it shows the window.
+    void startTimer1();
+
+    // The controls, by their names in the window: Command1 Start, Command2
+    // Stop, Command3 Next, Command4 "Take the money", Command5 "Menu".
+    QWidget *background = nullptr; // Background
+    AnswerArea *answerArea = nullptr;
+    QWidget *ladder = nullptr; // Picture2
+    std::array<QLabel *, kMillionaireTop> money{};
+    std::array<ShapeWidget *, kMillionaireTop> stars{};
+    std::array<QLabel *, 3> assist{};
+    std::array<LineShape *, 3> crossLine1{};
+    std::array<LineShape *, 3> crossLine2{};
+    QPushButton *startButton = nullptr;
+    QPushButton *stopButton = nullptr;
+    QPushButton *nextButton = nullptr;
+    QPushButton *takeMoneyButton = nullptr;
+    QPushButton *menuButton = nullptr;
+    ShapeWidget *scoreboardFrame = nullptr; // Shape2
+    QWidget *scoreboard = nullptr;
+    QLabel *scoreLabel = nullptr; // Label1
+    QLabel *leaderLabel = nullptr;
+    QAction *openFileAction = nullptr;
+    QAction *closeFileAction = nullptr;
+    QAction *menuAction = nullptr;
+    QAction *exitAction = nullptr;
+    QAction *optionsAction = nullptr;
+    QTimer *timer1 = nullptr;
+    QTimer *timerCheck = nullptr;
+    QTimer *timerCheck2 = nullptr;
+    QTimer *timerMoneyDown = nullptr;
+    QTimer *timerDing = nullptr;
+    QTimer *timerEnd = nullptr;
+    std::unique_ptr<PhoneFriendDialog> phoneFriend;
+    std::unique_ptr<AskTheAudDialog> askTheAud;
+
+    // Events, as the user causes them.
+    void clickStart();
+    void clickStop();
+    void clickNext();
+    void clickTakeMoney();
+    void clickMenu();
+    void clickLifeline(int i);
+    void openFile();
+    void closeFile();
+    void showOptions();
+    // A key, as the window sees it before its controls: Enter (13) and Space
+    // (32) press Next or Start, "a" to "d" choose an answer.
+    void pressKey(int keyCode);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildLadder();
+    void buildLifelines();
+    void buildButtons();
+    void buildScoreboard();
+    void buildMenus();
+
+    void onTimer1();
+    void onAnswersShown();
+    void onAnswerChosen();
+    void onTimerCheck();
+    void onTimerCheck2();
+    void onTimerMoneyDown();
+    void onTimerDing();
+    void onTimerEnd();
+    void follow(MillionaireStep step);
+
+    void enterEntryState();
+    void stopGame();
+    void askQuestionFailed();
+    void showLadder();
+    void showLifelines();
+    void showFileOpen();
+    void runOpenGameFile();
+
+    SharedState &m_state;
+    MillOptionsDialog &m_options;
+    MillionaireGame m_game;
+};

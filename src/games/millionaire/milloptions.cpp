@@ -1,0 +1,172 @@
+#include "games/millionaire/milloptions.h"
+
+#include "app/sharedstate.h"
+#include "app/uikit.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+const QString Verdana = QStringLiteral("Verdana");
+
+QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &text, int left, int top, int width)
+{
+    auto *box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    placeTw(box, left, top, width, 375);
+    return box;
+}
+
+QRadioButton *makeOption(QWidget *frame, const QString &name, const QString &text, int left, int width)
+{
+    auto *option = new QRadioButton(text, frame);
+    option->setObjectName(name);
+    placeTw(option, left, 450, width, 375);
+    return option;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, int left)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    placeTw(button, left, 3720, 1575, 615);
+    button->setFont(pointFont(Verdana, 12));
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, colours::Teal);
+    button->setPalette(p);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+MillOptionsDialog::MillOptionsDialog(SharedState &state, QWidget *owner)
+    : QDialog(owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_state(state), m_owner(owner)
+{
+    setObjectName(QStringLiteral("MillOptions"));
+    setWindowTitle(QStringLiteral("Millionaire Options"));
+    setFixedSize(tw(7935), tw(4635));
+    setBackground(this, colours::StartGrey);
+    setFont(pointFont(Verdana, 14.25));
+    setModal(true);
+
+    lifelinesBox = makeCheck(this, QStringLiteral("Check1"), QStringLiteral("Lifelines"), 240, 240, 1815);
+    const char *lifelineTexts[3] = {"Do a survey", "Ask the expert", " Cut the odds"};
+    const int lifelineTops[3] = {960, 1680, 2400};
+    const int lifelineWidths[3] = {2175, 2535, 2295};
+    for (size_t i = 0; i < 3; ++i)
+        lifelineBoxes[i] =
+            makeCheck(this, QStringLiteral("Check2(%1)").arg(i), QString::fromLatin1(lifelineTexts[i]), 240,
+                      lifelineTops[i], lifelineWidths[i]);
+
+    surveyFrame = new QGroupBox(QStringLiteral("Who will do the survey?"), this);
+    surveyFrame->setObjectName(QStringLiteral("Frame1"));
+    placeTw(surveyFrame, 3000, 720, 4695, 975);
+    surveyComputer =
+        makeOption(surveyFrame, QStringLiteral("Option1"), QStringLiteral("The computer"), 120, 2535);
+    surveyOurselves =
+        makeOption(surveyFrame, QStringLiteral("Option2"), QStringLiteral("Ourselves"), 2760, 1815);
+
+    expertFrame = new QGroupBox(QStringLiteral("Who is the expert?"), this);
+    expertFrame->setObjectName(QStringLiteral("Frame2"));
+    placeTw(expertFrame, 3000, 1680, 4695, 975);
+    expertComputer =
+        makeOption(expertFrame, QStringLiteral("Option3"), QStringLiteral("The computer"), 120, 2535);
+    expertOneOfUs =
+        makeOption(expertFrame, QStringLiteral("Option4"), QStringLiteral("One of us"), 2760, 1815);
+
+    bestScoreBox =
+        makeCheck(this, QStringLiteral("Check3"), QStringLiteral("Show best score"), 240, 3120, 2895);
+    soundBox = makeCheck(this, QStringLiteral("Check4"), QStringLiteral("Sound on"), 240, 3840, 1815);
+
+    okButton = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 3480);
+    cancelButton = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 5880);
+
+    connect(lifelinesBox, &QCheckBox::clicked, this, [this] { onLifelinesClicked(); });
+    for (QCheckBox *box : lifelineBoxes)
+        connect(box, &QCheckBox::clicked, this, [this] { onLifelineBoxClicked(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { onOk(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
+}
+
+void MillOptionsDialog::prepare(QWidget *owner)
+{
+    m_owner = owner;
+    timer1->start();
+}
+
+void MillOptionsDialog::showEvent(QShowEvent *event)
+{
+    // Centred on the window that called it.
+    QWidget *owner = m_owner ? m_owner->window() : nullptr;
+    if (owner && owner->isVisible()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner->frameGeometry().center());
+        move(frame.topLeft());
+    } else {
+        centreOnScreen(this);
+    }
+    QDialog::showEvent(event);
+}
+
+void MillOptionsDialog::onTimer1()
+{
+    timer1->stop();
+    const RunSettings &run = m_state.run;
+    // The boxes always show the settings, so that clearing "Lifelines" and
+    // ticking it again later brings back the lifelines chosen before.
+    for (size_t i = 0; i < 3; ++i)
+        lifelineBoxes[i]->setChecked(run.lifelineOffered[i]);
+    (run.surveyByComputer ? surveyComputer : surveyOurselves)->setChecked(true);
+    (run.expertIsComputer ? expertComputer : expertOneOfUs)->setChecked(true);
+    lifelinesBox->setChecked(run.lifelinesOn);
+    for (QCheckBox *box : lifelineBoxes)
+        box->setEnabled(run.lifelinesOn);
+    enableFrames();
+    bestScoreBox->setChecked(run.showBestScore);
+    soundBox->setChecked(m_state.settings.isSoundOn());
+}
+
+void MillOptionsDialog::enableFrames()
+{
+    const bool on = lifelinesBox->isChecked();
+    surveyFrame->setEnabled(on && lifelineBoxes[0]->isChecked());
+    expertFrame->setEnabled(on && lifelineBoxes[1]->isChecked());
+}
+
+void MillOptionsDialog::onLifelinesClicked()
+{
+    for (QCheckBox *box : lifelineBoxes)
+        box->setEnabled(lifelinesBox->isChecked());
+    enableFrames();
+}
+
+void MillOptionsDialog::onLifelineBoxClicked()
+{
+    enableFrames();
+}
+
+void MillOptionsDialog::onOk()
+{
+    RunSettings &run = m_state.run;
+    if (lifelinesBox->isChecked()) {
+        run.lifelinesOn = true;
+        for (size_t i = 0; i < 3; ++i)
+            run.lifelineOffered[i] = lifelineBoxes[i]->isChecked();
+        run.surveyByComputer = surveyComputer->isChecked();
+        run.expertIsComputer = expertComputer->isChecked();
+    } else {
+        run.lifelinesOn = false;
+    }
+    run.showBestScore = bestScoreBox->isChecked();
+    m_state.settings.soundOn = soundBox->isChecked() ? -1 : 0;
+    WriteSettings(m_state.folders.settingsFile(), m_state.settings);
+    done(QDialog::Accepted);
+}
