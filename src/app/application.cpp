@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/dialogs.h"
 #include "app/qtsoundplayer.h"
 #include "app/startup.h"
 #include "app/startwindow.h"
@@ -31,6 +32,13 @@ TipBoxDialog &Application::tipBox()
     if (!m_tipBox)
         m_tipBox = std::make_unique<TipBoxDialog>(m_state);
     return *m_tipBox;
+}
+
+SharedDialogs &Application::dialogs()
+{
+    if (!m_dialogs)
+        m_dialogs = std::make_unique<SharedDialogs>(m_state);
+    return *m_dialogs;
 }
 
 StartWindow &Application::startWindow()

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QtSoundPlayer;
+struct SharedDialogs;
 class StartWindow;
 class TipBoxDialog;
 
@@ -27,6 +28,8 @@ public:
 
     StartWindow &startWindow();
     TipBoxDialog &tipBox();
+    // The small shared windows (question, save, end-of-game, name, note).
+    SharedDialogs &dialogs();
 
 private:
     ClockRandom m_random;
@@ -34,6 +37,7 @@ private:
     std::unique_ptr<QtSoundPlayer> m_sound;
     QtPrompts m_prompts;
     SharedState m_state;
+    std::unique_ptr<SharedDialogs> m_dialogs;
     std::unique_ptr<TipBoxDialog> m_tipBox;
     std::unique_ptr<StartWindow> m_startWindow;
 };
