@@ -7,6 +7,7 @@
 #include "app/tipbox.h"
 #include "app/uikit.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -22,6 +23,7 @@ Application::Application(const QString &applicationFolder)
 {
     m_state.prompts = &m_prompts;
     registerFontSubstitutes();
+    QApplication::setWindowIcon(appIcon());
     PrepareStartup(m_state, applicationFolder);
 }
 
