@@ -1,6 +1,7 @@
 // Renders the program's windows, in the states worth seeing, to PNG files.
 // Usage: QT_QPA_PLATFORM=offscreen snapshot OUTPUT_FOLDER [--app APP_FOLDER] [NAME...]
 // Without names every window is rendered; the names are listed by --list.
+#include "app/dialogs.h"
 #include "app/prompts.h"
 #include "app/sharedstate.h"
 #include "app/startup.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -95,16 +97,18 @@ std::map<QString, Shot> shots()
         return save(&tip, out, QStringLiteral("tip"));
     };
     all[QStringLiteral("millionaire-entry")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
         MillOptionsDialog options(env.state);
-        MillionaireWindow window(env.state, options);
+        MillionaireWindow window(env.state, dialogs, options);
         openSample(env, QStringLiteral("General Knowledge.pdg"));
         window.startTimer1();
         fireTimer(&window, QStringLiteral("Timer1"));
         return save(&window, out, QStringLiteral("millionaire-entry"));
     };
     all[QStringLiteral("millionaire-question")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
         MillOptionsDialog options(env.state);
-        MillionaireWindow window(env.state, options);
+        MillionaireWindow window(env.state, dialogs, options);
         openSample(env, QStringLiteral("General Knowledge.pdg"));
         window.startTimer1();
         fireTimer(&window, QStringLiteral("Timer1"));
@@ -113,8 +117,9 @@ std::map<QString, Shot> shots()
         return save(&window, out, QStringLiteral("millionaire-question"));
     };
     all[QStringLiteral("millionaire-chosen")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
         MillOptionsDialog options(env.state);
-        MillionaireWindow window(env.state, options);
+        MillionaireWindow window(env.state, dialogs, options);
         openSample(env, QStringLiteral("General Knowledge.pdg"));
         fireTimer(&window, QStringLiteral("Timer1"));
         playMillionaireTo(window, 3);
@@ -124,8 +129,9 @@ std::map<QString, Shot> shots()
         return save(&window, out, QStringLiteral("millionaire-chosen"));
     };
     all[QStringLiteral("millionaire-stepdown")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
         MillOptionsDialog options(env.state);
-        MillionaireWindow window(env.state, options);
+        MillionaireWindow window(env.state, dialogs, options);
         openSample(env, QStringLiteral("General Knowledge.pdg"));
         fireTimer(&window, QStringLiteral("Timer1"));
         playMillionaireTo(window, 12);
@@ -136,6 +142,29 @@ std::map<QString, Shot> shots()
         fireTimer(&window, QStringLiteral("TimerDing"));
         fireTimer(&window, QStringLiteral("TimerMoneyDown"));
         return save(&window, out, QStringLiteral("millionaire-stepdown"));
+    };
+    all[QStringLiteral("millionaire-end")] = [](Environment &env, const QString &out) {
+        // A wrong answer at 12: down to 10, then the end window in front of the game.
+        SharedDialogs dialogs(env.state);
+        MillOptionsDialog options(env.state);
+        MillionaireWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.show();
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playMillionaireTo(window, 12);
+        window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
+        for (const char *timer : {"TimerCheck", "TimerCheck2", "TimerMoneyDown", "TimerDing", "TimerMoneyDown"})
+            fireTimer(&window, QString::fromLatin1(timer));
+        fireTimer(&window, QStringLiteral("TimerDing"));
+        bool ok = false;
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal->objectName() == QLatin1String("WinGame2")) {
+                ok = save(modal, out, QStringLiteral("millionaire-end"));
+                ok = save(&window, out, QStringLiteral("millionaire-end-game")) && ok;
+            }
+        };
+        fireTimer(&window, QStringLiteral("TimerEnd"));
+        return ok;
     };
     all[QStringLiteral("phonefriend")] = [](Environment &env, const QString &out) {
         MillionaireGame game(env.state);
@@ -174,6 +203,43 @@ std::map<QString, Shot> shots()
         fireTimer(&options, QStringLiteral("Timer1"));
         return save(&options, out, QStringLiteral("milloptions"));
     };
+    // The shared dialogs, each as a caller shows it.
+    auto dialog = [&all](const char *name, std::function<QWidget *(SharedDialogs &)> prepare) {
+        all[QString::fromLatin1(name)] = [name, prepare](Environment &env, const QString &out) {
+            SharedDialogs dialogs(env.state);
+            QWidget *window = prepare(dialogs);
+            fireTimer(window, QStringLiteral("Timer1"));
+            return save(window, out, QString::fromLatin1(name));
+        };
+    };
+    dialog("dialog-messagebox", [](SharedDialogs &d) {
+        d.messageBox.startFocusTimer();
+        return &d.messageBox;
+    });
+    dialog("dialog-messagebox2", [](SharedDialogs &d) {
+        d.messageBox2.startFocusTimer();
+        return &d.messageBox2;
+    });
+    dialog("dialog-querystop", [](SharedDialogs &d) {
+        d.queryStop.startFocusTimer();
+        return &d.queryStop;
+    });
+    dialog("dialog-savebox", [](SharedDialogs &d) { return &d.saveBox; });
+    dialog("dialog-wingame", [](SharedDialogs &d) {
+        d.winGame.setResult(QStringLiteral("Blue Team wins."));
+        return &d.winGame;
+    });
+    dialog("dialog-wingame2", [](SharedDialogs &d) {
+        d.winGame2.setLines(QStringLiteral("Well done!"), QString::fromUtf8("You've won £32,000."));
+        return &d.winGame2;
+    });
+    dialog("dialog-getname", [](SharedDialogs &d) {
+        d.getName.clearName();
+        d.getName.text1->setText(QStringLiteral("Blue Team"));
+        d.getName.startFocusTimer();
+        return &d.getName;
+    });
+    dialog("dialog-note", [](SharedDialogs &d) { return &d.note; });
     return all;
 }
 

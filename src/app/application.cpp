@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/dialogs.h"
 #include "app/qtsoundplayer.h"
 #include "app/startup.h"
 #include "app/startwindow.h"
@@ -8,6 +9,7 @@
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -23,6 +25,7 @@ Application::Application(const QString &applicationFolder)
 {
     m_state.prompts = &m_prompts;
     registerFontSubstitutes();
+    QApplication::setWindowIcon(appIcon());
     PrepareStartup(m_state, applicationFolder);
 }
 
@@ -33,6 +36,13 @@ TipBoxDialog &Application::tipBox()
     if (!m_tipBox)
         m_tipBox = std::make_unique<TipBoxDialog>(m_state);
     return *m_tipBox;
+}
+
+SharedDialogs &Application::dialogs()
+{
+    if (!m_dialogs)
+        m_dialogs = std::make_unique<SharedDialogs>(m_state);
+    return *m_dialogs;
 }
 
 StartWindow &Application::startWindow()
@@ -52,7 +62,7 @@ MillOptionsDialog &Application::millOptions()
 MillionaireWindow &Application::millionaireWindow()
 {
     if (!m_millionaireWindow) {
-        m_millionaireWindow = std::make_unique<MillionaireWindow>(m_state, millOptions());
+        m_millionaireWindow = std::make_unique<MillionaireWindow>(m_state, dialogs(), millOptions());
         centreOnScreen(m_millionaireWindow.get());
     }
     return *m_millionaireWindow;

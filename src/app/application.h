@@ -10,6 +10,7 @@
 class MillionaireWindow;
 class MillOptionsDialog;
 class QtSoundPlayer;
+struct SharedDialogs;
 class StartWindow;
 class TipBoxDialog;
 
@@ -31,6 +32,8 @@ public:
     TipBoxDialog &tipBox();
     MillionaireWindow &millionaireWindow();
     MillOptionsDialog &millOptions();
+    // The small shared windows (question, save, end-of-game, name, note).
+    SharedDialogs &dialogs();
 
 private:
     ClockRandom m_random;
@@ -38,6 +41,7 @@ private:
     std::unique_ptr<QtSoundPlayer> m_sound;
     QtPrompts m_prompts;
     SharedState m_state;
+    std::unique_ptr<SharedDialogs> m_dialogs;
     std::unique_ptr<TipBoxDialog> m_tipBox;
     std::unique_ptr<StartWindow> m_startWindow;
     std::unique_ptr<MillOptionsDialog> m_millOptions;

@@ -1,5 +1,6 @@
 #include "games/millionaire/millionairewindow.h"
 
+#include "app/dialogs.h"
 #include "app/prompts.h"
 #include "app/sharedstate.h"
 #include "app/uikit.h"
@@ -59,8 +60,9 @@ const std::array<const char *, 3> kLifelineTips = {" Do a survey ", " Ask the ex
 
 } // namespace
 
-MillionaireWindow::MillionaireWindow(SharedState &state, MillOptionsDialog &options, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_options(options), m_game(state)
+MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs, MillOptionsDialog &options,
+                                     QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_options(options), m_game(state)
 {
     setObjectName(QStringLiteral("Millionaire"));
     setWindowTitle(QStringLiteral("Millionaire"));
@@ -532,12 +534,18 @@ void MillionaireWindow::onTimerEnd()
     timerEnd->setInterval(m_game.endDelayMs());
     const QPoint place(frameGeometry().left() + centralWidget()->x() + background->x() + tw(3930),
                        frameGeometry().top() + centralWidget()->y() + background->y() + tw(6420));
-    if (showEndWindow)
-        showEndWindow(this, end, place);
+    WinGame2Dialog &endWindow = m_dialogs.winGame2;
+    endWindow.setLines(end.ratingLine, end.prizeLine);
+    endWindow.placeAt(place);
+    m_state.prompts->showModal(&endWindow);
     if (m_game.closeEnd()) {
         answerArea->clearQuestionArea();
-        const QString name = askBestName ? askBestName(this) : QString();
-        m_game.setBestName(name);
+        GetNameDialog &getName = m_dialogs.getName;
+        getName.clearName();
+        getName.startFocusTimer();
+        getName.centreOn(this);
+        m_state.prompts->showModal(&getName);
+        m_game.setBestName(getName.name());
         scoreLabel->setText(QStringLiteral("Best score"));
         scoreboard->show();
         scoreboardFrame->show();

@@ -18,6 +18,7 @@ class QPushButton;
 class QTimer;
 class SharedState;
 class ShapeWidget;
+struct SharedDialogs;
 
 // The window "Millionaire": the question area, the money ladder, the three
 // lifelines, the buttons and the scoreboard. Every event calls one operation
@@ -29,7 +30,10 @@ class MillionaireWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    MillionaireWindow(SharedState &state, MillOptionsDialog &options, QWidget *parent = nullptr);
+    // The end window (WinGame2) and the name window (GetName) are the
+    // program's shared dialogs.
+    MillionaireWindow(SharedState &state, SharedDialogs &dialogs, MillOptionsDialog &options,
+                      QWidget *parent = nullptr);
     ~MillionaireWindow() override;
 
     MillionaireGame &game() { return m_game; }
@@ -39,11 +43,6 @@ public:
     std::function<void(QWidget *)> showMenu;     // back to the games menu
     std::function<void(QWidget *)> showHelp;     // the help window at state.helpPage
     std::function<void(QWidget *)> openGameFile; // the open-file procedure
-    // The end window with its two lines, its frame's top left corner at the
-    // given place on the screen; returns when it is closed.
-    std::function<void(QWidget *, const MillionaireEnd &, QPoint)> showEndWindow;
-    // The best-score name window; returns the name typed.
-    std::function<QString(QWidget *)> askBestName;
 
     // The start-up timer: the games menu starts it when it shows the window.
     void startTimer1();
@@ -126,6 +125,7 @@ private:
     void runOpenGameFile();
 
     SharedState &m_state;
+    SharedDialogs &m_dialogs;
     MillOptionsDialog &m_options;
     MillionaireGame m_game;
 };
