@@ -472,12 +472,16 @@ void MillionaireWindow::onAnswerChosen()
 void MillionaireWindow::onTimerCheck()
 {
     timerCheck->stop();
+    if (m_game.phase() != MillionairePhase::Checking)
+        return;
     timerCheck2->start();
 }
 
 void MillionaireWindow::onTimerCheck2()
 {
     timerCheck2->stop();
+    if (m_game.phase() != MillionairePhase::Checking)
+        return;
     answerArea->showCorrect();
     follow(m_game.confirm());
 }
@@ -530,6 +534,8 @@ void MillionaireWindow::follow(MillionaireStep step)
 void MillionaireWindow::onTimerEnd()
 {
     timerEnd->stop();
+    if (m_game.phase() != MillionairePhase::Ending)
+        return;
     const MillionaireEnd end = m_game.showEnd();
     timerEnd->setInterval(m_game.endDelayMs());
     const QPoint place(frameGeometry().left() + centralWidget()->x() + background->x() + tw(3930),

@@ -1,0 +1,892 @@
+// The Millionaire window driven as a player would: clicks, keys and the
+// window's timers fired by name instead of waited for.
+#include "app/dialogs.h"
+#include "app/prompts.h"
+#include "app/uikit.h"
+#include "games/millionaire/lifelinewindows.h"
+#include "games/millionaire/millionairepictures.h"
+#include "games/millionaire/millionairewindow.h"
+#include "games/millionaire/milloptions.h"
+#include "millionairefixture.h"
+#include "widgets/answerarea.h"
+#include "widgets/shape.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+const QStringList kGameTimers = {QStringLiteral("TimerDisplay"), QStringLiteral("TimerCheck"),
+                                 QStringLiteral("TimerCheck2"),  QStringLiteral("TimerMoneyDown"),
+                                 QStringLiteral("TimerDing"),    QStringLiteral("TimerEnd")};
+
+struct Fixture
+{
+    MillionaireWorld world;
+    ScriptedPrompts prompts;
+    SharedDialogs dialogs{world.state};
+    MillOptionsDialog options{world.state};
+    MillionaireWindow window{world.state, dialogs, options};
+    // What the end window said, one "rating|prize" a showing.
+    QStringList endWindows;
+    QPoint endPlace;
+    QString nameToType = QStringLiteral("ann");
+
+    Fixture()
+    {
+        world.state.prompts = &prompts;
+        world.state.folders = AppFolders::under(world.dir.path());
+        QDir().mkpath(world.state.folders.data);
+        prompts.onModal = [this](QWidget *modal) { actOn(modal); };
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the game window did not become active");
+        window.startTimer1();
+        fireTimer(&window, QStringLiteral("Timer1"));
+    }
+
+    // The player's part in the modal windows: reads the end window and
+    // closes it, types a name for the best score.
+    void actOn(QWidget *modal)
+    {
+        if (modal == &dialogs.winGame2) {
+            endWindows << dialogs.winGame2.label1->text() + u'|' + dialogs.winGame2.label2->text();
+            endPlace = dialogs.winGame2.pos();
+            dialogs.winGame2.okButton->click();
+        } else if (modal == &dialogs.getName) {
+            fireTimer(&dialogs.getName, QStringLiteral("Timer1"));
+            QTest::keyClicks(dialogs.getName.text1, nameToType);
+            dialogs.getName.okButton->click();
+        } else if (extra) {
+            extra(modal);
+        }
+    }
+    std::function<void(QWidget *)> extra;
+
+    MillionaireGame &game() { return window.game(); }
+    int correctBox() { return game().round().current().correctBox; }
+    int wrongBox() { return (correctBox() + 1) % 4; }
+
+    QStringList activeTimers()
+    {
+        QStringList active;
+        for (const QString &name : kGameTimers)
+            if (window.findChild<QTimer *>(name)->isActive())
+                active << name;
+        return active;
+    }
+
+    // A key as the player presses it: to the control that has the focus.
+    void key(Qt::Key k)
+    {
+        QWidget *target = window.focusWidget() ? window.focusWidget() : &window;
+        QTest::keyClick(target, k);
+    }
+    void letter(int box) { key(static_cast<Qt::Key>(Qt::Key_A + box)); }
+
+    void showAnswers()
+    {
+        for (int i = 0; i < 4; ++i)
+            fireTimer(&window, QStringLiteral("TimerDisplay"));
+    }
+    void check()
+    {
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+    }
+    // Starts a game and answers L questions right; the next question's
+    // answers are then all shown.
+    void playTo(int L)
+    {
+        window.clickStart();
+        for (int i = 0; i < L; ++i) {
+            showAnswers();
+            letter(correctBox());
+            check();
+            window.clickNext();
+        }
+        showAnswers();
+    }
+
+    QColor groupColour(int box) { return window.answerArea->groupColour(box); }
+    QColor back(QWidget *w) { return w->palette().color(QPalette::Window); }
+    QColor text(QWidget *w) { return w->palette().color(QPalette::WindowText); }
+};
+
+void checkEntryState(Fixture &f)
+{
+    MillionaireWindow &w = f.window;
+    QVERIFY(f.activeTimers().isEmpty());
+    QVERIFY(!w.startButton->isHidden());
+    QCOMPARE(w.startButton->isEnabled(), f.world.state.bank.isOpen());
+    QVERIFY(w.stopButton->isHidden());
+    QVERIFY(w.nextButton->isHidden());
+    QVERIFY(w.takeMoneyButton->isHidden());
+    QVERIFY(w.optionsAction->isEnabled());
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(w.assist[size_t(i)]->isHidden());
+        QVERIFY(w.crossLine1[size_t(i)]->isHidden());
+    }
+    for (int i = 0; i < kMillionaireTop; ++i) {
+        QCOMPARE(f.back(w.money[size_t(i)]), colours::Navy);
+        QCOMPARE(f.text(w.money[size_t(i)]), colours::ChosenOrange);
+        QVERIFY(w.stars[size_t(i)]->isHidden());
+    }
+    QVERIFY(w.answerArea->questionBox->text().isEmpty());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(f.groupColour(i), colours::Cream);
+    QVERIFY(!f.game().round().accepting());
+}
+
+} // namespace
+
+class TestMillionaireWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { registerFontSubstitutes(); }
+    void looksAsLaidOut();
+    void timersHaveTheirIntervals_data();
+    void timersHaveTheirIntervals();
+    void answersAppearOneByOneAndEarlyPicksDoNothing();
+    void checkDelayThenRightAnswerClimbs();
+    void wrongAnswerStepsDownASecondARung();
+    void stopEndsEverythingAtOnce_data();
+    void stopEndsEverythingAtOnce();
+    void takeTheMoneyAndTheScoreboard();
+    void playedByKeyboardAlone();
+    void fileMenuAndEntry();
+    void cutTheOdds();
+    void askTheExpert();
+    void doASurvey();
+    void surveyByOurselves();
+    void lifelinesFollowTheOptions();
+    void optionsWindowRules();
+    void menuLeadsBack();
+};
+
+void TestMillionaireWindow::looksAsLaidOut()
+{
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    QCOMPARE(w.objectName(), QStringLiteral("Millionaire"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Millionaire"));
+    QCOMPARE(w.background->size(), QSize(tw(18000), tw(12255)));
+    QCOMPARE(f.back(w.background), colours::Navy);
+    // Places of some controls, in twips within the panel.
+    QCOMPARE(w.takeMoneyButton->geometry(), twRect(5640, 2160, 2715, 615));
+    QCOMPARE(w.startButton->geometry(), w.stopButton->geometry()); // they share a place
+    QCOMPARE(w.assist[1]->geometry(), twRect(6240, 600, 1320, 705));
+    QCOMPARE(w.assist[2]->toolTip(), QStringLiteral(" Cut the odds "));
+    QCOMPARE(w.ladder->geometry(), twRect(12600, 240, 2895, 5655));
+    QCOMPARE(w.money[0]->text(), QStringLiteral("1       \u00a3100"));
+    QCOMPARE(w.money[12]->geometry(), twRect(120, 840, 2175, 255));
+    QCOMPARE(w.money[14]->text(), QStringLiteral("15      \u00a31 Million"));
+    QCOMPARE(w.stars[14]->geometry(), twRect(570, 135, 240, 240));
+    QCOMPARE(w.scoreboard->geometry(), twRect(4920, 3720, 4095, 1095));
+    QCOMPARE(w.takeMoneyButton->text(), QStringLiteral("Take the money"));
+    QCOMPARE(w.takeMoneyButton->palette().color(QPalette::Button), colours::Teal);
+    for (const char *name :
+         {"Command1", "Command2", "Command3", "Command4", "Command5", "Background", "Picture2", "Scoreboard",
+          "Leader", "Shape2", "Money(13)", "Star(0)", "Line2(1)", "Assist(0)"})
+        QVERIFY2(w.findChild<QWidget *>(QString::fromLatin1(name)), name);
+    // The panel stays centred as the window changes size.
+    w.resize(1500, 1000);
+    QApplication::processEvents();
+    const QWidget *client = w.centralWidget();
+    const int left = static_cast<int>(std::nearbyint(client->width() * 15 / 2.0)) - 9000;
+    const int top = static_cast<int>(std::nearbyint(client->height() * 15 / 2.0)) - 6570;
+    QCOMPARE(w.background->pos(), QPoint(tw(left), tw(top)));
+    checkEntryState(f);
+}
+
+void TestMillionaireWindow::timersHaveTheirIntervals_data()
+{
+    QTest::addColumn<QString>("timer");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("Timer1") << "Timer1" << 20;
+    QTest::newRow("TimerDisplay") << "TimerDisplay" << 1300;
+    QTest::newRow("TimerCheck") << "TimerCheck" << 1200;
+    QTest::newRow("TimerCheck2") << "TimerCheck2" << 1000;
+    QTest::newRow("TimerMoneyDown") << "TimerMoneyDown" << 1000;
+    QTest::newRow("TimerDing") << "TimerDing" << 20;
+    QTest::newRow("TimerEnd") << "TimerEnd" << 1000;
+}
+
+void TestMillionaireWindow::timersHaveTheirIntervals()
+{
+    QFETCH(QString, timer);
+    QFETCH(int, interval);
+    Fixture f;
+    auto *t = f.window.findChild<QTimer *>(timer);
+    QVERIFY(t);
+    QCOMPARE(t->interval(), interval);
+    QVERIFY(!t->isActive());
+}
+
+void TestMillionaireWindow::answersAppearOneByOneAndEarlyPicksDoNothing()
+{
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    w.clickStart();
+    QVERIFY(w.startButton->isHidden());
+    QVERIFY(!w.stopButton->isHidden());
+    QVERIFY(!w.takeMoneyButton->isHidden());
+    QVERIFY(!w.takeMoneyButton->isEnabled());
+    QVERIFY(!w.optionsAction->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!w.assist[size_t(i)]->isHidden());
+    QVERIFY(w.answerArea->questionBox->text().startsWith(QLatin1String("Easy question")));
+    QCOMPARE(f.activeTimers(), QStringList{QStringLiteral("TimerDisplay")});
+
+    for (int i = 0; i < 4; ++i) {
+        // Before each answer appears: keys, clicks and lifelines do nothing.
+        f.letter(1);
+        QTest::mouseClick(w.answerArea->answerBoxes[0], Qt::LeftButton);
+        QTest::mouseClick(w.answerArea->letterboxes[2], Qt::LeftButton);
+        QTest::mouseClick(w.assist[2], Qt::LeftButton);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(f.groupColour(k), colours::Cream);
+        QVERIFY(!f.game().lifelineUsed(Lifeline::CutTheOdds));
+        QCOMPARE(f.activeTimers(), QStringList{QStringLiteral("TimerDisplay")});
+        fireTimer(&w, QStringLiteral("TimerDisplay"));
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(w.answerArea->answerBoxes[size_t(k)]->text().isEmpty(), k > i);
+    }
+    // After D: answers are accepted; the display has stopped; no money to take yet.
+    QVERIFY(f.activeTimers().isEmpty());
+    QVERIFY(f.game().round().accepting());
+    QVERIFY(!w.takeMoneyButton->isEnabled());
+}
+
+void TestMillionaireWindow::checkDelayThenRightAnswerClimbs()
+{
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    w.clickStart();
+    f.showAnswers();
+    const int right = f.correctBox();
+    f.letter(right);
+    QCOMPARE(f.groupColour(right), colours::ChosenOrange);
+    QCOMPARE(f.activeTimers(), QStringList{QStringLiteral("TimerCheck")});
+    // A second pick, by key or by click, is ignored.
+    f.letter(f.wrongBox());
+    QTest::mouseClick(w.answerArea->answerBoxes[size_t(f.wrongBox())], Qt::LeftButton);
+    QCOMPARE(f.groupColour(f.wrongBox()), colours::Cream);
+    QCOMPARE(f.activeTimers(), QStringList{QStringLiteral("TimerCheck")});
+
+    fireTimer(&w, QStringLiteral("TimerCheck")); // 1.2 s
+    QCOMPARE(f.activeTimers(), QStringList{QStringLiteral("TimerCheck2")});
+    QCOMPARE(f.groupColour(right), colours::ChosenOrange); // not shown yet
+    QVERIFY(f.world.sound.played.isEmpty());
+    fireTimer(&w, QStringLiteral("TimerCheck2")); // 1 s more
+    QVERIFY(f.activeTimers().isEmpty());
+    QCOMPARE(f.groupColour(right), colours::CorrectGreen);
+    QCOMPARE(f.world.sound.played, QStringList{QStringLiteral("dingdong.wav")});
+    // The ladder shows the first rung reached; Next waits with the focus.
+    QCOMPARE(f.back(w.money[0]), colours::ChosenOrange);
+    QCOMPARE(f.text(w.money[0]), colours::White);
+    QVERIFY(!w.stars[0]->isHidden());
+    QVERIFY(!w.nextButton->isHidden());
+    QCOMPARE(w.focusWidget(), w.nextButton);
+
+    w.clickNext();
+    QVERIFY(w.nextButton->isHidden());
+    QCOMPARE(f.groupColour(right), colours::Cream);
+    QCOMPARE(f.activeTimers(), QStringList{QStringLiteral("TimerDisplay")});
+    f.showAnswers();
+    QVERIFY(w.takeMoneyButton->isEnabled()); // from the second question on
+    f.letter(f.correctBox());
+    QVERIFY(!w.takeMoneyButton->isEnabled());
+    f.check();
+    // Climbing on: the rung below returns to normal, its star stays.
+    QCOMPARE(f.back(w.money[0]), colours::Navy);
+    QCOMPARE(f.back(w.money[1]), colours::ChosenOrange);
+    QVERIFY(!w.stars[0]->isHidden() && !w.stars[1]->isHidden());
+}
+
+void TestMillionaireWindow::wrongAnswerStepsDownASecondARung()
+{
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    f.playTo(12);
+    f.world.sound.played.clear();
+    f.letter(f.wrongBox());
+    f.check();
+    QCOMPARE(f.groupColour(f.correctBox()), colours::CorrectGreen);
+
+    // Each row: the timer that fires, the one that runs next with its interval, L after it.
+    struct Step
+    {
+        const char *fires;
+        const char *next;
+        int interval;
+        int L;
+    };
+    const Step steps[] = {
+        {"TimerMoneyDown", "TimerDing", 20, 11},
+        {"TimerDing", "TimerMoneyDown", 1000, 11},
+        {"TimerMoneyDown", "TimerDing", 20, 10},
+        {"TimerDing", "TimerEnd", 20, 10},
+    };
+    QCOMPARE(f.activeTimers(), QStringList{QStringLiteral("TimerMoneyDown")});
+    QCOMPARE(w.timerMoneyDown->interval(), 1000);
+    for (const Step &s : steps) {
+        fireTimer(&w, QString::fromLatin1(s.fires));
+        QCOMPARE(f.activeTimers(), QStringList{QString::fromLatin1(s.next)});
+        QCOMPARE(w.findChild<QTimer *>(QString::fromLatin1(s.next))->interval(), s.interval);
+        QCOMPARE(f.game().level(), s.L);
+        if (s.L == 11 && QLatin1String(s.fires) == QLatin1String("TimerMoneyDown")) {
+            QCOMPARE(f.back(w.money[11]), colours::Navy); // rung 12 left
+            QVERIFY(w.stars[11]->isHidden());
+            QCOMPARE(f.back(w.money[10]), colours::ChosenOrange); // rung 11 reached going down
+            QCOMPARE(f.text(w.money[10]), colours::Navy);
+        }
+    }
+    QCOMPARE(f.back(w.money[9]), colours::White); // the guaranteed rung
+    QCOMPARE(f.text(w.money[9]), colours::Navy);
+    QCOMPARE(f.world.sound.played, (QStringList{QStringLiteral("error.wav"), QStringLiteral("ding.wav"),
+                                                QStringLiteral("ding.wav"), QStringLiteral("success.wav")}));
+
+    fireTimer(&w, QStringLiteral("TimerEnd"));
+    QCOMPARE(f.endWindows, QStringList{QStringLiteral("Not bad at all !|You've won \u00a332,000.")});
+    QVERIFY(f.prompts.log.contains(QStringLiteral("modal: GetName")));
+    QCOMPARE(w.leaderLabel->text(), QStringLiteral("Ann: (\u00a332,000)"));
+    QVERIFY(!w.scoreboard->isHidden());
+    QVERIFY(!w.scoreboardFrame->isHidden());
+    QCOMPARE(w.timerEnd->interval(), 2000);
+    checkEntryState(f);
+}
+
+void TestMillionaireWindow::stopEndsEverythingAtOnce_data()
+{
+    QTest::addColumn<QString>("moment");
+    for (const char *m :
+         {"appearing", "checking", "between", "stepping down", "before the ding", "before the end"})
+        QTest::newRow(m) << QString::fromLatin1(m);
+}
+
+void TestMillionaireWindow::stopEndsEverythingAtOnce()
+{
+    QFETCH(QString, moment);
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    f.playTo(7);
+    if (moment == QLatin1String("appearing")) {
+        w.clickStop();
+        w.clickStart();
+        fireTimer(&w, QStringLiteral("TimerDisplay"));
+    } else if (moment == QLatin1String("checking")) {
+        f.letter(f.correctBox());
+        fireTimer(&w, QStringLiteral("TimerCheck"));
+    } else if (moment == QLatin1String("between")) {
+        f.letter(f.correctBox());
+        f.check();
+    } else {
+        f.letter(f.wrongBox());
+        f.check();
+        if (moment != QLatin1String("stepping down"))
+            fireTimer(&w, QStringLiteral("TimerMoneyDown"));
+        if (moment == QLatin1String("before the end")) {
+            fireTimer(&w, QStringLiteral("TimerDing"));
+            fireTimer(&w, QStringLiteral("TimerMoneyDown"));
+            fireTimer(&w, QStringLiteral("TimerDing"));
+            QVERIFY(w.timerEnd->isActive());
+        }
+    }
+    QVERIFY(!f.activeTimers().isEmpty() || moment == QLatin1String("between"));
+    const int L = f.game().level();
+    w.clickStop();
+    checkEntryState(f);
+    QCOMPARE(w.focusWidget(), w.startButton);
+    // Nothing of the stopped game comes back, and no end window appears.
+    for (const QString &timer : kGameTimers.mid(1))
+        fireTimer(&w, timer);
+    QApplication::processEvents();
+    QVERIFY(!f.prompts.log.contains(QStringLiteral("modal: WinGame2")));
+    QCOMPARE(f.game().level(), L);
+    QCOMPARE(f.game().bestCount(), 0);
+    checkEntryState(f);
+}
+
+void TestMillionaireWindow::takeTheMoneyAndTheScoreboard()
+{
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    f.playTo(3);
+    QVERIFY(w.takeMoneyButton->isEnabled());
+    w.takeMoneyButton->click();
+    QVERIFY(!w.takeMoneyButton->isEnabled());
+    QCOMPARE(f.groupColour(f.correctBox()), colours::CorrectGreen);
+    QCOMPARE(f.activeTimers(), QStringList{QStringLiteral("TimerEnd")});
+    QCOMPARE(w.timerEnd->interval(), 1000); // the first end of the run
+    f.letter(f.correctBox());               // too late to answer
+    QCOMPARE(f.activeTimers(), QStringList{QStringLiteral("TimerEnd")});
+
+    f.nameToType = QStringLiteral("blue team");
+    fireTimer(&w, QStringLiteral("TimerEnd"));
+    // The end window stands over the question area of the panel.
+    const QPoint panel = w.frameGeometry().topLeft() + w.centralWidget()->pos() + w.background->pos();
+    QCOMPARE(f.endPlace - panel, QPoint(tw(3930), tw(6420)));
+    QCOMPARE(f.endWindows, QStringList{QStringLiteral("Better than nothing !|You've won \u00a3300.")});
+    QCOMPARE(w.scoreLabel->text(), QStringLiteral("Best score"));
+    QCOMPARE(w.leaderLabel->text(), QStringLiteral("Blue Team: (\u00a3300)"));
+    QVERIFY(!w.scoreboard->isHidden());
+
+    // The same level again: no name is asked, and the end waits two seconds.
+    f.prompts.log.clear();
+    f.playTo(3);
+    w.takeMoneyButton->click();
+    QCOMPARE(w.timerEnd->interval(), 2000);
+    fireTimer(&w, QStringLiteral("TimerEnd"));
+    QCOMPARE(f.prompts.log, QStringList{QStringLiteral("modal: WinGame2")});
+    QCOMPARE(w.leaderLabel->text(), QStringLiteral("Blue Team: (\u00a3300)"));
+
+    // A new best with an empty name.
+    f.nameToType.clear();
+    f.playTo(4);
+    w.takeMoneyButton->click();
+    fireTimer(&w, QStringLiteral("TimerEnd"));
+    QCOMPARE(w.leaderLabel->text(), QStringLiteral(": (\u00a3500)"));
+
+    // The options decide whether the scoreboard shows.
+    f.extra = [&](QWidget *modal) {
+        if (modal == &f.options) {
+            fireTimer(&f.options, QStringLiteral("Timer1"));
+            f.options.bestScoreBox->click();
+            f.options.okButton->click();
+        }
+    };
+    w.showOptions();
+    QVERIFY(w.scoreboard->isHidden());
+    QVERIFY(w.scoreboardFrame->isHidden());
+    w.showOptions();
+    QVERIFY(!w.scoreboard->isHidden());
+    QVERIFY(!w.scoreboardFrame->isHidden());
+}
+
+void TestMillionaireWindow::playedByKeyboardAlone()
+{
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    f.nameToType = QStringLiteral("zoe");
+    f.key(Qt::Key_Return); // Start
+    QVERIFY(w.startButton->isHidden());
+    for (int q = 0; q < kMillionaireTop; ++q) {
+        // Keys on a focused button do not press it: the window takes every key.
+        w.menuButton->setFocus();
+        f.key(Qt::Key_Space);
+        f.key(Qt::Key_Return);
+        f.showAnswers();
+        f.key(Qt::Key_Space);
+        QCOMPARE(f.game().phase(), MillionairePhase::Asking);
+        f.letter(f.correctBox());
+        f.check();
+        if (q < kMillionaireTop - 1) {
+            QVERIFY(!w.nextButton->isHidden());
+            f.key(q % 2 ? Qt::Key_Space : Qt::Key_Return); // Next
+            QVERIFY(w.nextButton->isHidden());
+        }
+    }
+    QVERIFY(w.nextButton->isHidden()); // no Next after the fifteenth
+    QCOMPARE(f.activeTimers(), QStringList{QStringLiteral("TimerEnd")});
+    // The end window closes with Enter; the name is typed and entered.
+    f.extra = nullptr;
+    f.prompts.onModal = [&](QWidget *modal) {
+        if (modal == &f.dialogs.winGame2) {
+            f.endWindows << f.dialogs.winGame2.label1->text() + u'|' + f.dialogs.winGame2.label2->text();
+            QTest::keyClick(f.dialogs.winGame2.focusWidget() ? f.dialogs.winGame2.focusWidget()
+                                                             : &f.dialogs.winGame2,
+                            Qt::Key_Return);
+            QVERIFY(f.dialogs.winGame2.isHidden());
+        } else if (modal == &f.dialogs.getName) {
+            fireTimer(&f.dialogs.getName, QStringLiteral("Timer1"));
+            QTest::keyClicks(f.dialogs.getName.focusWidget(), QStringLiteral("zoe"));
+            QTest::keyClick(f.dialogs.getName.focusWidget(), Qt::Key_Return);
+            QVERIFY(f.dialogs.getName.isHidden());
+        }
+    };
+    fireTimer(&w, QStringLiteral("TimerEnd"));
+    QCOMPARE(f.endWindows, QStringList{QStringLiteral("Congratulations !|You've won \u00a31 million.")});
+    QCOMPARE(w.leaderLabel->text(), QStringLiteral("Zoe: (\u00a31 million)"));
+    QCOMPARE(w.focusWidget(), w.startButton);
+    f.key(Qt::Key_Space); // a new game
+    QCOMPARE(f.game().phase(), MillionairePhase::Asking);
+    QCOMPARE(f.game().level(), 0);
+}
+
+void TestMillionaireWindow::fileMenuAndEntry()
+{
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    QVERIFY(w.closeFileAction->isEnabled());
+    f.playTo(2);
+    w.closeFileAction->trigger();
+    QVERIFY(!f.world.state.bank.isOpen());
+    QVERIFY(!w.closeFileAction->isEnabled());
+    QVERIFY(!w.startButton->isEnabled());
+    QVERIFY(f.activeTimers().isEmpty());
+    f.key(Qt::Key_Return); // Enter does not start a game without a file
+    QCOMPARE(f.game().phase(), MillionairePhase::Idle);
+
+    // Open file: a cancelled dialog leaves no file; a chosen one enables Start.
+    int opened = 0;
+    bool choose = false;
+    w.openGameFile = [&](QWidget *owner) {
+        QCOMPARE(owner, &w);
+        ++opened;
+        if (choose)
+            f.world.open();
+    };
+    w.openFileAction->trigger();
+    QCOMPARE(opened, 1);
+    QVERIFY(!w.startButton->isEnabled());
+    QVERIFY(!w.closeFileAction->isEnabled());
+    choose = true;
+    w.openFileAction->trigger();
+    QVERIFY(w.startButton->isEnabled());
+    QVERIFY(w.closeFileAction->isEnabled());
+
+    // Opening a file during a game stops it.
+    f.playTo(1);
+    w.openFileAction->trigger();
+    checkEntryState(f);
+
+    // Coming in without a file asks for one at once; when none is chosen,
+    // Start stays hidden and disabled.
+    w.closeFileAction->trigger();
+    choose = false;
+    w.startTimer1();
+    fireTimer(&w, QStringLiteral("Timer1"));
+    QCOMPARE(opened, 4);
+    QVERIFY(w.startButton->isHidden());
+    QVERIFY(!w.startButton->isEnabled());
+    choose = true;
+    w.startTimer1();
+    fireTimer(&w, QStringLiteral("Timer1"));
+    QCOMPARE(opened, 5);
+    QVERIFY(!w.startButton->isHidden());
+    QVERIFY(w.startButton->isEnabled());
+    QVERIFY(w.closeFileAction->isEnabled());
+    // With a file open the entry asks for nothing.
+    w.startTimer1();
+    fireTimer(&w, QStringLiteral("Timer1"));
+    QCOMPARE(opened, 5);
+
+    // A file that can no longer be read stops the game with a message.
+    QVERIFY(QFile::remove(f.world.path));
+    w.clickStart();
+    QCOMPARE(f.prompts.messages, QStringList{messages::invalidFile});
+    QVERIFY(!f.world.state.bank.isOpen());
+    QVERIFY(!w.startButton->isEnabled());
+}
+
+void TestMillionaireWindow::cutTheOdds()
+{
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    f.playTo(1);
+    f.world.sound.played.clear();
+    QTest::mouseClick(w.assist[2], Qt::LeftButton);
+    QCOMPARE(f.world.sound.played, QStringList{QStringLiteral("ding.wav")});
+    int hidden = 0;
+    for (int box = 0; box < 4; ++box) {
+        const auto k = size_t(box);
+        AnswerArea *a = w.answerArea;
+        const bool gone = a->answerBoxes[k]->isHidden();
+        // The whole group goes together.
+        QCOMPARE(a->letterboxes[k]->isHidden(), gone);
+        QCOMPARE(a->bars[k]->isHidden(), gone);
+        QCOMPARE(a->leftCurves[k]->isHidden(), gone);
+        QCOMPARE(a->rightCurves[k]->isHidden(), gone);
+        hidden += gone;
+        if (box == f.correctBox())
+            QVERIFY(!gone);
+    }
+    QCOMPARE(hidden, 2);
+    QVERIFY(!w.crossLine1[2]->isHidden());
+    QVERIFY(!w.crossLine2[2]->isHidden());
+    QVERIFY(w.crossLine1[0]->isHidden());
+    // Used once a game: a second click does nothing.
+    f.world.sound.played.clear();
+    QTest::mouseClick(w.assist[2], Qt::LeftButton);
+    QVERIFY(f.world.sound.played.isEmpty());
+    // The next question shows four answers again; the cross stays.
+    f.letter(f.correctBox());
+    f.check();
+    w.clickNext();
+    for (int box = 0; box < 4; ++box)
+        QVERIFY(!w.answerArea->answerBoxes[size_t(box)]->isHidden());
+    QVERIFY(!w.crossLine1[2]->isHidden());
+    // A new game takes the cross away.
+    w.clickStop();
+    w.clickStart();
+    QVERIFY(w.crossLine1[2]->isHidden());
+    QVERIFY(!w.assist[2]->isHidden());
+}
+
+void TestMillionaireWindow::askTheExpert()
+{
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    f.playTo(3);
+    PhoneFriendDialog &expert = *w.phoneFriend;
+    QString advice;
+    bool crossedWhileOpen = true;
+    f.extra = [&](QWidget *modal) {
+        QCOMPARE(modal, &expert);
+        crossedWhileOpen = !w.crossLine1[1]->isHidden();
+        QVERIFY(expert.label1->text().isEmpty());
+        fireTimer(&expert, QStringLiteral("Timer1"));
+        advice = expert.label1->text();
+        QTest::keyClick(&expert, Qt::Key_Escape); // only OK closes it
+        QVERIFY(expert.isVisible());
+        expert.okButton->click();
+        QVERIFY(expert.label1->text().isEmpty());
+    };
+    QTest::mouseClick(w.assist[1], Qt::LeftButton);
+    QCOMPARE(advice,
+             QStringLiteral("The correct answer is definitely ") + QChar(u'A' + f.correctBox()) + u'.');
+    QVERIFY(!crossedWhileOpen);
+    QVERIFY(!w.crossLine1[1]->isHidden());
+    QCOMPARE(expert.windowTitle(), QStringLiteral("Ask the expert"));
+    QCOMPARE(expert.size(), QSize(tw(5280), tw(4380)));
+}
+
+void TestMillionaireWindow::doASurvey()
+{
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    f.playTo(2);
+    AskTheAudDialog &survey = *w.askTheAud;
+    QList<int> shares;
+    f.extra = [&](QWidget *modal) {
+        QCOMPARE(modal, &survey);
+        QVERIFY(survey.okButton->isHidden());
+        QVERIFY(w.crossLine1[0]->isHidden());
+        fireTimer(&survey, QStringLiteral("Timer1"));
+        QCOMPARE(survey.label2->text(), QStringLiteral("  Survey now being done"));
+        QVERIFY(!survey.label2->isHidden());
+        QVERIFY(survey.timer2->isActive());
+        QCOMPARE(survey.timer2->interval(), 3000);
+        QTest::keyClick(&survey, Qt::Key_Return); // OK is not there yet
+        QVERIFY(survey.isVisible());
+        fireTimer(&survey, QStringLiteral("Timer2"));
+        QVERIFY(survey.label2->isHidden());
+        QVERIFY(!survey.okButton->isHidden());
+        for (size_t i = 0; i < 4; ++i) {
+            QString text = survey.percent[i]->text();
+            QVERIFY(text.endsWith(u'%'));
+            text.chop(1);
+            shares << text.toInt();
+            QVERIFY(!survey.votes[i]->isHidden());
+            QCOMPARE(survey.votes[i]->height(), tw(3975) - tw(3975 - surveyBarHeight(shares.last())));
+            QCOMPARE(survey.votes[i]->geometry().bottom() + 1, tw(3975));
+        }
+        QTest::keyClick(&survey, Qt::Key_Return); // now it closes
+        QVERIFY(!survey.isVisible());
+        for (size_t i = 0; i < 4; ++i) {
+            QVERIFY(survey.votes[i]->isHidden());
+            QVERIFY(survey.percent[i]->text().isEmpty());
+        }
+    };
+    f.world.sound.played.clear();
+    QTest::mouseClick(w.assist[0], Qt::LeftButton);
+    QCOMPARE(shares.size(), 4);
+    QCOMPARE(shares[0] + shares[1] + shares[2] + shares[3], 100);
+    QCOMPARE(shares[f.correctBox()], 77);
+    QCOMPARE(f.world.sound.played, QStringList{QStringLiteral("ding.wav")});
+    QVERIFY(!w.crossLine1[0]->isHidden());
+
+    // After Cut the odds on the same question the hidden answers show nothing.
+    w.clickStop();
+    f.playTo(9);
+    QTest::mouseClick(w.assist[2], Qt::LeftButton);
+    QStringList texts;
+    f.extra = [&](QWidget *) {
+        fireTimer(&survey, QStringLiteral("Timer1"));
+        fireTimer(&survey, QStringLiteral("Timer2"));
+        for (size_t i = 0; i < 4; ++i)
+            texts << survey.percent[i]->text();
+        survey.okButton->click();
+    };
+    QTest::mouseClick(w.assist[0], Qt::LeftButton);
+    for (int box = 0; box < 4; ++box) {
+        const bool visible = !w.answerArea->answerBoxes[size_t(box)]->isHidden();
+        const QString expected = box == f.correctBox() ? QStringLiteral("52%")
+                                 : visible             ? QStringLiteral("48%")
+                                                       : QString();
+        QCOMPARE(texts[box], expected);
+    }
+}
+
+void TestMillionaireWindow::surveyByOurselves()
+{
+    Fixture f;
+    f.world.state.run.surveyByComputer = false;
+    f.world.state.run.expertIsComputer = false;
+    MillionaireWindow &w = f.window;
+    f.playTo(12);
+    AskTheAudDialog &survey = *w.askTheAud;
+    f.extra = [&](QWidget *modal) {
+        if (modal == &survey) {
+            fireTimer(&survey, QStringLiteral("Timer1"));
+            QCOMPARE(survey.label2->text(), QStringLiteral("Do your survey now"));
+            QVERIFY(!survey.okButton->isHidden());
+            QVERIFY(!survey.timer2->isActive());
+            survey.okButton->click();
+        } else {
+            fireTimer(modal, QStringLiteral("Timer1"));
+            QCOMPARE(w.phoneFriend->label1->text(), QStringLiteral("Phone your friend now."));
+            w.phoneFriend->okButton->click();
+        }
+    };
+    f.world.sound.played.clear();
+    QTest::mouseClick(w.assist[0], Qt::LeftButton);
+    QTest::mouseClick(w.assist[1], Qt::LeftButton);
+    QVERIFY(f.world.sound.played.isEmpty()); // no votes, no ding
+    QCOMPARE(f.prompts.log,
+             (QStringList{QStringLiteral("modal: AskTheAud"), QStringLiteral("modal: PhoneFriend")}));
+}
+
+void TestMillionaireWindow::lifelinesFollowTheOptions()
+{
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    f.world.state.run.lifelineOffered[0] = false;
+    w.clickStart();
+    QVERIFY(w.assist[0]->isHidden());
+    QVERIFY(!w.assist[1]->isHidden());
+    f.showAnswers();
+    QTest::mouseClick(w.assist[0], Qt::LeftButton); // hidden: nothing happens
+    QVERIFY(f.prompts.log.isEmpty());
+    w.clickStop();
+    f.world.state.run.lifelinesOn = false;
+    w.clickStart();
+    for (QLabel *picture : w.assist)
+        QVERIFY(picture->isHidden());
+    w.clickStop();
+    f.world.state.run.lifelinesOn = true;
+    w.clickStart();
+    QVERIFY(w.assist[0]->isHidden()); // still not offered
+    QVERIFY(!w.assist[2]->isHidden());
+}
+
+void TestMillionaireWindow::optionsWindowRules()
+{
+    Fixture f;
+    MillOptionsDialog &o = f.options;
+    RunSettings &run = f.world.state.run;
+    auto load = [&] {
+        o.prepare(&f.window);
+        fireTimer(&o, QStringLiteral("Timer1"));
+    };
+    load();
+    QVERIFY(o.lifelinesBox->isChecked());
+    for (QCheckBox *box : o.lifelineBoxes)
+        QVERIFY(box->isChecked() && box->isEnabled());
+    QVERIFY(o.surveyComputer->isChecked() && o.surveyComputer->isEnabled());
+    QVERIFY(o.expertComputer->isChecked() && o.expertFrame->isEnabled());
+    QCOMPARE(o.lifelineBoxes[2]->text(), QStringLiteral(" Cut the odds"));
+
+    // Clearing a lifeline disables its frame; clearing "Lifelines" disables all.
+    o.lifelineBoxes[0]->click();
+    QVERIFY(!o.surveyFrame->isEnabled() && !o.surveyOurselves->isEnabled());
+    QVERIFY(o.expertFrame->isEnabled());
+    o.lifelinesBox->click();
+    for (QCheckBox *box : o.lifelineBoxes)
+        QVERIFY(!box->isEnabled());
+    QVERIFY(!o.surveyFrame->isEnabled() && !o.expertFrame->isEnabled() && !o.expertOneOfUs->isEnabled());
+    o.lifelinesBox->click();
+    QVERIFY(o.lifelineBoxes[0]->isEnabled());
+    QVERIFY(!o.surveyFrame->isEnabled()); // its box is still cleared
+    QVERIFY(o.expertFrame->isEnabled());
+
+    // Cancel keeps everything.
+    o.expertOneOfUs->click();
+    o.soundBox->click();
+    o.cancelButton->click();
+    QVERIFY(run.lifelineOffered[0] && run.expertIsComputer);
+    QVERIFY(f.world.state.settings.isSoundOn());
+
+    // OK keeps the choices and writes the settings file.
+    load();
+    QVERIFY(o.lifelineBoxes[0]->isChecked()); // the settings, not the last clicks
+    o.lifelineBoxes[2]->click();
+    o.surveyOurselves->click();
+    o.expertOneOfUs->click();
+    o.soundBox->click();
+    o.okButton->click();
+    QVERIFY(run.lifelinesOn);
+    QCOMPARE(run.lifelineOffered, (std::array<bool, 3>{true, true, false}));
+    QVERIFY(!run.surveyByComputer);
+    QVERIFY(!run.expertIsComputer);
+    AppSettings written;
+    QVERIFY(ReadSettings(f.world.state.folders.settingsFile(), written));
+    QCOMPARE(written.soundOn, qint16(0));
+
+    // With "Lifelines" cleared, OK keeps the lifelines chosen for later.
+    load();
+    QVERIFY(!o.soundBox->isChecked());
+    QVERIFY(!o.lifelineBoxes[2]->isChecked());
+    QVERIFY(o.surveyOurselves->isChecked());
+    o.lifelinesBox->click();
+    o.okButton->click();
+    QVERIFY(!run.lifelinesOn);
+    QCOMPARE(run.lifelineOffered, (std::array<bool, 3>{true, true, false}));
+    load();
+    QVERIFY(!o.lifelinesBox->isChecked());
+    QVERIFY(!o.lifelineBoxes[0]->isEnabled() && !o.surveyFrame->isEnabled());
+    QVERIFY(o.lifelineBoxes[0]->isChecked() && !o.lifelineBoxes[2]->isChecked());
+    o.lifelinesBox->click();
+    o.okButton->click();
+    QVERIFY(run.lifelinesOn);
+    QCOMPARE(run.lifelineOffered, (std::array<bool, 3>{true, true, false}));
+
+    // From the game the options are disabled while it is played.
+    f.window.clickStart();
+    QVERIFY(!f.window.optionsAction->isEnabled());
+}
+
+void TestMillionaireWindow::menuLeadsBack()
+{
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    QWidget *leaving = nullptr;
+    w.showMenu = [&](QWidget *from) { leaving = from; };
+    f.playTo(5);
+    f.letter(f.wrongBox());
+    fireTimer(&w, QStringLiteral("TimerCheck"));
+    w.menuButton->click();
+    QCOMPARE(leaving, &w);
+    checkEntryState(f);
+    // The Help items set the page of the help window.
+    int helped = 0;
+    w.showHelp = [&](QWidget *) { ++helped; };
+    const QList<QAction *> items = w.menuBar()->actions().last()->menu()->actions();
+    QStringList texts;
+    for (QAction *item : items)
+        if (!item->isSeparator())
+            texts << item->text();
+    QCOMPARE(texts, (QStringList{"&General", "&Connections", "&Millionaire", "&At the races",
+                                 "&Snakes and Ladders", "The Sky's the &Limit", "About &Pondera"}));
+    items[2]->trigger(); // "&Connections", after "&General" and a separator
+    QCOMPARE(f.world.state.helpPage, 1);
+    QCOMPARE(helped, 1);
+}
+
+QTEST_MAIN(TestMillionaireWindow)
+#include "test_millionairewindow.moc"
