@@ -106,6 +106,25 @@ std::map<QString, Shot> shots()
         return &d.getName;
     });
     dialog("dialog-note", [](SharedDialogs &d) { return &d.note; });
+    // Every help page, as the topics menus and Back and Next show them.
+    for (int page = 0; page <= 6; ++page) {
+        all[QStringLiteral("help-%1").arg(page)] = [page](Environment &env, const QString &out) {
+            SharedDialogs dialogs(env.state);
+            env.state.helpPage = page;
+            dialogs.help.startTimer1();
+            fireTimer(&dialogs.help, QStringLiteral("Timer1"));
+            return save(&dialogs.help, out, QStringLiteral("help-%1").arg(page));
+        };
+    }
+    for (int page = 1; page <= 8; ++page) {
+        all[QStringLiteral("editorhelp-%1").arg(page)] = [page](Environment &env, const QString &out) {
+            SharedDialogs dialogs(env.state);
+            env.state.helpPage = page;
+            dialogs.editorHelp.startTimer1();
+            fireTimer(&dialogs.editorHelp, QStringLiteral("Timer1"));
+            return save(&dialogs.editorHelp, out, QStringLiteral("editorhelp-%1").arg(page));
+        };
+    }
     return all;
 }
 
