@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/dialogs.h"
+#include "app/menuwindow.h"
 #include "app/qtsoundplayer.h"
 #include "app/startup.h"
 #include "app/startwindow.h"
@@ -8,6 +9,7 @@
 #include "app/uikit.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -43,11 +45,27 @@ SharedDialogs &Application::dialogs()
     return *m_dialogs;
 }
 
+MenuWindow &Application::menuWindow()
+{
+    if (!m_menuWindow)
+        m_menuWindow = std::make_unique<MenuWindow>(m_state, dialogs());
+    return *m_menuWindow;
+}
+
 StartWindow &Application::startWindow()
 {
-    if (!m_startWindow)
+    if (!m_startWindow) {
         m_startWindow = std::make_unique<StartWindow>(m_state, tipBox());
+        m_startWindow->showGames = [this](QWidget *start) { menuWindow().arriveFrom(start); };
+    }
     return *m_startWindow;
+}
+
+void Application::StartWithGameFile(const QString &path)
+{
+    MenuWindow &menu = menuWindow();
+    menu.arriveFrom(nullptr);
+    menu.openFileAt(QFileInfo(path).absoluteFilePath());
 }
 
 void Application::RunStartup()
