@@ -2,6 +2,7 @@
 // Usage: QT_QPA_PLATFORM=offscreen snapshot OUTPUT_FOLDER [--app APP_FOLDER] [NAME...]
 // Without names every window is rendered; the names are listed by --list.
 #include "app/dialogs.h"
+#include "app/menuwindow.h"
 #include "app/prompts.h"
 #include "app/sharedstate.h"
 #include "app/startup.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -240,6 +242,50 @@ std::map<QString, Shot> shots()
         return &d.getName;
     });
     dialog("dialog-note", [](SharedDialogs &d) { return &d.note; });
+    // The games menu as it first appears, and with the Editor button shown (Ctrl-E).
+    all[QStringLiteral("menu")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        MenuWindow menu(env.state, dialogs);
+        menu.startTimer1();
+        fireTimer(&menu, QStringLiteral("Timer1"));
+        return save(&menu, out, QStringLiteral("menu"));
+    };
+    // As players see it once the games are connected: every button enabled.
+    all[QStringLiteral("menu-connected")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        MenuWindow menu(env.state, dialogs);
+        for (int game = 0; game < MenuWindow::kGameCount; ++game)
+            menu.connectGame(game, [](QWidget *) {});
+        menu.selectButtons[MenuWindow::Connections]->setFocus();
+        return save(&menu, out, QStringLiteral("menu-connected"));
+    };
+    all[QStringLiteral("menu-editor")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        MenuWindow menu(env.state, dialogs);
+        menu.connectEditor([](QWidget *) {});
+        menu.editorButton->show();
+        menu.editorButton->setFocus();
+        return save(&menu, out, QStringLiteral("menu-editor"));
+    };
+    // Every help page, as the topics menus and Back and Next show them.
+    for (int page = 0; page <= 6; ++page) {
+        all[QStringLiteral("help-%1").arg(page)] = [page](Environment &env, const QString &out) {
+            SharedDialogs dialogs(env.state);
+            env.state.helpPage = page;
+            dialogs.help.startTimer1();
+            fireTimer(&dialogs.help, QStringLiteral("Timer1"));
+            return save(&dialogs.help, out, QStringLiteral("help-%1").arg(page));
+        };
+    }
+    for (int page = 1; page <= 8; ++page) {
+        all[QStringLiteral("editorhelp-%1").arg(page)] = [page](Environment &env, const QString &out) {
+            SharedDialogs dialogs(env.state);
+            env.state.helpPage = page;
+            dialogs.editorHelp.startTimer1();
+            fireTimer(&dialogs.editorHelp, QStringLiteral("Timer1"));
+            return save(&dialogs.editorHelp, out, QStringLiteral("editorhelp-%1").arg(page));
+        };
+    }
     return all;
 }
 

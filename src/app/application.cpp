@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/dialogs.h"
+#include "app/menuwindow.h"
 #include "app/qtsoundplayer.h"
 #include "app/startup.h"
 #include "app/startwindow.h"
@@ -10,6 +11,7 @@
 #include "games/millionaire/milloptions.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -45,10 +47,29 @@ SharedDialogs &Application::dialogs()
     return *m_dialogs;
 }
 
+MenuWindow &Application::menuWindow()
+{
+    if (!m_menuWindow) {
+        m_menuWindow = std::make_unique<MenuWindow>(m_state, dialogs());
+        m_menuWindow->connectGame(MenuWindow::Millionaire, [this](QWidget *menu) {
+            MillionaireWindow &game = millionaireWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::Millionaire, [this] {
+            millOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&millOptions());
+        });
+    }
+    return *m_menuWindow;
+}
+
 StartWindow &Application::startWindow()
 {
-    if (!m_startWindow)
+    if (!m_startWindow) {
         m_startWindow = std::make_unique<StartWindow>(m_state, tipBox());
+        m_startWindow->showGames = [this](QWidget *start) { menuWindow().arriveFrom(start); };
+    }
     return *m_startWindow;
 }
 
@@ -63,9 +84,17 @@ MillionaireWindow &Application::millionaireWindow()
 {
     if (!m_millionaireWindow) {
         m_millionaireWindow = std::make_unique<MillionaireWindow>(m_state, dialogs(), millOptions());
+        m_millionaireWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
         centreOnScreen(m_millionaireWindow.get());
     }
     return *m_millionaireWindow;
+}
+
+void Application::StartWithGameFile(const QString &path)
+{
+    MenuWindow &menu = menuWindow();
+    menu.arriveFrom(nullptr);
+    menu.openFileAt(QFileInfo(path).absoluteFilePath());
 }
 
 void Application::RunStartup()

@@ -9,6 +9,7 @@
 
 class MillionaireWindow;
 class MillOptionsDialog;
+class MenuWindow;
 class QtSoundPlayer;
 struct SharedDialogs;
 class StartWindow;
@@ -27,6 +28,10 @@ public:
 
     // Shows the start window; its tip follows half a second later.
     void RunStartup();
+    // Starts straight in the games menu with a game question file open (the
+    // start window and its tip are skipped). A file that cannot be opened
+    // gives the usual message and leaves no file open.
+    void StartWithGameFile(const QString &path);
 
     StartWindow &startWindow();
     TipBoxDialog &tipBox();
@@ -34,6 +39,7 @@ public:
     MillOptionsDialog &millOptions();
     // The small shared windows (question, save, end-of-game, name, note).
     SharedDialogs &dialogs();
+    MenuWindow &menuWindow();
 
 private:
     ClockRandom m_random;
@@ -43,6 +49,7 @@ private:
     SharedState m_state;
     std::unique_ptr<SharedDialogs> m_dialogs;
     std::unique_ptr<TipBoxDialog> m_tipBox;
+    std::unique_ptr<MenuWindow> m_menuWindow;
     std::unique_ptr<StartWindow> m_startWindow;
     std::unique_ptr<MillOptionsDialog> m_millOptions;
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "app/smallpictures.h"
-
-#include <QDialog>
-#include <QPoint>
-#include <QPointer>
+#include "app/helpwindows.h"
+#include "app/shareddialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,59 +24,6 @@ class SharedState;
 // with name() after it closes. Every dialog appears centred on the window
 // that is active when it is shown, unless centreOn() or placeAt() says
 // otherwise for that showing.
-
-// What the eight windows have in common: no close button (only their own
-// buttons close them), Esc does nothing, hidden rather than destroyed.
-class SharedDialog : public QDialog
-{
-    Q_OBJECT
-public:
-    // Centres the next showing on the given window.
-    void centreOn(QWidget *caller);
-    // Puts the next showing's top left corner (window frame included) at a
-    // place on the screen, in pixels.
-    void placeAt(const QPoint &frameTopLeft);
-
-    // Esc and the window manager's close do nothing: the buttons decide.
-    void reject() override {}
-
-protected:
-    SharedDialog(SharedState &state, const QString &name, Qt::WindowFlags flags, int widthTw, int heightTw,
-                 bool fixedSize = true);
-
-    // A button that sets an answer and hides the window.
-    QPushButton *addButton(const QString &name, const QString &text, int left, int top, int width, int height,
-                           double points);
-    QLabel *addLabel(const QString &name, const QString &text, int left, int top, int width, int height,
-                     double points, Qt::Alignment alignment);
-    QLabel *addPicture(SmallPicture picture, int left, int top);
-    void finish();
-
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-    SharedState &m_state;
-
-private:
-    QPointer<QWidget> m_caller;
-    bool m_hasPlace = false;
-    QPoint m_place;
-};
-
-// A shared dialog with a 20 ms focus timer ("Timer1") that the caller starts
-// before showing it; when it fires it stops itself and moves the focus to the
-// control that should have it.
-class FocusTimerDialog : public SharedDialog
-{
-    Q_OBJECT
-public:
-    void startFocusTimer();
-    QTimer *timer1 = nullptr;
-
-protected:
-    using SharedDialog::SharedDialog;
-    void addFocusTimer(QWidget *target);
-};
 
 // "MessageBox": a warning with "Ignore" (dialogCancelled = 0) and "Go back"
 // (dialogCancelled = -1). The focus timer puts the focus on "Go back".
@@ -207,7 +151,7 @@ public:
     QPushButton *okButton = nullptr; // Command1
 };
 
-// The shared dialogs, made once by the application and handed by reference to
+// The shared dialogs and the two help windows, made once by the application and handed by reference to
 // every window that shows them.
 struct SharedDialogs
 {
@@ -221,4 +165,6 @@ struct SharedDialogs
     WinGame2Dialog winGame2;
     GetNameDialog getName;
     NoteDialog note;
+    HelpDialog help;             // the games' help: help.openAt(page)
+    EditorHelpDialog editorHelp; // the editors' and tests' help
 };

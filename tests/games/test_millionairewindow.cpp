@@ -1,6 +1,8 @@
 // The Millionaire window driven as a player would: clicks, keys and the
 // window's timers fired by name instead of waited for.
+#include "app/application.h"
 #include "app/dialogs.h"
+#include "app/menuwindow.h"
 #include "app/prompts.h"
 #include "app/uikit.h"
 #include "games/millionaire/lifelinewindows.h"
@@ -176,6 +178,7 @@ private Q_SLOTS:
     void lifelinesFollowTheOptions();
     void optionsWindowRules();
     void menuLeadsBack();
+    void gamesMenuLeadsHereAndBack();
 };
 
 void TestMillionaireWindow::looksAsLaidOut()
@@ -543,48 +546,44 @@ void TestMillionaireWindow::fileMenuAndEntry()
     QCOMPARE(f.game().phase(), MillionairePhase::Idle);
 
     // Open file: a cancelled dialog leaves no file; a chosen one enables Start.
-    int opened = 0;
-    bool choose = false;
-    w.openGameFile = [&](QWidget *owner) {
-        QCOMPARE(owner, &w);
-        ++opened;
-        if (choose)
-            f.world.open();
-    };
+    auto opens = [&] { return f.prompts.log.filter(QStringLiteral("open: ")); };
+    f.prompts.fileAnswers = {QString(), f.world.path};
     w.openFileAction->trigger();
-    QCOMPARE(opened, 1);
+    QCOMPARE(opens(), QStringList{QStringLiteral("open: Open|Pondera Files (*.pdg)|") +
+                                  f.world.state.folders.application});
     QVERIFY(!w.startButton->isEnabled());
     QVERIFY(!w.closeFileAction->isEnabled());
-    choose = true;
     w.openFileAction->trigger();
+    QVERIFY(f.world.state.bank.isOpen());
     QVERIFY(w.startButton->isEnabled());
     QVERIFY(w.closeFileAction->isEnabled());
 
-    // Opening a file during a game stops it.
+    // Opening a file during a game stops it; a cancel keeps the file open.
     f.playTo(1);
     w.openFileAction->trigger();
     checkEntryState(f);
+    QVERIFY(w.startButton->isEnabled());
+    QCOMPARE(opens().size(), 3);
 
     // Coming in without a file asks for one at once; when none is chosen,
     // Start stays hidden and disabled.
     w.closeFileAction->trigger();
-    choose = false;
     w.startTimer1();
     fireTimer(&w, QStringLiteral("Timer1"));
-    QCOMPARE(opened, 4);
+    QCOMPARE(opens().size(), 4);
     QVERIFY(w.startButton->isHidden());
     QVERIFY(!w.startButton->isEnabled());
-    choose = true;
+    f.prompts.fileAnswers = {f.world.path};
     w.startTimer1();
     fireTimer(&w, QStringLiteral("Timer1"));
-    QCOMPARE(opened, 5);
+    QCOMPARE(opens().size(), 5);
     QVERIFY(!w.startButton->isHidden());
     QVERIFY(w.startButton->isEnabled());
     QVERIFY(w.closeFileAction->isEnabled());
     // With a file open the entry asks for nothing.
     w.startTimer1();
     fireTimer(&w, QStringLiteral("Timer1"));
-    QCOMPARE(opened, 5);
+    QCOMPARE(opens().size(), 5);
 
     // A file that can no longer be read stops the game with a message.
     QVERIFY(QFile::remove(f.world.path));
@@ -873,9 +872,7 @@ void TestMillionaireWindow::menuLeadsBack()
     w.menuButton->click();
     QCOMPARE(leaving, &w);
     checkEntryState(f);
-    // The Help items set the page of the help window.
-    int helped = 0;
-    w.showHelp = [&](QWidget *) { ++helped; };
+    // The Help items open the games' help at their page.
     const QList<QAction *> items = w.menuBar()->actions().last()->menu()->actions();
     QStringList texts;
     for (QAction *item : items)
@@ -883,9 +880,41 @@ void TestMillionaireWindow::menuLeadsBack()
             texts << item->text();
     QCOMPARE(texts, (QStringList{"&General", "&Connections", "&Millionaire", "&At the races",
                                  "&Snakes and Ladders", "The Sky's the &Limit", "About &Pondera"}));
+    f.prompts.log.clear();
     items[2]->trigger(); // "&Connections", after "&General" and a separator
     QCOMPARE(f.world.state.helpPage, 1);
-    QCOMPARE(helped, 1);
+    QCOMPARE(f.prompts.log, QStringList{QStringLiteral("modal: Help")});
+}
+
+void TestMillionaireWindow::gamesMenuLeadsHereAndBack()
+{
+    QTemporaryDir folder;
+    Application app(folder.path());
+    MenuWindow &menu = app.menuWindow();
+    menu.arriveFrom(nullptr);
+    QVERIFY(menu.selectButtons[MenuWindow::Millionaire]->isEnabled());
+    QVERIFY(menu.optionsActions[MenuWindow::Millionaire]->isEnabled());
+    menu.showMaximized();
+
+    // The menu's button shows the game in the menu's state, with its start-up timer running.
+    menu.selectButtons[MenuWindow::Millionaire]->click();
+    MillionaireWindow &game = app.millionaireWindow();
+    QVERIFY(game.isVisible());
+    QVERIFY(game.isMaximized());
+    QVERIFY(!menu.isVisible());
+    QVERIFY(game.timer1->isActive());
+    game.timer1->stop(); // its entry would ask for a file with the real dialog
+
+    // "Menu" leads back, the game stopped and hidden, the menu's timer started.
+    game.menuButton->click();
+    QVERIFY(menu.isVisible());
+    QVERIFY(!game.isVisible());
+    QVERIFY(menu.timer1->isActive());
+    // The picture leads to the game as the button does.
+    QTest::mouseDClick(menu.gamePictures[MenuWindow::Millionaire], Qt::LeftButton);
+    QVERIFY(game.isVisible());
+    QCOMPARE(&app.millionaireWindow(), &game); // the same window, kept for the run
+    game.timer1->stop();
 }
 
 QTEST_MAIN(TestMillionaireWindow)

@@ -41,9 +41,9 @@ ShapeWidget *outlined(QWidget *parent, const QString &name, int left, int top, i
 
 // ---------------------------------------------------------------------------
 
-LifelineDialog::LifelineDialog(MillionaireGame &game, const QString &name, const QString &caption,
-                               int widthTw, int heightTw)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_game(game)
+LifelineDialog::LifelineDialog(MillionaireGame &game, QWidget *owner, const QString &name,
+                               const QString &caption, int widthTw, int heightTw)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_game(game)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -86,8 +86,8 @@ bool LifelineDialog::eventFilter(QObject *watched, QEvent *event)
 
 // ---------------------------------------------------------------------------
 
-PhoneFriendDialog::PhoneFriendDialog(MillionaireGame &game)
-    : LifelineDialog(game, QStringLiteral("PhoneFriend"), QStringLiteral("Ask the expert"), 5280, 4380)
+PhoneFriendDialog::PhoneFriendDialog(MillionaireGame &game, QWidget *owner)
+    : LifelineDialog(game, owner, QStringLiteral("PhoneFriend"), QStringLiteral("Ask the expert"), 5280, 4380)
 {
     picture1 = new QLabel(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
@@ -132,8 +132,8 @@ void PhoneFriendDialog::onOk()
 
 // ---------------------------------------------------------------------------
 
-AskTheAudDialog::AskTheAudDialog(MillionaireGame &game)
-    : LifelineDialog(game, QStringLiteral("AskTheAud"), QStringLiteral("Do a survey"), 3495, 5085)
+AskTheAudDialog::AskTheAudDialog(MillionaireGame &game, QWidget *owner)
+    : LifelineDialog(game, owner, QStringLiteral("AskTheAud"), QStringLiteral("Do a survey"), 3495, 5085)
 {
     percentStrip = outlined(this, QStringLiteral("Shape3"), 120, 120, 3255, 255);
     const int percentLefts[4] = {315, 1115, 1930, 2745};

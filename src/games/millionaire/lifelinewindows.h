@@ -24,8 +24,8 @@ public:
     QTimer *timer1 = nullptr;
 
 protected:
-    LifelineDialog(MillionaireGame &game, const QString &name, const QString &caption, int widthTw,
-                   int heightTw);
+    LifelineDialog(MillionaireGame &game, QWidget *owner, const QString &name, const QString &caption,
+                   int widthTw, int heightTw);
     // Places the window's frame at (screen width - w) / 2 and (screen height - h) / 2 - 1095 twips.
     void placeOnScreen(int widthTw, int heightTw);
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -40,7 +40,8 @@ class PhoneFriendDialog final : public LifelineDialog
 {
     Q_OBJECT
 public:
-    explicit PhoneFriendDialog(MillionaireGame &game);
+    // The owner is the game window, which the window stays in front of.
+    PhoneFriendDialog(MillionaireGame &game, QWidget *owner = nullptr);
 
     // Places the window and starts its Timer1; the caller then shows it modally.
     void prepare();
@@ -60,7 +61,7 @@ class AskTheAudDialog final : public LifelineDialog
 {
     Q_OBJECT
 public:
-    explicit AskTheAudDialog(MillionaireGame &game);
+    AskTheAudDialog(MillionaireGame &game, QWidget *owner = nullptr);
 
     // Places the window, hides "OK" and starts its Timer1; the caller then
     // shows it modally.

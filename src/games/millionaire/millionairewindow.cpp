@@ -1,6 +1,7 @@
 #include "games/millionaire/millionairewindow.h"
 
 #include "app/dialogs.h"
+#include "app/opengamefile.h"
 #include "app/prompts.h"
 #include "app/sharedstate.h"
 #include "app/uikit.h"
@@ -95,13 +96,14 @@ MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs,
     timerDing = makeTimer(this, "TimerDing", 20, [this] { onTimerDing(); });
     timerEnd = makeTimer(this, "TimerEnd", 1000, [this] { onTimerEnd(); });
 
-    phoneFriend = std::make_unique<PhoneFriendDialog>(m_game);
-    askTheAud = std::make_unique<AskTheAudDialog>(m_game);
+    phoneFriend = std::make_unique<PhoneFriendDialog>(m_game, this);
+    askTheAud = std::make_unique<AskTheAudDialog>(m_game, this);
 
-    // The window sees every key before its controls (the menus keep theirs).
+    // The window sees every key before its controls (the menus keep theirs,
+    // and the lifeline windows, windows of their own, theirs).
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>())
-        if (!qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
+        if (child->window() == this && !qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
             child->installEventFilter(this);
 
     centrePanel(client, background);
@@ -251,11 +253,7 @@ void MillionaireWindow::buildMenus()
         if (page == 1 || page == 6)
             help->addSeparator();
         const int p = page;
-        help->addAction(QString::fromLatin1(text), this, [this, p] {
-            m_state.helpPage = p;
-            if (showHelp)
-                showHelp(this);
-        });
+        help->addAction(QString::fromLatin1(text), this, [this, p] { showHelp(p); });
     }
 }
 
@@ -355,8 +353,13 @@ void MillionaireWindow::stopGame()
 
 void MillionaireWindow::runOpenGameFile()
 {
-    if (openGameFile)
-        openGameFile(this);
+    OpenGameFile(m_state, this);
+}
+
+void MillionaireWindow::showHelp(int page)
+{
+    m_dialogs.help.centreOn(this);
+    m_dialogs.help.openAt(page);
 }
 
 void MillionaireWindow::openFile()

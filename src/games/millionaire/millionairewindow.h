@@ -38,11 +38,9 @@ public:
 
     MillionaireGame &game() { return m_game; }
 
-    // What the window leads to; each receives this window, to take its place
-    // or to own a dialog. Left empty, the command does nothing.
-    std::function<void(QWidget *)> showMenu;     // back to the games menu
-    std::function<void(QWidget *)> showHelp;     // the help window at state.helpPage
-    std::function<void(QWidget *)> openGameFile; // the open-file procedure
+    // Back to the games menu: receives this window, for the menu to take its
+    // place. Left empty, "Menu" only stops the game.
+    std::function<void(QWidget *)> showMenu;
 
     // The start-up timer: the games menu starts it when it shows the window.
     void startTimer1();
@@ -123,6 +121,7 @@ private:
     void showLifelines();
     void showFileOpen();
     void runOpenGameFile();
+    void showHelp(int page);
 
     SharedState &m_state;
     SharedDialogs &m_dialogs;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -110,6 +111,9 @@ void MillOptionsDialog::showEvent(QShowEvent *event)
         QRect frame = frameGeometry();
         frame.moveCenter(owner->frameGeometry().center());
         move(frame.topLeft());
+        // Belonging to its owner keeps the window in front of it and out of the task bar.
+        if (windowHandle() && owner->windowHandle())
+            windowHandle()->setTransientParent(owner->windowHandle());
     } else {
         centreOnScreen(this);
     }
