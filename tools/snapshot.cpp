@@ -168,6 +168,25 @@ std::map<QString, Shot> shots()
         fireTimer(&window, QStringLiteral("TimerEnd"));
         return ok;
     };
+    all[QStringLiteral("millionaire-best")] = [](Environment &env, const QString &out) {
+        // Money taken at 6 with a name for the scoreboard; the window back at its entry.
+        SharedDialogs dialogs(env.state);
+        MillOptionsDialog options(env.state);
+        MillionaireWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playMillionaireTo(window, 6);
+        window.clickTakeMoney();
+        bool ok = true;
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal == &dialogs.getName) {
+                dialogs.getName.text1->setText(QStringLiteral("Blue Team"));
+                ok = save(modal, out, QStringLiteral("millionaire-getname"));
+            }
+        };
+        fireTimer(&window, QStringLiteral("TimerEnd"));
+        return save(&window, out, QStringLiteral("millionaire-best")) && ok;
+    };
     all[QStringLiteral("phonefriend")] = [](Environment &env, const QString &out) {
         MillionaireGame game(env.state);
         openSample(env, QStringLiteral("General Knowledge.pdg"));
