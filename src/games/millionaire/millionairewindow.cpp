@@ -1,6 +1,7 @@
 #include "games/millionaire/millionairewindow.h"
 
 #include "app/dialogs.h"
+#include "app/helpwindows.h"
 #include "app/opengamefile.h"
 #include "app/prompts.h"
 #include "app/sharedstate.h"
@@ -241,20 +242,7 @@ void MillionaireWindow::buildMenus()
     optionsAction = menuBar()->addAction(QStringLiteral("Options"));
     connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
-    const std::array<std::pair<const char *, int>, 7> pages = {{{"&General", 0},
-                                                                {"&Connections", 1},
-                                                                {"&Millionaire", 2},
-                                                                {"&At the races", 3},
-                                                                {"&Snakes and Ladders", 4},
-                                                                {"The Sky's the &Limit", 5},
-                                                                {"About &Pondera", 6}}};
-    for (const auto &[text, page] : pages) {
-        if (page == 1 || page == 6)
-            help->addSeparator();
-        const int p = page;
-        help->addAction(QString::fromLatin1(text), this, [this, p] { showHelp(p); });
-    }
+    addGamesHelpMenu(menuBar(), m_dialogs.help, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -354,12 +342,6 @@ void MillionaireWindow::stopGame()
 void MillionaireWindow::runOpenGameFile()
 {
     OpenGameFile(m_state, this);
-}
-
-void MillionaireWindow::showHelp(int page)
-{
-    m_dialogs.help.centreOn(this);
-    m_dialogs.help.openAt(page);
 }
 
 void MillionaireWindow::openFile()

@@ -121,7 +121,6 @@ private:
     void showLifelines();
     void showFileOpen();
     void runOpenGameFile();
-    void showHelp(int page);
 
     SharedState &m_state;
     SharedDialogs &m_dialogs;
