@@ -145,6 +145,22 @@ QString flagLine(bool flag)
     return formatNumber(flag ? -1 : 0);
 }
 
+// The font name stands bare on its line. A name that would not read back
+// whole that way (a comma, blanks at either end, a leading quote) is quoted;
+// one that cannot be quoted either is refused.
+std::optional<QString> fontNameItem(const QString &name)
+{
+    if (hasLineBreak(name))
+        return std::nullopt;
+    const bool bareReadsBack = !name.contains(u',') && !name.startsWith(u'"') && name.trimmed() == name &&
+                               !name.startsWith(u'\t') && !name.endsWith(u'\t');
+    if (bareReadsBack)
+        return name;
+    if (name.contains(u'"'))
+        return std::nullopt;
+    return u'"' + name + u'"';
+}
+
 bool samePath(const QString &a, const QString &b)
 {
 #ifdef Q_OS_WIN
@@ -367,10 +383,10 @@ std::optional<QByteArray> FormatTestFile(const TestFile &test)
         out += formatNumber(q.correctCount) + crlf;
         out += flagLine(q.tellCandidate) + crlf;
     }
-    // The font name is a bare item: a comma or a line break would end it early.
-    if (hasLineBreak(test.font.name))
+    const auto fontName = fontNameItem(test.font.name);
+    if (!fontName)
         return std::nullopt;
-    out += test.font.name + crlf;
+    out += *fontName + crlf;
     out += flagLine(test.font.bold) + crlf;
     out += flagLine(test.font.italic) + crlf;
     out += formatNumber(test.font.size) + crlf;

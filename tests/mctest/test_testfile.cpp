@@ -1,8 +1,13 @@
 // The test file: its layout line by line, reading with the editor's and the
 // runner's defaults, writing with the pictures carried over, appending,
 // reading a game question file as a test, and bad input of every kind.
+#include "app/checkcommand.h"
 #include "mctest/testfile.h"
 #include "mctestfixtures.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QDir>
 #include <QImageReader>
@@ -161,6 +166,24 @@ private Q_SLOTS:
         QCOMPARE(w.status, WriteStatus::UnwritableCharacter);
         QCOMPARE(w.message, messages::cannotWrite);
         QCOMPARE(readBytes(file), QByteArray("old content"));
+    }
+
+    void fontNamesReadBackWhole()
+    {
+        for (const QString &name : {QStringLiteral("Comic Sans MS"), QStringLiteral("Odd, Name"),
+                                    QStringLiteral(" Padded "), QStringLiteral("\"Leading quote")}) {
+            TestFile t = testOf({trueFalse(QStringLiteral("q"), true)});
+            t.font.name = name;
+            const auto bytes = FormatTestFile(t);
+            if (name.startsWith(u'"')) {
+                QVERIFY(!bytes); // cannot be stored so that it reads back
+                continue;
+            }
+            QVERIFY(bytes);
+            QCOMPARE(ReadTestBytes(*bytes, TestReader::Editor).test.font.name, name);
+        }
+        // An ordinary name stands bare on its line.
+        QVERIFY(FormatTestFile(testOf({}))->contains("\r\nComic Sans MS\r\n"));
     }
 
     void aFolderThatCannotBeWrittenSaysSo()
@@ -582,6 +605,79 @@ private Q_SLOTS:
         // A word where the category stands is no category.
         QVERIFY(
             !ReadGameBytesAsTest(" 1 \r\n\"q\"\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\nEasy\r\n", inUse).ok);
+    }
+
+    void sampleTestsReadWhole()
+    {
+        const QString folder = QStringLiteral(PONDERA_SAMPLES_DIR);
+        const TestReadResult tour =
+            ReadTestFile(folder + QStringLiteral("/Question Types.pdt"), TestReader::Runner);
+        QVERIFY(tour.ok);
+        bool trueFalse = false, single = false, toldSeveral = false, notTold = false;
+        QSize fitted, natural;
+        for (int k = 1; k <= tour.test.questionCount(); ++k) {
+            const TestQuestion &q = *tour.test.question(k);
+            trueFalse |= q.isTrueFalse();
+            single |= !q.isTrueFalse() && q.correctCount == 1 && q.tellCandidate;
+            toldSeveral |= !q.isTrueFalse() && q.correctCount > 1 && q.tellCandidate;
+            notTold |= !q.isTrueFalse() && !q.tellCandidate;
+            if (q.hasPicture) {
+                const QImage image(PicturePath(tour.test.folder, tour.test.name, k));
+                QVERIFY2(!image.isNull(), qPrintable(QString::number(k)));
+                (q.fitPicture ? fitted : natural) = image.size();
+            }
+        }
+        QVERIFY(trueFalse && single && toldSeveral && notTold);
+        // The frame is 215 x 151 pixels: one picture is stretched, one centred.
+        QVERIFY(fitted.width() > 215 && fitted.height() > 151);
+        QVERIFY(natural.isValid() && natural.width() < 215 && natural.height() < 151);
+
+        const TestReadResult solar =
+            ReadTestFile(folder + QStringLiteral("/The Solar System.pdt"), TestReader::Runner);
+        QVERIFY(solar.ok);
+        QVERIFY(solar.test.questionCount() >= 20);
+        // What the writer puts on disk reads back identical.
+        QCOMPARE(*FormatTestFile(solar.test), readBytes(folder + QStringLiteral("/The Solar System.pdt")));
+    }
+
+    void checkCommandDescribesTests()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Checked.pdt"));
+        TestFile t =
+            testOf({trueFalse(QStringLiteral("a"), true, true), trueFalse(QStringLiteral("b"), true, true),
+                    trueFalse(QStringLiteral("c"), true)},
+                   MarkingScheme::MarkAllCorrect, false, true);
+        QCOMPARE(WriteTestFile(t, file, QStringLiteral("Checked")).status, WriteStatus::Ok);
+        QVERIFY(writeBytes(PicturePath(TestFolder(file), QStringLiteral("Checked"), 2),
+                           encoded(picture(Qt::red), "BMP")));
+        QVERIFY(writeBytes(PicturePath(TestFolder(file), QStringLiteral("Checked"), 3),
+                           encoded(picture(Qt::red), "BMP")));
+
+        bool opened = false;
+        const QString line = checkTestFile(file, &opened);
+        QVERIFY(opened);
+        const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
+        QCOMPARE(o.value("kind").toString(), QStringLiteral("test"));
+        QCOMPARE(o.value("status").toString(), QStringLiteral("ok"));
+        QCOMPARE(o.value("questions").toInt(), 3);
+        QCOMPARE(o.value("savePerformance").toBool(), false);
+        QCOMPARE(o.value("immediateFeedback").toBool(), true);
+        QCOMPARE(o.value("marking").toInt(), 2);
+        QCOMPARE(o.value("font").toObject().value("name").toString(), QStringLiteral("Comic Sans MS"));
+        // Question 3's file is not its picture: only question 1 misses one.
+        QCOMPARE(o.value("missingPictures").toArray(), QJsonArray{1});
+        QVERIFY(line.startsWith(QStringLiteral("{\"file\":")));
+
+        QVERIFY(writeBytes(file, " 101 \r\n"));
+        const CheckReport report =
+            checkFiles({file, QStringLiteral(PONDERA_SAMPLES_DIR) + QStringLiteral("/Football.pdg")});
+        QVERIFY(!report.allOpened);
+        const QJsonObject bad = QJsonDocument::fromJson(report.lines[0].toUtf8()).object();
+        QCOMPARE(bad.value("status").toString(), QStringLiteral("invalid"));
+        QCOMPARE(bad.value("message").toString(), messages::invalidFile);
+        QCOMPARE(QJsonDocument::fromJson(report.lines[1].toUtf8()).object().value("kind").toString(),
+                 QStringLiteral("game"));
     }
 };
 
