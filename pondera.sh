@@ -58,7 +58,7 @@ case "${1:-run}" in
     build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DPONDERA_FUZZ=ON -DPONDERA_SANITIZE=ON \
       -DCMAKE_CXX_COMPILER=clang++
     for target in build-fuzz/fuzz/fuzz_*; do
-      [ -x "$target" ] || continue
+      [ -f "$target" ] && [ -x "$target" ] || continue
       name=$(basename "$target")
       mkdir -p "build-fuzz/corpus/$name"
       seeds=("$root/fuzz/seeds/$name")

@@ -1,11 +1,15 @@
 #include "app/application.h"
 
+#include "app/dialogs.h"
+#include "app/menuwindow.h"
 #include "app/qtsoundplayer.h"
 #include "app/startup.h"
 #include "app/startwindow.h"
 #include "app/tipbox.h"
 #include "app/uikit.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -21,6 +25,7 @@ Application::Application(const QString &applicationFolder)
 {
     m_state.prompts = &m_prompts;
     registerFontSubstitutes();
+    QApplication::setWindowIcon(appIcon());
     PrepareStartup(m_state, applicationFolder);
 }
 
@@ -33,11 +38,34 @@ TipBoxDialog &Application::tipBox()
     return *m_tipBox;
 }
 
+SharedDialogs &Application::dialogs()
+{
+    if (!m_dialogs)
+        m_dialogs = std::make_unique<SharedDialogs>(m_state);
+    return *m_dialogs;
+}
+
+MenuWindow &Application::menuWindow()
+{
+    if (!m_menuWindow)
+        m_menuWindow = std::make_unique<MenuWindow>(m_state, dialogs());
+    return *m_menuWindow;
+}
+
 StartWindow &Application::startWindow()
 {
-    if (!m_startWindow)
+    if (!m_startWindow) {
         m_startWindow = std::make_unique<StartWindow>(m_state, tipBox());
+        m_startWindow->showGames = [this](QWidget *start) { menuWindow().arriveFrom(start); };
+    }
     return *m_startWindow;
+}
+
+void Application::StartWithGameFile(const QString &path)
+{
+    MenuWindow &menu = menuWindow();
+    menu.arriveFrom(nullptr);
+    menu.openFileAt(QFileInfo(path).absoluteFilePath());
 }
 
 void Application::RunStartup()

@@ -7,7 +7,9 @@
 #include <QString>
 #include <memory>
 
+class MenuWindow;
 class QtSoundPlayer;
+struct SharedDialogs;
 class StartWindow;
 class TipBoxDialog;
 
@@ -24,9 +26,16 @@ public:
 
     // Shows the start window; its tip follows half a second later.
     void RunStartup();
+    // Starts straight in the games menu with a game question file open (the
+    // start window and its tip are skipped). A file that cannot be opened
+    // gives the usual message and leaves no file open.
+    void StartWithGameFile(const QString &path);
 
     StartWindow &startWindow();
     TipBoxDialog &tipBox();
+    // The small shared windows (question, save, end-of-game, name, note).
+    SharedDialogs &dialogs();
+    MenuWindow &menuWindow();
 
 private:
     ClockRandom m_random;
@@ -34,6 +43,8 @@ private:
     std::unique_ptr<QtSoundPlayer> m_sound;
     QtPrompts m_prompts;
     SharedState m_state;
+    std::unique_ptr<SharedDialogs> m_dialogs;
     std::unique_ptr<TipBoxDialog> m_tipBox;
+    std::unique_ptr<MenuWindow> m_menuWindow;
     std::unique_ptr<StartWindow> m_startWindow;
 };

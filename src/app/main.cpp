@@ -59,6 +59,10 @@ int main(int argc, char *argv[])
     }
 
     Application pondera(QCoreApplication::applicationDirPath());
-    pondera.RunStartup();
+    // A game question file on the command line opens straight in the games menu.
+    if (const QStringList files = parser.positionalArguments(); !files.isEmpty())
+        pondera.StartWithGameFile(files.first());
+    else
+        pondera.RunStartup();
     return app->exec();
 }

@@ -52,6 +52,17 @@ void QtPrompts::showModal(QWidget *window)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void QtPrompts::beep()
+{
+    QApplication::beep();
+}
+
+void ScriptedPrompts::beep()
+{
+    ++beeps;
+    log << QStringLiteral("beep");
+}
+
 void ScriptedPrompts::message(QWidget *, const QString &text)
 {
     ++beeps;

@@ -30,6 +30,9 @@ public:
 
     // Shows a window modally and returns when it is closed.
     virtual void showModal(QWidget *window) = 0;
+
+    // The system's beep, alone (a refused key, for instance).
+    virtual void beep() = 0;
 };
 
 // The real prompts: Qt's dialogs.
@@ -43,6 +46,7 @@ public:
                      const QString &folder, const QString &name) override;
     bool chooseFont(QWidget *owner, QFont &font) override;
     void showModal(QWidget *window) override;
+    void beep() override;
 };
 
 // Prompts for tests: answers come from scripts, and every request is logged.
@@ -56,12 +60,13 @@ public:
                      const QString &folder, const QString &name) override;
     bool chooseFont(QWidget *owner, QFont &font) override;
     void showModal(QWidget *window) override;
+    void beep() override;
 
     QStringList messages;        // the texts of the message boxes, in order
-    QStringList log;             // one line a request: "message: ...", "open: title|filter|folder", "modal: Name"
+    QStringList log;             // one line a request: "message: ...", "open: title|filter|folder", "modal: Name", "beep"
     QStringList fileAnswers;     // taken in order by openFile and saveFile; empty text = cancel
     QList<QFont> fontAnswers;    // taken in order by chooseFont; none left = cancel
     // Acts for the user on a modal window (clicks, typing) before it closes.
     std::function<void(QWidget *)> onModal;
-    int beeps = 0;
+    int beeps = 0; // beeps alone and beeps before a message
 };

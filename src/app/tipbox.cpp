@@ -48,6 +48,12 @@ TipBoxDialog::TipBoxDialog(SharedState &state, QWidget *parent)
     timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
 }
 
+void TipBoxDialog::showEvent(QShowEvent *event)
+{
+    centreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
 void TipBoxDialog::startTimer1()
 {
     timer1->start();

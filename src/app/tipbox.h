@@ -23,6 +23,9 @@ public:
     QWidget *picture1 = nullptr;
     QTimer *timer1 = nullptr;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void onTimer1();
     void onClose();

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -63,6 +64,9 @@ void centrePanel(QWidget *window, QWidget *panel);
 // stays maximised, normal stays normal; a minimised one leaves the new
 // window's own state), is shown, and the old one hidden.
 void handOver(QWidget *from, QWidget *to);
+
+// The program's icon: a red disc with a white question mark, drawn here.
+QIcon appIcon();
 
 // Centres a window on the screen it will appear on.
 void centreOnScreen(QWidget *window);

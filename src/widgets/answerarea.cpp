@@ -99,7 +99,11 @@ void AnswerArea::placeCentred(QLabel *label, const QRect &bar, const QString &te
     place.setTop(tw(bar.top() + (600 - height) / 2));
     place.setHeight(tw(height));
     label->setGeometry(place);
-    label->setText(text);
+    // The texts come in caption form, every "&" doubled; the label shows
+    // plain text, so it takes each "&" back once.
+    QString shown = text;
+    shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    label->setText(shown);
 }
 
 void AnswerArea::showQuestion()

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "app/helpwindows.h"
+#include "app/shareddialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class SharedState;
+
+// The small modal windows that several parts of the program share. The
+// application makes each one once (see SharedDialogs); it is hidden when it
+// closes and shown again the next time, never destroyed.
+//
+// How a window uses one:
+//   dialogs.queryStop.startFocusTimer();          // where the dialog has one
+//   state.answers.dialogCancelled = 0;             // a default, if wanted
+//   state.prompts->showModal(&dialogs.queryStop);  // returns when a button is pressed
+//   if (state.answers.dialogCancelled == -1) ...   // read the answer
+//
+// Answers land in state.answers: dialogCancelled (MessageBox, QueryStop),
+// yesNoAnswer (MessageBox2), saveAnswer (SaveBox). GetName's name is read
+// with name() after it closes. Every dialog appears centred on the window
+// that is active when it is shown, unless centreOn() or placeAt() says
+// otherwise for that showing.
+
+// "MessageBox": a warning with "Ignore" (dialogCancelled = 0) and "Go back"
+// (dialogCancelled = -1). The focus timer puts the focus on "Go back".
+class MessageBoxDialog final : public FocusTimerDialog
+{
+    Q_OBJECT
+public:
+    explicit MessageBoxDialog(SharedState &state);
+    static QString firstText();
+    void setMessage(const QString &text);
+
+    QLabel *picture1 = nullptr;
+    QLabel *label1 = nullptr;
+    QPushButton *ignoreButton = nullptr; // Command1
+    QPushButton *goBackButton = nullptr; // Command2
+};
+
+// "MessageBox2": "Are you sure you want to delete this question?" with "Yes"
+// (yesNoAnswer = -1) and "No" (yesNoAnswer = 0). The focus timer puts the
+// focus on "Yes".
+class MessageBox2Dialog final : public FocusTimerDialog
+{
+    Q_OBJECT
+public:
+    explicit MessageBox2Dialog(SharedState &state);
+
+    QLabel *picture1 = nullptr;
+    QLabel *label1 = nullptr;
+    QPushButton *yesButton = nullptr; // Command1
+    QPushButton *noButton = nullptr;  // Command2
+};
+
+// "QueryStop": "You haven't completed the test!" with "End"
+// (dialogCancelled = 0) and "Cancel" (dialogCancelled = -1). The focus timer
+// puts the focus on "Cancel", so Enter keeps the test running.
+class QueryStopDialog final : public FocusTimerDialog
+{
+    Q_OBJECT
+public:
+    explicit QueryStopDialog(SharedState &state);
+
+    QLabel *picture1 = nullptr;
+    QLabel *label1 = nullptr;
+    QPushButton *endButton = nullptr;    // Command1
+    QPushButton *cancelButton = nullptr; // Command2
+};
+
+// "SaveBox": "Save file?" with "Yes" (saveAnswer = 1), "No" (2) and
+// "Cancel" (0). No focus timer.
+class SaveBoxDialog final : public SharedDialog
+{
+    Q_OBJECT
+public:
+    explicit SaveBoxDialog(SharedState &state);
+
+    QLabel *picture1 = nullptr;
+    QLabel *label1 = nullptr;
+    QPushButton *yesButton = nullptr;    // ComYes
+    QPushButton *noButton = nullptr;     // ComNo
+    QPushButton *cancelButton = nullptr; // ComCancel
+};
+
+// "WinGame": the end of a game, one line and "OK". The result line is hidden
+// until a caller sets it.
+class WinGameDialog final : public SharedDialog
+{
+    Q_OBJECT
+public:
+    explicit WinGameDialog(SharedState &state);
+    // Sets the result line ("Ann wins.") and makes it visible.
+    void setResult(const QString &text);
+
+    QLabel *label1 = nullptr;
+    QPushButton *okButton = nullptr; // Command1
+};
+
+// "WinGame2": the end of a Millionaire game, a rating line and a prize line.
+class WinGame2Dialog final : public SharedDialog
+{
+    Q_OBJECT
+public:
+    explicit WinGame2Dialog(SharedState &state);
+    void setLines(const QString &rating, const QString &prize);
+
+    QLabel *label1 = nullptr;
+    QLabel *label2 = nullptr;
+    QPushButton *okButton = nullptr; // Command1
+};
+
+// "GetName": the name of a new best score. Callers empty the name
+// (clearName), start the focus timer (focus to the name box), show it and read
+// name() afterwards. While typing, a lower-case letter at the start of a word
+// becomes a capital; Enter acts as "OK" once something is typed and beeps on
+// an empty box; the name takes at most 12 characters.
+class GetNameDialog final : public FocusTimerDialog
+{
+    Q_OBJECT
+public:
+    explicit GetNameDialog(SharedState &state);
+    static constexpr int kMaxNameLength = 12;
+
+    void clearName();
+    QString name() const;
+
+    QLabel *label1 = nullptr;
+    QLabel *label2 = nullptr;
+    QLineEdit *text1 = nullptr;
+    QPushButton *okButton = nullptr; // Command1
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// "Note": how marks are deducted, with "OK".
+class NoteDialog final : public SharedDialog
+{
+    Q_OBJECT
+public:
+    explicit NoteDialog(SharedState &state);
+
+    QWidget *backGround = nullptr;
+    QLabel *label1 = nullptr;
+    QLabel *label2 = nullptr;
+    QLabel *label3 = nullptr;
+    QPushButton *okButton = nullptr; // Command1
+};
+
+// The shared dialogs and the two help windows, made once by the application and handed by reference to
+// every window that shows them.
+struct SharedDialogs
+{
+    explicit SharedDialogs(SharedState &state);
+
+    MessageBoxDialog messageBox;
+    MessageBox2Dialog messageBox2;
+    QueryStopDialog queryStop;
+    SaveBoxDialog saveBox;
+    WinGameDialog winGame;
+    WinGame2Dialog winGame2;
+    GetNameDialog getName;
+    NoteDialog note;
+    HelpDialog help;             // the games' help: help.openAt(page)
+    EditorHelpDialog editorHelp; // the editors' and tests' help
+};

@@ -1,0 +1,181 @@
+#include "app/helpwindows.h"
+
+#include "app/prompts.h"
+#include "app/sharedstate.h"
+#include "app/uikit.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+HelpTextArea::HelpTextArea(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setFont(pointFont(QStringLiteral("Verdana"), 11.25));
+    setBackground(this, colours::White);
+}
+
+void HelpTextArea::setLines(const QStringList &lines)
+{
+    m_lines = lines;
+    update();
+}
+
+QFont HelpTextArea::fittedFont() const
+{
+    // Where the font in use is wider than the one the pages were written
+    // for, the whole page is written a little smaller rather than cut off
+    // at the right.
+    QFont fitted = font();
+    for (int step = 0; step < 12; ++step) {
+        const QFontMetricsF metrics(fitted);
+        qreal widest = 0;
+        for (const QString &line : m_lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= width())
+            break;
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    }
+    return fitted;
+}
+
+void HelpTextArea::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), colours::White);
+    const QFont fitted = fittedFont();
+    p.setFont(fitted);
+    p.setPen(colours::Black);
+    const QFontMetrics metrics(fitted);
+    int y = 0;
+    for (const QString &line : m_lines) {
+        p.drawText(0, y + metrics.ascent(), line);
+        y += metrics.height();
+    }
+}
+
+HelpWindowBase::HelpWindowBase(SharedState &state, HelpBook book, const QString &name,
+                               const QString &menuTitle, int textLeftTw, int textWidthTw)
+    : SharedDialog(state, name, Qt::Dialog, 7650, 5280, false), m_book(book)
+{
+    setWindowTitle(QStringLiteral("Pondera Help"));
+    setBackground(this, colours::White);
+
+    // The pages lie on a white area of the window's size, under the menu bar.
+    auto *content = new QWidget(this);
+    content->setFixedSize(tw(7650), tw(5280));
+    setBackground(content, colours::White);
+    menuBar = new QMenuBar(this);
+    topicsMenu = menuBar->addMenu(menuTitle);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(content);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    picture1 = new HelpTextArea(content);
+    placeTw(picture1, textLeftTw, 120, textWidthTw, 5175);
+
+    auto button = [this](const char *objectName, const char *text, int left) {
+        auto *b = new QPushButton(QString::fromLatin1(text), picture1);
+        b->setObjectName(QString::fromLatin1(objectName));
+        placeTw(b, left, 4200, 1455, 615);
+        b->setFont(pointFont(QStringLiteral("Verdana"), 12));
+        makeTeal(b);
+        return b;
+    };
+    backButton = button("ComBack", "Back", 840);
+    nextButton = button("ComNext", "Next", 3000);
+    closeButton = button("ComClose", "Close", 5160);
+    connect(backButton, &QPushButton::clicked, this, [this] { goTo(page() - 1); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { goTo(page() + 1); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { finish(); });
+
+    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
+}
+
+QAction *HelpWindowBase::addTopic(const QString &text, int topicPage)
+{
+    QAction *action = topicsMenu->addAction(text);
+    connect(action, &QAction::triggered, this, [this, topicPage] { goTo(topicPage); });
+    return action;
+}
+
+void HelpWindowBase::openAt(int helpPage)
+{
+    m_state.helpPage = helpPage;
+    startTimer1();
+    m_state.prompts->showModal(this);
+}
+
+void HelpWindowBase::startTimer1()
+{
+    timer1->start();
+}
+
+int HelpWindowBase::page() const
+{
+    return validHelpPage(m_book, m_state.helpPage);
+}
+
+void HelpWindowBase::showPage()
+{
+    m_state.helpPage = page();
+    picture1->setLines(helpPageLines(m_book, m_state.helpPage));
+    const HelpButtons buttons = helpButtons(m_book, m_state.helpPage);
+    backButton->setEnabled(buttons.back);
+    nextButton->setEnabled(buttons.next);
+}
+
+void HelpWindowBase::goTo(int helpPage)
+{
+    m_state.helpPage = helpPage;
+    showPage();
+}
+
+void HelpWindowBase::onTimer1()
+{
+    timer1->stop();
+    showPage();
+    if (nextButton->isEnabled())
+        nextButton->setFocus();
+}
+
+void HelpWindowBase::reject()
+{
+    finish();
+}
+
+void HelpWindowBase::closeEvent(QCloseEvent *event)
+{
+    finish();
+    event->accept();
+}
+
+HelpDialog::HelpDialog(SharedState &state)
+    : HelpWindowBase(state, HelpBook::Games, QStringLiteral("Help"), QStringLiteral("Topics"), 240, 7245)
+{
+    addTopic(QStringLiteral("General"), helppages::General);
+    topicsMenu->addSeparator();
+    addTopic(QStringLiteral("Connections"), helppages::Connections);
+    addTopic(QStringLiteral("Millionaire"), helppages::Millionaire);
+    addTopic(QStringLiteral("At the Races"), helppages::AtTheRaces);
+    addTopic(QStringLiteral("Snakes and Ladders"), helppages::SnakesAndLadders);
+    addTopic(QStringLiteral("Vuz Ivu'v aze Zazid"), helppages::Sky);
+    topicsMenu->addSeparator();
+    addTopic(QStringLiteral("About Pondera"), helppages::About);
+}
+
+EditorHelpDialog::EditorHelpDialog(SharedState &state)
+    : HelpWindowBase(state, HelpBook::Editors, QStringLiteral("EditorHelp"), QStringLiteral("Help Topics"),
+                     120, 7485)
+{
+    addTopic(QStringLiteral("Games Editor"), helppages::GamesEditor);
+    addTopic(QStringLiteral("Multiple-Choice Test Editor"), helppages::TestEditor);
+    addTopic(QStringLiteral("About Pondera"), helppages::EditorAbout);
+}

@@ -1,0 +1,366 @@
+#include "app/menuwindow.h"
+
+#include "app/dialogs.h"
+#include "app/gamepictures.h"
+#include "app/helppages.h"
+#include "app/opengamefile.h"
+#include "app/prompts.h"
+#include "app/sharedstate.h"
+#include "app/uikit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString Verdana = QStringLiteral("Verdana");
+
+// Starts the 20 ms start-up timer of a window the menu leads to.
+void startStartupTimer(QWidget *window)
+{
+    auto *timer = window->findChild<QTimer *>(QStringLiteral("Timer1"), Qt::FindDirectChildrenOnly);
+    if (!timer)
+        timer = window->findChild<QTimer *>(QStringLiteral("Timer1"));
+    if (timer)
+        timer->start();
+}
+
+struct GamePlace
+{
+    int game;
+    const char *title;
+    int left;
+    int pictureTop;
+    int pictureHeight;
+    int buttonTop;
+};
+
+// The games in the order of the panel: top row, then bottom row.
+constexpr GamePlace kPlaces[] = {
+    {MenuWindow::Connections, "Connections", 1440, 2280, 3875, 6240},
+    {MenuWindow::SnakesAndLadders, "Snakes and Ladders", 6840, 2280, 3875, 6240},
+    {MenuWindow::AtTheRaces, "At the races", 12120, 2280, 3875, 6240},
+    {MenuWindow::Millionaire, "Millionaire", 1440, 7200, 3755, 11040},
+    {MenuWindow::Sky, "Vuz Ivu'v aze Zazid", 6840, 7200, 3755, 11040},
+};
+
+} // namespace
+
+MenuWindow::MenuWindow(SharedState &state, SharedDialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("Menu"));
+    setWindowTitle(QStringLiteral("Pondera"));
+    setBackground(this, colours::LightCyan);
+    quitApplication = [] { QApplication::quit(); };
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("MenuClient"));
+    setBackground(m_client, colours::LightCyan);
+    setCentralWidget(m_client);
+    m_client->installEventFilter(this);
+
+    backGround = new QWidget(m_client);
+    backGround->setObjectName(QStringLiteral("BackGround"));
+    backGround->resize(tw(17685), tw(12255));
+    setBackground(backGround, colours::LightCyan);
+
+    titleLabel = new QLabel(QStringLiteral("PONDERA"), backGround);
+    titleLabel->setObjectName(QStringLiteral("Label1"));
+    placeTw(titleLabel, 0, 120, 17655, 1815);
+    titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    titleLabel->setFont(pointFont(Verdana, 72, true));
+    setTextColour(titleLabel, colours::Red);
+
+    for (const GamePlace &place : kPlaces) {
+        auto *picture = new QLabel(backGround);
+        picture->setObjectName(QStringLiteral("GamePicture(%1)").arg(place.game));
+        placeTw(picture, place.left, place.pictureTop, 4335, place.pictureHeight);
+        picture->setPixmap(drawGamePicture(place.game, picture->size()));
+        picture->installEventFilter(this);
+        gamePictures[static_cast<size_t>(place.game)] = picture;
+    }
+    // Buttons after the pictures, so that Tab goes through them in order.
+    for (const GamePlace &place : kPlaces) {
+        auto *button = new QPushButton(QString::fromUtf8(place.title), backGround);
+        button->setObjectName(QStringLiteral("SelectGame(%1)").arg(place.game));
+        placeTw(button, place.left, place.buttonTop, 4335, 615);
+        button->setFont(pointFont(Verdana, 18));
+        button->setEnabled(false); // until its game is connected
+        const int game = place.game;
+        connect(button, &QPushButton::clicked, this, [this, game] { selectGame(game); });
+        selectButtons[static_cast<size_t>(game)] = button;
+    }
+
+    editorButton = new QPushButton(QStringLiteral("Editor"), backGround);
+    editorButton->setObjectName(QStringLiteral("Command2"));
+    placeTw(editorButton, 13680, 7560, 1575, 615);
+    editorButton->setFont(pointFont(Verdana, 15.75));
+    editorButton->setEnabled(false);
+    editorButton->hide();
+    connect(editorButton, &QPushButton::clicked, this, [this] { showEditor(); });
+
+    exitButton = new QPushButton(QStringLiteral("Exit"), backGround);
+    exitButton->setObjectName(QStringLiteral("Command1"));
+    placeTw(exitButton, 13680, 8760, 1575, 615);
+    exitButton->setFont(pointFont(Verdana, 15.75));
+    connect(exitButton, &QPushButton::clicked, this, [this] { quitApplication(); });
+
+    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
+
+    buildMenus();
+
+    // The client area below the menu bar is the window's size; the panel is
+    // centred in it from the start.
+    resize(tw(18000), tw(13155) + menuBar()->sizeHint().height());
+    m_client->resize(tw(18000), tw(13155));
+    centrePanel(m_client, backGround);
+}
+
+void MenuWindow::buildMenus()
+{
+    fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+    openAction = fileMenu->addAction(QStringLiteral("&Open"), this, [this] { openFile(); });
+    closeAction = fileMenu->addAction(QStringLiteral("&Close"), this, [this] { closeFile(); });
+    closeAction->setEnabled(false);
+    testsAction =
+        fileMenu->addAction(QStringLiteral("&Multiple-Choice Tests"), this, [this] { showTests(); });
+    testsAction->setEnabled(false);
+    fileMenu->addSeparator();
+    exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, [this] { quitApplication(); });
+
+    optionsMenu = menuBar()->addMenu(QStringLiteral("Options"));
+    const std::pair<int, const char *> options[] = {{Connections, "&Connections"},
+                                                    {Millionaire, "&Millionaire"},
+                                                    {AtTheRaces, "&At the races"},
+                                                    {SnakesAndLadders, "&Snakes and Ladders"},
+                                                    {Sky, "The Sky's the &Limit"}};
+    for (const auto &[game, text] : options) {
+        QAction *action = optionsMenu->addAction(QString::fromUtf8(text), this, [this, g = game] {
+            if (m_showOptions[static_cast<size_t>(g)])
+                m_showOptions[static_cast<size_t>(g)]();
+        });
+        action->setEnabled(false); // until its options window is connected
+        optionsActions[static_cast<size_t>(game)] = action;
+    }
+    optionsMenu->addSeparator();
+    soundOnAction = optionsMenu->addAction(QStringLiteral("Sound On"), this, [this] { toggleSound(); });
+    soundOnAction->setCheckable(true);
+    soundOnAction->setChecked(true);
+
+    helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
+    const std::pair<int, const char *> topics[] = {
+        {helppages::General, "&General"},         {-1, nullptr},
+        {helppages::Connections, "&Connections"}, {helppages::Millionaire, "&Millionaire"},
+        {helppages::AtTheRaces, "&At the races"}, {helppages::SnakesAndLadders, "&Snakes and Ladders"},
+        {helppages::Sky, "The Sky's the &Limit"}, {-1, nullptr},
+        {helppages::About, "About &Pondera"}};
+    for (const auto &[page, text] : topics) {
+        if (!text) {
+            helpMenu->addSeparator();
+            continue;
+        }
+        helpActions[static_cast<size_t>(page)] =
+            helpMenu->addAction(QString::fromUtf8(text), this, [this, p = page] { showHelp(p); });
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Arriving and leaving
+
+void MenuWindow::arriveFrom(QWidget *from)
+{
+    if (!m_placed) {
+        centreOnScreen(this);
+        m_placed = true;
+    }
+    startTimer1();
+    handOver(from, this);
+}
+
+void MenuWindow::startTimer1()
+{
+    timer1->start();
+}
+
+void MenuWindow::onTimer1()
+{
+    timer1->stop();
+    soundOnAction->setChecked(m_state.settings.isSoundOn());
+    // A game may have opened or closed the file meanwhile.
+    showFileState();
+}
+
+void MenuWindow::connectGame(int game, std::function<void(QWidget *)> show)
+{
+    const auto i = static_cast<size_t>(game);
+    m_showGame[i] = std::move(show);
+    selectButtons[i]->setEnabled(static_cast<bool>(m_showGame[i]));
+}
+
+void MenuWindow::setGameWindow(int game, QWidget *window)
+{
+    connectGame(game, [window](QWidget *menu) {
+        startStartupTimer(window);
+        handOver(menu, window);
+    });
+}
+
+void MenuWindow::connectOptions(int game, std::function<void()> show)
+{
+    const auto i = static_cast<size_t>(game);
+    m_showOptions[i] = std::move(show);
+    optionsActions[i]->setEnabled(static_cast<bool>(m_showOptions[i]));
+}
+
+void MenuWindow::setOptionsWindow(int game, QWidget *window)
+{
+    connectOptions(game, [this, window] {
+        startStartupTimer(window);
+        m_state.prompts->showModal(window);
+    });
+}
+
+void MenuWindow::connectEditor(std::function<void(QWidget *)> show)
+{
+    m_showEditor = std::move(show);
+    editorButton->setEnabled(static_cast<bool>(m_showEditor));
+}
+
+void MenuWindow::setEditorWindow(QWidget *window)
+{
+    connectEditor([window](QWidget *menu) {
+        startStartupTimer(window);
+        handOver(menu, window);
+    });
+}
+
+void MenuWindow::connectTests(std::function<void(QWidget *)> show)
+{
+    m_showTests = std::move(show);
+    testsAction->setEnabled(static_cast<bool>(m_showTests));
+}
+
+void MenuWindow::setTestsWindow(QWidget *window)
+{
+    connectTests([window](QWidget *menu) {
+        startStartupTimer(window);
+        handOver(menu, window);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void MenuWindow::selectGame(int game)
+{
+    if (game < 0 || game >= kGameCount)
+        return;
+    if (const auto &show = m_showGame[static_cast<size_t>(game)])
+        show(this);
+}
+
+void MenuWindow::openFile()
+{
+    closeAction->setEnabled(false);
+    OpenGameFile(m_state, this);
+    showFileState();
+}
+
+void MenuWindow::openFileAt(const QString &path)
+{
+    closeAction->setEnabled(false);
+    OpenGameFileAt(m_state, this, path);
+    showFileState();
+}
+
+void MenuWindow::closeFile()
+{
+    // The path, counts and font stay: only the count says no file is open.
+    m_state.bank.questionCount = 0;
+    showFileState();
+}
+
+void MenuWindow::showFileState()
+{
+    closeAction->setEnabled(m_state.bank.isOpen());
+}
+
+void MenuWindow::toggleSound()
+{
+    // Until the program quits; the settings file is not written.
+    m_state.settings.soundOn = m_state.settings.isSoundOn() ? 0 : -1;
+    soundOnAction->setChecked(m_state.settings.isSoundOn());
+}
+
+void MenuWindow::showHelp(int page)
+{
+    m_dialogs.help.centreOn(this);
+    m_dialogs.help.openAt(page);
+}
+
+void MenuWindow::showEditor()
+{
+    if (!m_showEditor)
+        return;
+    editorButton->hide();
+    m_showEditor(this);
+}
+
+void MenuWindow::showTests()
+{
+    if (m_showTests)
+        m_showTests(this);
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+bool MenuWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        centrePanel(m_client, backGround);
+    } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        for (int game = 0; game < kGameCount; ++game) {
+            if (watched != gamePictures[static_cast<size_t>(game)])
+                continue;
+            QPushButton *button = selectButtons[static_cast<size_t>(game)];
+            if (event->type() == QEvent::MouseButtonPress)
+                button->setFocus(Qt::MouseFocusReason);
+            else
+                button->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MenuWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Esc starts Snakes and Ladders: its button is the window's cancel button.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        selectButtons[SnakesAndLadders]->click();
+        return;
+    }
+    const bool ctrlE = (event->key() == Qt::Key_E && (event->modifiers() & Qt::ControlModifier)) ||
+                       event->text() == QString(QChar(5));
+    if (ctrlE)
+        editorButton->setHidden(!editorButton->isHidden());
+    if ((ctrlE || !event->text().isEmpty()) && !editorButton->isHidden())
+        editorButton->setFocus(Qt::OtherFocusReason);
+    // The key goes on as if the menu had not looked at it.
+    QMainWindow::keyPressEvent(event);
+}
+
+void MenuWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    quitApplication();
+}
