@@ -7,6 +7,7 @@
 #include "app/startwindow.h"
 #include "app/tipbox.h"
 #include "app/uikit.h"
+#include "mctest/mctestwindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -47,9 +48,20 @@ SharedDialogs &Application::dialogs()
 
 MenuWindow &Application::menuWindow()
 {
-    if (!m_menuWindow)
+    if (!m_menuWindow) {
         m_menuWindow = std::make_unique<MenuWindow>(m_state, dialogs());
+        m_menuWindow->connectTests([this](QWidget *menu) { mcTestWindow().arriveFrom(menu); });
+    }
     return *m_menuWindow;
+}
+
+McTestWindow &Application::mcTestWindow()
+{
+    if (!m_mcTestWindow) {
+        m_mcTestWindow = std::make_unique<McTestWindow>(m_state, dialogs());
+        m_mcTestWindow->connectGames([this](QWidget *runner) { menuWindow().arriveFrom(runner); });
+    }
+    return *m_mcTestWindow;
 }
 
 StartWindow &Application::startWindow()
@@ -57,6 +69,7 @@ StartWindow &Application::startWindow()
     if (!m_startWindow) {
         m_startWindow = std::make_unique<StartWindow>(m_state, tipBox());
         m_startWindow->showGames = [this](QWidget *start) { menuWindow().arriveFrom(start); };
+        m_startWindow->showTests = [this](QWidget *start) { mcTestWindow().arriveFrom(start); };
     }
     return *m_startWindow;
 }
@@ -66,6 +79,11 @@ void Application::StartWithGameFile(const QString &path)
     MenuWindow &menu = menuWindow();
     menu.arriveFrom(nullptr);
     menu.openFileAt(QFileInfo(path).absoluteFilePath());
+}
+
+void Application::StartWithTestFile(const QString &path)
+{
+    mcTestWindow().arriveFrom(nullptr, QFileInfo(path).absoluteFilePath());
 }
 
 void Application::RunStartup()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+class McTestWindow;
 class MenuWindow;
 class QtSoundPlayer;
 struct SharedDialogs;
@@ -30,12 +31,16 @@ public:
     // start window and its tip are skipped). A file that cannot be opened
     // gives the usual message and leaves no file open.
     void StartWithGameFile(const QString &path);
+    // Starts straight in the test runner with a test (or a game question
+    // file read as a test) loaded.
+    void StartWithTestFile(const QString &path);
 
     StartWindow &startWindow();
     TipBoxDialog &tipBox();
     // The small shared windows (question, save, end-of-game, name, note).
     SharedDialogs &dialogs();
     MenuWindow &menuWindow();
+    McTestWindow &mcTestWindow();
 
 private:
     ClockRandom m_random;
@@ -46,5 +51,6 @@ private:
     std::unique_ptr<SharedDialogs> m_dialogs;
     std::unique_ptr<TipBoxDialog> m_tipBox;
     std::unique_ptr<MenuWindow> m_menuWindow;
+    std::unique_ptr<McTestWindow> m_mcTestWindow;
     std::unique_ptr<StartWindow> m_startWindow;
 };

@@ -21,12 +21,9 @@ QJsonObject fontObject(const DisplayFont &font)
 QString statusName(OpenStatus status)
 {
     switch (status) {
-    case OpenStatus::Ok:
-        return QStringLiteral("ok");
-    case OpenStatus::Warning:
-        return QStringLiteral("warning");
-    case OpenStatus::Invalid:
-        break;
+    case OpenStatus::Ok: return QStringLiteral("ok");
+    case OpenStatus::Warning: return QStringLiteral("warning");
+    case OpenStatus::Invalid: break;
     }
     return QStringLiteral("invalid");
 }
@@ -64,14 +61,14 @@ QString checkGameFile(const QString &path, bool *opened)
     if (opened)
         *opened = result.status != OpenStatus::Invalid;
     return jsonLine({{QStringLiteral("file"), path},
-                     {QStringLiteral("kind"), QStringLiteral("game")},
-                     {QStringLiteral("status"), statusName(result.status)},
-                     {QStringLiteral("message"), result.message},
-                     {QStringLiteral("questions"), bank.questionCount},
-                     {QStringLiteral("easy"), bank.categoryCounts[0]},
-                     {QStringLiteral("medium"), bank.categoryCounts[1]},
-                     {QStringLiteral("difficult"), bank.categoryCounts[2]},
-                     {QStringLiteral("font"), fontObject(bank.font)}});
+                  {QStringLiteral("kind"), QStringLiteral("game")},
+                  {QStringLiteral("status"), statusName(result.status)},
+                  {QStringLiteral("message"), result.message},
+                  {QStringLiteral("questions"), bank.questionCount},
+                  {QStringLiteral("easy"), bank.categoryCounts[0]},
+                  {QStringLiteral("medium"), bank.categoryCounts[1]},
+                  {QStringLiteral("difficult"), bank.categoryCounts[2]},
+                  {QStringLiteral("font"), fontObject(bank.font)}});
 }
 
 QString checkTestFile(const QString &path, bool *opened)
