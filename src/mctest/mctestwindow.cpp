@@ -77,6 +77,13 @@ QPalette ownPalette(QPalette palette)
     return palette;
 }
 
+// The text of the option shown at a display position.
+QString optionText(const TestQuestion &q, const QuestionState &s, int position)
+{
+    const int option = s.optionAt(position);
+    return option >= 0 && option < kMaxOptions ? q.options[static_cast<size_t>(option)] : QString();
+}
+
 void uncheckAll(QButtonGroup *group)
 {
     group->setExclusive(false);
@@ -757,8 +764,7 @@ void McTestWindow::showQuestion()
             for (int p = 0; p < 5; ++p) {
                 const auto i = static_cast<size_t>(p);
                 const bool shown = p < q->optionCount;
-                answerOptions[i]->setText(shown ? q->options[static_cast<size_t>(s->optionAt(p))]
-                                                : QString());
+                answerOptions[i]->setText(shown ? optionText(*q, *s, p) : QString());
                 answerOptions[i]->setVisible(shown);
                 answerFrames[i]->setVisible(shown);
                 optionButtons[i]->setVisible(shown);
@@ -774,8 +780,7 @@ void McTestWindow::showQuestion()
             for (int p = 0; p < 5; ++p) {
                 const auto i = static_cast<size_t>(p);
                 const bool shown = p < q->optionCount;
-                answerOptionsB[i]->setText(shown ? q->options[static_cast<size_t>(s->optionAt(p))]
-                                                 : QString());
+                answerOptionsB[i]->setText(shown ? optionText(*q, *s, p) : QString());
                 checkBoxes[i]->setChecked(shown && s->selected[i]);
                 answerFramesB[i]->setVisible(shown);
                 if (shown)
