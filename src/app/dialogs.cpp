@@ -166,6 +166,7 @@ void WinGame2Dialog::setLines(const QString &rating, const QString &prize)
 GetNameDialog::GetNameDialog(SharedState &state)
     : FocusTimerDialog(state, QStringLiteral("GetName"), Qt::Window, 4320, 3135, false)
 {
+    m_inTaskBar = true;
     label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("That's the best score so far."), 120, 240,
                       4095, 375, 14.25, Qt::AlignLeft);
     label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("What's your name?"), 120, 840, 2895, 375,

@@ -179,3 +179,27 @@ EditorHelpDialog::EditorHelpDialog(SharedState &state)
     addTopic(QStringLiteral("Multiple-Choice Test Editor"), helppages::TestEditor);
     addTopic(QStringLiteral("About Pondera"), helppages::EditorAbout);
 }
+
+QMenu *addGamesHelpMenu(QMenuBar *bar, HelpDialog &help, QWidget *owner, std::array<QAction *, 7> *pageItems)
+{
+    QMenu *menu = bar->addMenu(QStringLiteral("Help"));
+    const std::pair<int, const char *> items[] = {
+        {helppages::General, "&General"},         {-1, nullptr},
+        {helppages::Connections, "&Connections"}, {helppages::Millionaire, "&Millionaire"},
+        {helppages::AtTheRaces, "&At the races"}, {helppages::SnakesAndLadders, "&Snakes and Ladders"},
+        {helppages::Sky, "The Sky's the &Limit"}, {-1, nullptr},
+        {helppages::About, "About &Pondera"}};
+    for (const auto &[page, text] : items) {
+        if (!text) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(QString::fromUtf8(text), owner, [&help, owner, p = page] {
+            help.centreOn(owner);
+            help.openAt(p);
+        });
+        if (pageItems)
+            (*pageItems)[static_cast<size_t>(page)] = action;
+    }
+    return menu;
+}

@@ -88,3 +88,10 @@ class EditorHelpDialog final : public HelpWindowBase
 public:
     explicit EditorHelpDialog(SharedState &state);
 };
+
+// The "Help" menu of the games menu and of every game window: "&General",
+// the five games and "About &Pondera", each opening the games' help at its
+// page over the owner window. The items are returned by page in pageItems
+// when it is given.
+QMenu *addGamesHelpMenu(QMenuBar *bar, HelpDialog &help, QWidget *owner,
+                        std::array<QAction *, 7> *pageItems = nullptr);

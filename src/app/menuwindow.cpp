@@ -155,21 +155,7 @@ void MenuWindow::buildMenus()
     soundOnAction->setCheckable(true);
     soundOnAction->setChecked(true);
 
-    helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
-    const std::pair<int, const char *> topics[] = {
-        {helppages::General, "&General"},         {-1, nullptr},
-        {helppages::Connections, "&Connections"}, {helppages::Millionaire, "&Millionaire"},
-        {helppages::AtTheRaces, "&At the races"}, {helppages::SnakesAndLadders, "&Snakes and Ladders"},
-        {helppages::Sky, "The Sky's the &Limit"}, {-1, nullptr},
-        {helppages::About, "About &Pondera"}};
-    for (const auto &[page, text] : topics) {
-        if (!text) {
-            helpMenu->addSeparator();
-            continue;
-        }
-        helpActions[static_cast<size_t>(page)] =
-            helpMenu->addAction(QString::fromUtf8(text), this, [this, p = page] { showHelp(p); });
-    }
+    helpMenu = addGamesHelpMenu(menuBar(), m_dialogs.help, this, &helpActions);
 }
 
 // ---------------------------------------------------------------------------

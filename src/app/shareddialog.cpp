@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -91,23 +92,24 @@ void SharedDialog::finish()
 
 void SharedDialog::showEvent(QShowEvent *event)
 {
+    QWidget *caller = m_caller;
+    if (!caller) {
+        QWidget *active = QApplication::activeWindow();
+        if (active && active != this)
+            caller = active;
+    }
     if (m_hasPlace) {
         move(m_place);
-    } else {
-        QWidget *caller = m_caller;
-        if (!caller) {
-            QWidget *active = QApplication::activeWindow();
-            if (active && active != this)
-                caller = active;
-        }
+    } else if (caller) {
         QRect frame = frameGeometry();
-        if (caller) {
-            frame.moveCenter(caller->frameGeometry().center());
-            move(frame.topLeft());
-        } else {
-            centreOnScreen(this);
-        }
+        frame.moveCenter(caller->window()->frameGeometry().center());
+        move(frame.topLeft());
+    } else {
+        centreOnScreen(this);
     }
+    // Belonging to the calling window keeps a dialog out of the task bar.
+    if (!m_inTaskBar && caller && windowHandle() && caller->window()->windowHandle())
+        windowHandle()->setTransientParent(caller->window()->windowHandle());
     // Each showing is placed afresh unless the caller says otherwise again.
     m_hasPlace = false;
     m_caller = nullptr;

@@ -45,6 +45,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
     SharedState &m_state;
+    bool m_inTaskBar = false; // GetName has a task-bar entry of its own
 
 private:
     QPointer<QWidget> m_caller;

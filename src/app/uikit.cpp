@@ -109,10 +109,11 @@ void centrePanel(QWidget *window, QWidget *panel)
 
 void handOver(QWidget *from, QWidget *to)
 {
-    if (from && from->isMaximized())
-        to->showMaximized();
-    else if (from && from->isMinimized())
+    // A minimised window that was maximised is both: minimised comes first.
+    if (from && from->isMinimized())
         to->show();
+    else if (from && from->isMaximized())
+        to->showMaximized();
     else
         to->showNormal();
     if (from && from != to)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -418,7 +419,14 @@ void TestDialogs::placement()
     dialogs.saveBox.show();
     QVERIFY((dialogs.saveBox.frameGeometry().center() - caller.frameGeometry().center()).manhattanLength() <=
             2);
+    // It belongs to the calling window, which keeps it out of the task bar...
+    QCOMPARE(dialogs.saveBox.windowHandle()->transientParent(), caller.windowHandle());
     dialogs.saveBox.hide();
+    // ...except the name window, which has a task-bar entry of its own.
+    dialogs.getName.centreOn(&caller);
+    dialogs.getName.show();
+    QCOMPARE(dialogs.getName.windowHandle()->transientParent(), nullptr);
+    dialogs.getName.hide();
 
     // A game puts its end window at a place of its own.
     dialogs.winGame.placeAt(QPoint(150, 120));

@@ -373,6 +373,16 @@ void TestMenu::gameWindowTakesTheMenusState()
     fireTimer(&millionaire, "Timer1");
     QCOMPARE(millionaire.started, 1);
 
+    // A minimised menu leaves the game its own state.
+    env.menu.arriveFrom(&millionaire);
+    env.menu.showMinimized();
+    Destination &races = *games[MenuWindow::AtTheRaces];
+    env.menu.selectGame(MenuWindow::AtTheRaces);
+    QVERIFY(races.isVisible());
+    QVERIFY(!races.isMinimized());
+    QVERIFY(!races.isMaximized());
+    races.hide();
+
     // The menu's Close follows a file that a game opened meanwhile.
     QVERIFY(!env.menu.closeAction->isEnabled());
     env.prompts.fileAnswers = {env.quiz("from a game.pdg")};
