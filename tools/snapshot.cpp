@@ -12,14 +12,20 @@
 #include "games/millionaire/lifelinewindows.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
+#include "mctest/mctestwindow.h"
+#include "mctest/testdialogs.h"
 #include "questions/seams.h"
 #include "widgets/answerarea.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -76,6 +82,115 @@ void playMillionaireTo(MillionaireWindow &window, int L)
         fireTimer(&window, QStringLiteral("TimerCheck2"));
         window.clickNext();
     }
+}
+
+// The test runner with a test of the application folder loaded and an attempt
+// started, at question k; `act` answers before the picture is taken.
+bool runnerShot(Environment &env, const QString &out, const QString &name, const QString &testPath, int k,
+                const std::function<void(McTestWindow &)> &act = {})
+{
+    SharedDialogs dialogs(env.state);
+    McTestWindow runner(env.state, dialogs);
+    runner.show();
+    env.prompts.fileAnswers = {testPath};
+    runner.loadTest();
+    if (k > 0) {
+        env.prompts.onModal = [](QWidget *w) {
+            if (auto *name = qobject_cast<GetName2Dialog *>(w)) {
+                name->text1->setText(QStringLiteral("Pupil One"));
+                name->pressOk();
+            }
+        };
+        runner.startAttempt();
+        for (int i = 1; i < k; ++i)
+            runner.goNext();
+    }
+    if (act)
+        act(runner);
+    return save(&runner, out, name);
+}
+
+void addTestRunnerShots(std::map<QString, Shot> &all)
+{
+    const auto sample = [](Environment &env, const char *file) {
+        return env.state.folders.application + QString::fromLatin1(file);
+    };
+    all[QStringLiteral("mctest")] = [](Environment &env, const QString &out) {
+        return runnerShot(env, out, QStringLiteral("mctest"), QString(), 0);
+    };
+    all[QStringLiteral("mctest-loaded")] = [sample](Environment &env, const QString &out) {
+        return runnerShot(env, out, QStringLiteral("mctest-loaded"), sample(env, "Question Types.pdt"), 0);
+    };
+    all[QStringLiteral("mctest-truefalse")] = [sample](Environment &env, const QString &out) {
+        return runnerShot(env, out, QStringLiteral("mctest-truefalse"), sample(env, "Question Types.pdt"), 1,
+                          [](McTestWindow &w) { w.trueFalseOptions[0]->click(); });
+    };
+    all[QStringLiteral("mctest-single")] = [sample](Environment &env, const QString &out) {
+        return runnerShot(env, out, QStringLiteral("mctest-single"), sample(env, "Question Types.pdt"), 2,
+                          [](McTestWindow &w) { w.optionButtons[1]->click(); });
+    };
+    all[QStringLiteral("mctest-several-told")] = [sample](Environment &env, const QString &out) {
+        return runnerShot(env, out, QStringLiteral("mctest-several-told"), sample(env, "Question Types.pdt"),
+                          3, [](McTestWindow &w) {
+                              w.checkBoxes[0]->click();
+                              w.checkBoxes[3]->click();
+                          });
+    };
+    all[QStringLiteral("mctest-several-not-told")] = [sample](Environment &env, const QString &out) {
+        return runnerShot(env, out, QStringLiteral("mctest-several-not-told"),
+                          sample(env, "Question Types.pdt"), 4);
+    };
+    all[QStringLiteral("mctest-picture-fitted")] = [sample](Environment &env, const QString &out) {
+        return runnerShot(env, out, QStringLiteral("mctest-picture-fitted"),
+                          sample(env, "Question Types.pdt"), 5);
+    };
+    all[QStringLiteral("mctest-picture-natural")] = [sample](Environment &env, const QString &out) {
+        return runnerShot(env, out, QStringLiteral("mctest-picture-natural"),
+                          sample(env, "Question Types.pdt"), 6);
+    };
+    all[QStringLiteral("mctest-long-question")] = [sample](Environment &env, const QString &out) {
+        return runnerShot(env, out, QStringLiteral("mctest-long-question"),
+                          sample(env, "The Solar System.pdt"), 26);
+    };
+    // A picture larger than the frame, at its natural size: cut off at the right and bottom.
+    all[QStringLiteral("mctest-picture-cut")] = [](Environment &env, const QString &out) {
+        QTemporaryDir dir;
+        TestFile test;
+        TestQuestion q;
+        q.kind = QuestionKind::TrueFalse;
+        q.text = QStringLiteral("The picture is wider and taller than its frame.");
+        q.hasPicture = true;
+        test.questions = {q};
+        const QString path = dir.filePath(QStringLiteral("Large.pdt"));
+        WriteTestFile(test, path, QStringLiteral("Large"));
+        QImage image(320, 200, QImage::Format_RGB32);
+        image.fill(QColor(255, 240, 200));
+        QPainter p(&image);
+        p.setPen(QPen(Qt::darkBlue, 6));
+        p.drawRect(3, 3, 314, 194);
+        p.drawLine(0, 0, 320, 200);
+        p.end();
+        image.save(PicturePath(TestFolder(path), QStringLiteral("Large"), 1), "BMP");
+        return runnerShot(env, out, QStringLiteral("mctest-picture-cut"), path, 1);
+    };
+    all[QStringLiteral("getname2")] = [](Environment &env, const QString &out) {
+        GetName2Dialog name(env.state);
+        name.prepare();
+        name.text1->setText(QStringLiteral("Pupil One"));
+        name.startFocusTimer();
+        fireTimer(&name, QStringLiteral("Timer1"));
+        return save(&name, out, QStringLiteral("getname2"));
+    };
+    all[QStringLiteral("feedback")] = [](Environment &env, const QString &out) {
+        FeedBackFormDialog feedback(env.state);
+        feedback.setFeedback(
+            QStringLiteral("\r\nYou scored 6 out of 10\r\n\r\nAnswers incorrect:\r\n\r\n"
+                           "3: The Thames flows through Paris.: false.\r\n\r\n"
+                           "6: Which of these are capital cities?\r\nCorrect answer: Paris, Rome\r\n\r\n"
+                           "Questions unanswered: 8, 9"),
+            pointFont(QStringLiteral("Verdana"), 14));
+        return save(&feedback, out, QStringLiteral("feedback"));
+    };
 }
 
 std::map<QString, Shot> shots()
@@ -305,6 +420,7 @@ std::map<QString, Shot> shots()
             return save(&dialogs.editorHelp, out, QStringLiteral("editorhelp-%1").arg(page));
         };
     }
+    addTestRunnerShots(all);
     return all;
 }
 

@@ -9,6 +9,7 @@
 #include "app/uikit.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
+#include "mctest/mctestwindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -60,8 +61,18 @@ MenuWindow &Application::menuWindow()
             millOptions().prepare(m_menuWindow.get());
             m_state.prompts->showModal(&millOptions());
         });
+        m_menuWindow->connectTests([this](QWidget *menu) { mcTestWindow().arriveFrom(menu); });
     }
     return *m_menuWindow;
+}
+
+McTestWindow &Application::mcTestWindow()
+{
+    if (!m_mcTestWindow) {
+        m_mcTestWindow = std::make_unique<McTestWindow>(m_state, dialogs());
+        m_mcTestWindow->connectGames([this](QWidget *runner) { menuWindow().arriveFrom(runner); });
+    }
+    return *m_mcTestWindow;
 }
 
 StartWindow &Application::startWindow()
@@ -69,6 +80,7 @@ StartWindow &Application::startWindow()
     if (!m_startWindow) {
         m_startWindow = std::make_unique<StartWindow>(m_state, tipBox());
         m_startWindow->showGames = [this](QWidget *start) { menuWindow().arriveFrom(start); };
+        m_startWindow->showTests = [this](QWidget *start) { mcTestWindow().arriveFrom(start); };
     }
     return *m_startWindow;
 }
@@ -95,6 +107,11 @@ void Application::StartWithGameFile(const QString &path)
     MenuWindow &menu = menuWindow();
     menu.arriveFrom(nullptr);
     menu.openFileAt(QFileInfo(path).absoluteFilePath());
+}
+
+void Application::StartWithTestFile(const QString &path)
+{
+    mcTestWindow().arriveFrom(nullptr, QFileInfo(path).absoluteFilePath());
 }
 
 void Application::RunStartup()

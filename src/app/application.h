@@ -9,6 +9,7 @@
 
 class MillionaireWindow;
 class MillOptionsDialog;
+class McTestWindow;
 class MenuWindow;
 class QtSoundPlayer;
 struct SharedDialogs;
@@ -32,6 +33,9 @@ public:
     // start window and its tip are skipped). A file that cannot be opened
     // gives the usual message and leaves no file open.
     void StartWithGameFile(const QString &path);
+    // Starts straight in the test runner with a test (or a game question
+    // file read as a test) loaded.
+    void StartWithTestFile(const QString &path);
 
     StartWindow &startWindow();
     TipBoxDialog &tipBox();
@@ -40,6 +44,7 @@ public:
     // The small shared windows (question, save, end-of-game, name, note).
     SharedDialogs &dialogs();
     MenuWindow &menuWindow();
+    McTestWindow &mcTestWindow();
 
 private:
     ClockRandom m_random;
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<SharedDialogs> m_dialogs;
     std::unique_ptr<TipBoxDialog> m_tipBox;
     std::unique_ptr<MenuWindow> m_menuWindow;
+    std::unique_ptr<McTestWindow> m_mcTestWindow;
     std::unique_ptr<StartWindow> m_startWindow;
     std::unique_ptr<MillOptionsDialog> m_millOptions;
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;

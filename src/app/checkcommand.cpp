@@ -1,7 +1,9 @@
 #include "app/checkcommand.h"
 
+#include "mctest/testfile.h"
 #include "questions/questionbank.h"
 
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,12 +71,41 @@ QString checkGameFile(const QString &path, bool *opened)
                   {QStringLiteral("font"), fontObject(bank.font)}});
 }
 
+QString checkTestFile(const QString &path, bool *opened)
+{
+    // Read as the test runner reads it, from a fresh start.
+    const TestReadResult result = ReadTestFile(path, TestReader::Runner, DisplayFont{});
+    if (opened)
+        *opened = result.ok;
+    QJsonArray missing;
+    for (int k = 1; k <= result.test.questionCount(); ++k) {
+        if (!result.test.question(k)->hasPicture)
+            continue;
+        QImageReader picture(PicturePath(result.test.folder, result.test.name, k));
+        if (picture.read().isNull())
+            missing.append(k);
+    }
+    return jsonLine({{QStringLiteral("file"), path},
+                     {QStringLiteral("kind"), QStringLiteral("test")},
+                     {QStringLiteral("status"), result.ok ? QStringLiteral("ok") : QStringLiteral("invalid")},
+                     {QStringLiteral("message"), result.message},
+                     {QStringLiteral("questions"), result.test.questionCount()},
+                     {QStringLiteral("savePerformance"), result.test.savePerformance},
+                     {QStringLiteral("immediateFeedback"), result.test.immediateFeedback},
+                     {QStringLiteral("marking"), static_cast<int>(result.test.marking)},
+                     {QStringLiteral("font"), fontObject(result.test.font)},
+                     {QStringLiteral("missingPictures"), missing}});
+}
+
 CheckReport checkFiles(const QStringList &paths)
 {
     CheckReport report;
     for (const QString &path : paths) {
         bool opened = false;
-        report.lines << checkGameFile(path, &opened);
+        if (path.endsWith(QStringLiteral(".pdt"), Qt::CaseInsensitive))
+            report.lines << checkTestFile(path, &opened);
+        else
+            report.lines << checkGameFile(path, &opened);
         report.allOpened = report.allOpened && opened;
     }
     return report;

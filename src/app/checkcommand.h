@@ -21,6 +21,9 @@ CheckReport checkFiles(const QStringList &paths);
 // One file's line for a game question file.
 QString checkGameFile(const QString &path, bool *opened);
 
+// One file's line for a test file (".pdt").
+QString checkTestFile(const QString &path, bool *opened);
+
 // A JSON object on one line, its fields in the order given.
 QString jsonLine(const QList<std::pair<QString, QJsonValue>> &fields);
 QJsonObject checkFontObject(const DisplayFont &font);

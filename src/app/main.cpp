@@ -59,10 +59,13 @@ int main(int argc, char *argv[])
     }
 
     Application pondera(QCoreApplication::applicationDirPath());
-    // A game question file on the command line opens straight in the games menu.
-    if (const QStringList files = parser.positionalArguments(); !files.isEmpty())
-        pondera.StartWithGameFile(files.first());
-    else
+    // A test file on the command line opens straight in the test runner, a
+    // game question file in the games menu.
+    if (const QStringList files = parser.positionalArguments(); files.isEmpty())
         pondera.RunStartup();
+    else if (files.first().endsWith(QStringLiteral(".pdt"), Qt::CaseInsensitive))
+        pondera.StartWithTestFile(files.first());
+    else
+        pondera.StartWithGameFile(files.first());
     return app->exec();
 }

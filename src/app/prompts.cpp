@@ -57,6 +57,18 @@ void QtPrompts::beep()
     QApplication::beep();
 }
 
+void QtPrompts::notice(QWidget *owner, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+void ScriptedPrompts::notice(QWidget *, const QString &title, const QString &text)
+{
+    messages << text;
+    log << QStringLiteral("notice: %1|%2").arg(title, text);
+}
+
 void ScriptedPrompts::beep()
 {
     ++beeps;

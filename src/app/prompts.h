@@ -33,6 +33,10 @@ public:
 
     // The system's beep, alone (a refused key, for instance).
     virtual void beep() = 0;
+
+    // A modal box with a title of the caller's (possibly empty), the text and
+    // one OK button, without a beep.
+    virtual void notice(QWidget *owner, const QString &title, const QString &text) = 0;
 };
 
 // The real prompts: Qt's dialogs.
@@ -47,6 +51,7 @@ public:
     bool chooseFont(QWidget *owner, QFont &font) override;
     void showModal(QWidget *window) override;
     void beep() override;
+    void notice(QWidget *owner, const QString &title, const QString &text) override;
 };
 
 // Prompts for tests: answers come from scripts, and every request is logged.
@@ -61,8 +66,9 @@ public:
     bool chooseFont(QWidget *owner, QFont &font) override;
     void showModal(QWidget *window) override;
     void beep() override;
+    void notice(QWidget *owner, const QString &title, const QString &text) override;
 
-    QStringList messages;        // the texts of the message boxes, in order
+    QStringList messages;        // the texts of the message boxes and notices, in order
     QStringList log;             // one line a request: "message: ...", "open: title|filter|folder", "modal: Name", "beep"
     QStringList fileAnswers;     // taken in order by openFile and saveFile; empty text = cancel
     QList<QFont> fontAnswers;    // taken in order by chooseFont; none left = cancel

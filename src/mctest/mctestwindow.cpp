@@ -1,0 +1,851 @@
+#include "mctest/mctestwindow.h"
+
+#include "app/dialogs.h"
+#include "app/helppages.h"
+#include "app/prompts.h"
+#include "app/sharedstate.h"
+#include "app/uikit.h"
+#include "mctest/testdialogs.h"
+#include "widgets/answerarea.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <utility>
+
+namespace {
+
+const QString Verdana = QStringLiteral("Verdana");
+
+// Places inside the panel, in twips.
+constexpr int kQuestionLeft = 3480;
+constexpr int kQuestionBandTop = 3960;
+constexpr int kQuestionWidth = 11295;
+constexpr int kQuestionBand = 480;
+constexpr int kRowPitch = 600;
+constexpr int kRowBand = 420;
+
+QColor buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+QFont qfontOf(const DisplayFont &font)
+{
+    return pointFont(font.name, font.size, font.bold, font.italic);
+}
+
+void makeTealButton(QPushButton *button)
+{
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, colours::Teal);
+    button->setPalette(p);
+    button->setFont(pointFont(Verdana, 14.25));
+}
+
+// A label that shows its text as it is (no markup, no access keys).
+QLabel *plainLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A palette whose every colour counts as set, so that a child does not take
+// its parent's colours in their place.
+QPalette ownPalette(QPalette palette)
+{
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setColor(g, r, palette.color(g, r));
+        }
+    return palette;
+}
+
+// The text of the option shown at a display position.
+QString optionText(const TestQuestion &q, const QuestionState &s, int position)
+{
+    const int option = s.optionAt(position);
+    return option >= 0 && option < kMaxOptions ? q.options[static_cast<size_t>(option)] : QString();
+}
+
+void uncheckAll(QButtonGroup *group)
+{
+    group->setExclusive(false);
+    for (QAbstractButton *b : group->buttons())
+        b->setChecked(false);
+    group->setExclusive(true);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The picture frame
+
+PictureFrame::PictureFrame(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Image1"));
+}
+
+void PictureFrame::setPicture(const QImage &image, bool fit)
+{
+    m_image = image;
+    m_fit = fit;
+    update();
+}
+
+void PictureFrame::clear()
+{
+    m_image = QImage();
+    update();
+}
+
+QRect PictureFrame::pictureRect() const
+{
+    if (m_image.isNull())
+        return {};
+    if (m_fit)
+        return rect();
+    const QSize size = m_image.size();
+    const int x = size.width() < width() ? (width() - size.width()) / 2 : 0;
+    const int y = size.height() < height() ? (height() - size.height()) / 2 : 0;
+    return QRect(QPoint(x, y), size);
+}
+
+void PictureFrame::paintEvent(QPaintEvent *)
+{
+    if (m_image.isNull())
+        return;
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    if (m_fit)
+        painter.drawImage(rect(), m_image);
+    else
+        painter.drawImage(pictureRect().topLeft(), m_image);
+}
+
+// ---------------------------------------------------------------------------
+// Building the window
+
+McTestWindow::McTestWindow(SharedState &state, SharedDialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_fontInUse(state.bank.font)
+{
+    setObjectName(QStringLiteral("McTest"));
+    setWindowTitle(QStringLiteral("Muliple-Choice Test"));
+    setBackground(this, colours::Black);
+    quitApplication = [] { QApplication::quit(); };
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("McTestClient"));
+    setBackground(m_client, colours::Black);
+    setCentralWidget(m_client);
+    m_client->installEventFilter(this);
+
+    background = new QWidget(m_client);
+    background->setObjectName(QStringLiteral("Background"));
+    background->resize(tw(18000), tw(13155));
+    setBackground(background, colours::Black);
+
+    auto infoBox = [this](const QString &name, int top) {
+        QLabel *label = plainLabel(background, name);
+        placeTw(label, 480, top, 3255, 495);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(pointFont(Verdana, 15.75));
+        setBackground(label, buttonFace());
+        setTextColour(label, colours::Black);
+        return label;
+    };
+    fileNameBox = infoBox(QStringLiteral("FileNameBox"), 360);
+    numberBox = infoBox(QStringLiteral("NumberBox"), 1080);
+
+    picture1 = new QFrame(background);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    placeTw(picture1, 7320, 960, 3255, 2295);
+    picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture1->setLineWidth(1);
+    setBackground(picture1, buttonFace());
+    image1 = new PictureFrame(picture1);
+    image1->setGeometry(1, 1, tw(3225), tw(2265));
+
+    questionBand = plainLabel(background, QStringLiteral("AnswerFrame(0)"));
+    placeTw(questionBand, kQuestionLeft, kQuestionBandTop, kQuestionWidth, 495);
+    setBackground(questionBand, buttonFace());
+    questionBox = plainLabel(background, QStringLiteral("QuestionBox"));
+    placeTw(questionBox, kQuestionLeft, kQuestionBandTop, kQuestionWidth, 495);
+    questionBox->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    questionBox->setWordWrap(true);
+    setBackground(questionBox, buttonFace());
+    setTextColour(questionBox, colours::Black);
+
+    buildPanels();
+
+    const std::array<std::tuple<QPushButton **, const char *, const char *, int>, 5> buttons{{
+        {&firstButton, "ComFirst", "First", 2355},
+        {&backButton, "ComBack", "Back", 5280},
+        {&startButton, "ComStart", "Start", 8205},
+        {&nextButton, "ComNext", "Next", 11130},
+        {&finishButton, "ComFinish", "Finish", 14040},
+    }};
+    for (const auto &[member, name, text, left] : buttons) {
+        auto *button = new QPushButton(QString::fromLatin1(text), background);
+        button->setObjectName(QString::fromLatin1(name));
+        placeTw(button, left, 9960, 1575, 615);
+        makeTealButton(button);
+        *member = button;
+    }
+    connect(firstButton, &QPushButton::clicked, this, [this] { goFirst(); });
+    connect(backButton, &QPushButton::clicked, this, [this] { goBack(); });
+    connect(startButton, &QPushButton::clicked, this, [this] { startAttempt(); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { goNext(); });
+    connect(finishButton, &QPushButton::clicked, this, [this] { finish(); });
+
+    editorButton = new QPushButton(QStringLiteral("Editor"), background);
+    editorButton->setObjectName(QStringLiteral("Command2"));
+    placeTw(editorButton, 8160, 9000, 1575, 615);
+    makeTealButton(editorButton);
+    editorButton->setEnabled(false); // until the editor is connected
+    editorButton->hide();
+    connect(editorButton, &QPushButton::clicked, this, [this] { openEditor(); });
+
+    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
+
+    buildMenus();
+    // The menus keep the system's colours on the black window.
+    menuBar()->setPalette(ownPalette(QApplication::palette()));
+    menuBar()->setAutoFillBackground(true);
+
+    resize(tw(18000), tw(13155) + menuBar()->sizeHint().height());
+    m_client->resize(tw(18000), tw(13155));
+    centrePanel(m_client, background);
+
+    m_getName2 = std::make_unique<GetName2Dialog>(state);
+    m_feedback = std::make_unique<FeedBackFormDialog>(state);
+
+    // Every key passes the window first, whatever control has the focus.
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+
+    clearQuestionDisplay();
+    disableAllButtons();
+}
+
+McTestWindow::~McTestWindow() = default;
+
+void McTestWindow::buildPanels()
+{
+    const QColor face = buttonFace();
+
+    // True / false.
+    type1 = new QWidget(background);
+    type1->setObjectName(QStringLiteral("Type1"));
+    placeTw(type1, 8160, 6360, 1815, 1215);
+    setBackground(type1, colours::Black);
+    m_trueFalseGroup = new QButtonGroup(this);
+    const char *texts[2] = {"  True", "  False"};
+    for (int i = 0; i < 2; ++i) {
+        auto *option = new QRadioButton(QString::fromLatin1(texts[i]), type1);
+        option->setObjectName(QStringLiteral("TrueFalseOption(%1)").arg(i));
+        placeTw(option, 0, 600 * i, 1695, 495);
+        // The caption in the button-face colour; the round button keeps its own.
+        QPalette p = option->palette();
+        p.setColor(QPalette::WindowText, face);
+        p.setColor(QPalette::ButtonText, face);
+        option->setPalette(p);
+        m_trueFalseGroup->addButton(option, i);
+        connect(option, &QRadioButton::clicked, this, [this, i] {
+            if (!m_filling)
+                chooseRow(i);
+        });
+        trueFalseOptions[static_cast<size_t>(i)] = option;
+    }
+
+    // One answer: option buttons on clickable rows.
+    type2a = new QWidget(background);
+    type2a->setObjectName(QStringLiteral("Type2a"));
+    placeTw(type2a, 5040, 5040, 8295, 3135);
+    setBackground(type2a, colours::Black);
+    m_singleGroup = new QButtonGroup(this);
+    for (int i = 0; i < 5; ++i) {
+        QLabel *frame = plainLabel(type2a, QStringLiteral("AnswerFrame(%1)").arg(i + 1));
+        placeTw(frame, 0, kRowPitch * i, 8295, 495);
+        setBackground(frame, face);
+        answerFrames[static_cast<size_t>(i)] = frame;
+    }
+    for (int i = 0; i < 5; ++i) {
+        auto *button = new QRadioButton(type2a);
+        button->setObjectName(QStringLiteral("Options(%1)").arg(i + 1));
+        placeTw(button, 120, 60 + kRowPitch * i, 255, 375);
+        m_singleGroup->addButton(button, i);
+        connect(button, &QRadioButton::clicked, this, [this, i] {
+            if (!m_filling)
+                chooseRow(i);
+        });
+        optionButtons[static_cast<size_t>(i)] = button;
+
+        QLabel *label = plainLabel(type2a, QStringLiteral("AnswerOption(%1)").arg(i + 1));
+        placeTw(label, 600, kRowPitch * i, 7575, 495);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setTextColour(label, colours::Black);
+        answerOptions[static_cast<size_t>(i)] = label;
+    }
+
+    // Several answers: check boxes on clickable rows, and the note line.
+    type2b = new QWidget(background);
+    type2b->setObjectName(QStringLiteral("Type2b"));
+    placeTw(type2b, 5400, 5040, 7575, 3855);
+    setBackground(type2b, colours::Black);
+    for (int i = 0; i < 5; ++i) {
+        auto *row = new QFrame(type2b);
+        row->setObjectName(QStringLiteral("AnswerFrameB(%1)").arg(i + 1));
+        placeTw(row, 0, kRowPitch * i, 7455, 525);
+        setBackground(row, face);
+        answerFramesB[static_cast<size_t>(i)] = row;
+
+        auto *check = new QCheckBox(row);
+        check->setObjectName(QStringLiteral("Check1(%1)").arg(i + 1));
+        placeTw(check, 120, 60, 375, 375);
+        connect(check, &QCheckBox::toggled, this, [this, i](bool on) {
+            if (!m_filling)
+                m_attempt.setSelected(i, on);
+        });
+        checkBoxes[static_cast<size_t>(i)] = check;
+
+        QLabel *label = plainLabel(row, QStringLiteral("AnswerOptionB(%1)").arg(i + 1));
+        placeTw(label, 720, 0, 6735, 495);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setTextColour(label, colours::Black);
+        answerOptionsB[static_cast<size_t>(i)] = label;
+    }
+    noteLine = plainLabel(type2b, QStringLiteral("Label2"));
+    placeTw(noteLine, 600, 3240, 6135, 555);
+    noteLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    noteLine->setFont(pointFont(Verdana, 14.25));
+    noteLine->setText(QStringLiteral("You may select more than one answer."));
+    setTextColour(noteLine, face);
+
+    type1->hide();
+    type2a->hide();
+    type2b->hide();
+}
+
+void McTestWindow::buildMenus()
+{
+    fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+    loadAction = fileMenu->addAction(QStringLiteral("Load test"), this, [this] { loadTest(); });
+    closeAction = fileMenu->addAction(QStringLiteral("&Close test"), this, [this] { closeTest(); });
+    closeAction->setEnabled(false);
+    gamesAction = fileMenu->addAction(QStringLiteral("&Pondera Games"), this, [this] { goToGames(); });
+    gamesAction->setEnabled(false); // until the games menu is connected
+    fileMenu->addSeparator();
+    exitAction = fileMenu->addAction(QStringLiteral("Exit"), this, [this] { exitApplication(); });
+
+    helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
+    aboutAction = helpMenu->addAction(QStringLiteral("About Pondera"), this, [this] { showAbout(); });
+}
+
+// ---------------------------------------------------------------------------
+// Arriving and leaving
+
+void McTestWindow::arriveFrom(QWidget *from, const QString &testPath)
+{
+    m_pendingPath = testPath;
+    if (!m_placed) {
+        centreOnScreen(this);
+        m_placed = true;
+    }
+    timer1->start();
+    handOver(from, this);
+}
+
+void McTestWindow::onTimer1()
+{
+    timer1->stop();
+    // Whoever brought the runner here, no attempt goes on where it was left.
+    if (m_attempt.inProgress)
+        endWithoutMarking();
+    disableAllButtons();
+    fileNameBox->clear();
+    if (!m_pendingPath.isEmpty())
+        loadTestAt(std::exchange(m_pendingPath, QString()));
+}
+
+void McTestWindow::connectGames(std::function<void(QWidget *)> show)
+{
+    m_showGames = std::move(show);
+    gamesAction->setEnabled(static_cast<bool>(m_showGames));
+}
+
+void McTestWindow::connectEditor(std::function<void(QWidget *)> show)
+{
+    m_showEditor = std::move(show);
+    editorButton->setEnabled(static_cast<bool>(m_showEditor));
+}
+
+void McTestWindow::goToGames()
+{
+    if (!m_showGames)
+        return;
+    if (m_attempt.inProgress) {
+        if (!confirmStop())
+            return;
+        endWithoutMarking();
+    }
+    m_showGames(this);
+}
+
+void McTestWindow::showEditorButtonToggle()
+{
+    editorButton->setVisible(editorButton->isHidden());
+    if (!editorButton->isHidden())
+        editorButton->setFocus(Qt::OtherFocusReason);
+}
+
+void McTestWindow::openEditor()
+{
+    if (!m_showEditor)
+        return;
+    clearQuestionDisplay();
+    disableAllButtons();
+    fileNameBox->clear();
+    m_attempt.CloseTest();
+    closeAction->setEnabled(false);
+    editorButton->hide();
+    m_showEditor(this);
+}
+
+void McTestWindow::exitApplication()
+{
+    if (m_attempt.inProgress && !confirmStop())
+        return;
+    quitApplication();
+}
+
+void McTestWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_attempt.inProgress && !confirmStop()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    quitApplication();
+}
+
+void McTestWindow::showAbout()
+{
+    m_dialogs.editorHelp.centreOn(this);
+    m_dialogs.editorHelp.openAt(helppages::EditorAbout);
+}
+
+// ---------------------------------------------------------------------------
+// Loading and closing
+
+void McTestWindow::loadTest()
+{
+    if (m_attempt.inProgress && !confirmStop())
+        return;
+    m_attempt.inProgress = false;
+    clearQuestionDisplay();
+    disableAllButtons();
+    fileNameBox->clear();
+    closeAction->setEnabled(false);
+    const QString path =
+        m_state.prompts->openFile(this, QStringLiteral("Open"),
+                                  QStringLiteral("Multi-Choice Test Files (*.pdt);;Pondera Files (*.pdg)"),
+                                  m_state.folders.application);
+    if (path.isEmpty()) {
+        m_attempt.CloseTest();
+        return;
+    }
+    loadTestAt(path);
+}
+
+void McTestWindow::loadTestAt(const QString &path)
+{
+    if (m_attempt.inProgress && !confirmStop())
+        return;
+    m_attempt.inProgress = false;
+    clearQuestionDisplay();
+    disableAllButtons();
+    fileNameBox->clear();
+    closeAction->setEnabled(false);
+
+    const TestReadResult read = m_attempt.LoadTest(path, m_state.random, m_fontInUse);
+    if (!read.message.isEmpty())
+        m_state.prompts->message(this, read.message);
+    if (!m_attempt.isLoaded())
+        return; // not one question could be read
+    m_fontInUse = m_attempt.test.font;
+    applyDisplayFont();
+    fileNameBox->setText(u' ' + m_attempt.test.name);
+    startButton->setEnabled(true);
+    closeAction->setEnabled(true);
+    startButton->setFocus(Qt::OtherFocusReason);
+}
+
+void McTestWindow::closeTest()
+{
+    if (m_attempt.inProgress && !confirmStop())
+        return;
+    clearQuestionDisplay();
+    disableAllButtons();
+    fileNameBox->clear();
+    m_attempt.CloseTest();
+    closeAction->setEnabled(false);
+}
+
+void McTestWindow::applyDisplayFont()
+{
+    const QFont font = qfontOf(m_attempt.test.font);
+    questionBox->setFont(font);
+    for (QLabel *label : answerOptions)
+        label->setFont(font);
+    if (m_attempt.gameFile)
+        return; // a game file only ever uses the question box and one-answer rows
+    for (QLabel *label : answerOptionsB)
+        label->setFont(font);
+    for (int i = 0; i < 2; ++i) {
+        QRadioButton *option = trueFalseOptions[static_cast<size_t>(i)];
+        option->setFont(font);
+        // A large font keeps its words whole.
+        option->resize(qMax(tw(1695), option->sizeHint().width()),
+                       qMax(tw(495), option->sizeHint().height()));
+        option->move(0, tw(600 * i));
+    }
+    type1->resize(qMax(tw(1815), trueFalseOptions[1]->width()),
+                  qMax(tw(1215), trueFalseOptions[1]->geometry().bottom() + 1));
+}
+
+// ---------------------------------------------------------------------------
+// The attempt
+
+void McTestWindow::startAttempt()
+{
+    if (!m_attempt.isLoaded() || m_attempt.inProgress)
+        return;
+    m_getName2->prepare();
+    m_getName2->centreOn(this);
+    m_getName2->startFocusTimer();
+    m_state.prompts->showModal(m_getName2.get());
+    if (!m_getName2->accepted())
+        return;
+    m_attempt.StartAttempt(m_getName2->name());
+    startButton->setEnabled(false);
+    finishButton->setEnabled(true);
+    showQuestion();
+    showNavigation();
+}
+
+bool McTestWindow::warn(const QString &message)
+{
+    m_dialogs.messageBox.setMessage(message);
+    m_state.answers.dialogCancelled = 0;
+    m_dialogs.messageBox.centreOn(this);
+    m_dialogs.messageBox.startFocusTimer();
+    m_state.prompts->showModal(&m_dialogs.messageBox);
+    return m_state.answers.dialogCancelled != -1;
+}
+
+bool McTestWindow::confirmLeaving()
+{
+    const auto message = m_attempt.CheckAnswerCount();
+    return !message || warn(*message);
+}
+
+bool McTestWindow::confirmStop()
+{
+    m_state.answers.dialogCancelled = 0;
+    m_dialogs.queryStop.centreOn(this);
+    m_dialogs.queryStop.startFocusTimer();
+    m_state.prompts->showModal(&m_dialogs.queryStop);
+    return m_state.answers.dialogCancelled != -1;
+}
+
+void McTestWindow::endWithoutMarking()
+{
+    m_attempt.inProgress = false;
+    m_attempt.clearSelections();
+    clearQuestionDisplay();
+    disableAllButtons();
+    startButton->setEnabled(m_attempt.isLoaded());
+}
+
+void McTestWindow::moveTo(int k)
+{
+    if (!m_attempt.inProgress || !confirmLeaving())
+        return;
+    m_attempt.GoTo(k);
+    showQuestion();
+    showNavigation();
+}
+
+void McTestWindow::goFirst()
+{
+    moveTo(1);
+}
+
+void McTestWindow::goBack()
+{
+    moveTo(m_attempt.current - 1);
+}
+
+void McTestWindow::goNext()
+{
+    moveTo(m_attempt.current + 1);
+}
+
+void McTestWindow::finish()
+{
+    if (!m_attempt.inProgress || !confirmLeaving())
+        return;
+    if (const auto unanswered = m_attempt.FirstUnanswered()) {
+        if (!warn(messages::questionsUnanswered)) {
+            m_attempt.GoTo(*unanswered);
+            showQuestion();
+            showNavigation();
+            return;
+        }
+    }
+    const AttemptEnd end = m_attempt.EndAttempt(m_state.clock);
+    clearQuestionDisplay();
+    if (end.results && end.results->status != ResultsStatus::Ok)
+        m_state.prompts->message(this, end.results->message);
+    if (end.showFeedback) {
+        m_feedback->setFeedback(end.feedback, qfontOf(m_attempt.test.font));
+        m_feedback->centreOn(this);
+        m_state.prompts->showModal(m_feedback.get());
+    }
+    disableAllButtons();
+    startButton->setEnabled(true);
+    startButton->setFocus(Qt::OtherFocusReason);
+}
+
+void McTestWindow::chooseRow(int position)
+{
+    if (!m_attempt.inProgress)
+        return;
+    m_attempt.choose(position);
+    const TestQuestion *q = m_attempt.currentQuestion();
+    if (!q)
+        return;
+    m_filling = true;
+    if (q->isTrueFalse()) {
+        uncheckAll(m_trueFalseGroup);
+        for (int i = 0; i < 2; ++i)
+            if (m_attempt.isSelected(m_attempt.current, i))
+                trueFalseOptions[static_cast<size_t>(i)]->setChecked(true);
+    } else {
+        uncheckAll(m_singleGroup);
+        for (int p = 0; p < 5; ++p)
+            if (m_attempt.isSelected(m_attempt.current, p))
+                optionButtons[static_cast<size_t>(p)]->setChecked(true);
+    }
+    m_filling = false;
+}
+
+void McTestWindow::toggleRow(int position)
+{
+    if (!m_attempt.inProgress || position < 0 || position >= 5)
+        return;
+    QCheckBox *check = checkBoxes[static_cast<size_t>(position)];
+    if (check->isVisible())
+        check->toggle();
+}
+
+// ---------------------------------------------------------------------------
+// Showing a question
+
+void McTestWindow::disableAllButtons()
+{
+    for (QPushButton *b : {startButton, backButton, firstButton, nextButton, finishButton})
+        b->setEnabled(false);
+}
+
+void McTestWindow::showNavigation()
+{
+    const bool going = m_attempt.inProgress;
+    firstButton->setEnabled(going && m_attempt.canGoBack());
+    backButton->setEnabled(going && m_attempt.canGoBack());
+    nextButton->setEnabled(going && m_attempt.canGoNext());
+    finishButton->setEnabled(going);
+}
+
+void McTestWindow::clearQuestionDisplay()
+{
+    m_filling = true;
+    image1->clear();
+    picture1->hide();
+    numberBox->clear();
+    questionBox->clear();
+    questionBox->hide();
+    questionBand->hide();
+    type1->hide();
+    type2a->hide();
+    type2b->hide();
+    uncheckAll(m_singleGroup);
+    uncheckAll(m_trueFalseGroup);
+    for (QCheckBox *c : checkBoxes)
+        c->setChecked(false);
+    for (QLabel *l : answerOptions)
+        l->clear();
+    for (QLabel *l : answerOptionsB)
+        l->clear();
+    m_filling = false;
+}
+
+void McTestWindow::placeCentred(QLabel *label, int rowTopTw, int bandTw, bool neverAbove)
+{
+    const int h = AnswerArea::measureHeight(label->font(), label->text());
+    int top = rowTopTw + (bandTw - h) / 2;
+    if (neverAbove)
+        top = qMax(top, rowTopTw);
+    QRect place = label->geometry();
+    place.moveTop(tw(top));
+    place.setHeight(tw(h));
+    label->setGeometry(place);
+}
+
+void McTestWindow::showQuestion()
+{
+    m_filling = true;
+    image1->clear();
+    picture1->hide();
+    type1->hide();
+    type2a->hide();
+    type2b->hide();
+
+    const int k = m_attempt.current;
+    numberBox->setText(QStringLiteral("Question %1 of %2").arg(k).arg(m_attempt.questionCount()));
+
+    const TestQuestion *q = m_attempt.test.question(k);
+    const QString text = q ? q->text : QString();
+    // The question is centred on its band; a question too long for one line
+    // wraps, and the box grows upwards and downwards alike.
+    const QFontMetrics metrics(questionBox->font());
+    const int oneLine = AnswerArea::measureHeight(questionBox->font(), text);
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, tw(kQuestionWidth), 100000),
+                                               Qt::TextWordWrap | Qt::AlignHCenter, text);
+    const int h = qMax(oneLine, wrapped.height() * 15);
+    const int top = kQuestionBandTop + (kQuestionBand - h) / 2;
+    questionBox->setGeometry(twRect(kQuestionLeft, top, kQuestionWidth, h));
+    questionBox->setText(text);
+    questionBand->show();
+    questionBox->show();
+    questionBox->raise();
+
+    const QuestionState *s = m_attempt.state(k);
+    if (q && s) {
+        switch (panelFor(*q)) {
+        case AnswerPanel::TrueFalse:
+            uncheckAll(m_trueFalseGroup);
+            if (s->selected[0])
+                trueFalseOptions[0]->setChecked(true);
+            else if (s->selected[1])
+                trueFalseOptions[1]->setChecked(true);
+            type1->show();
+            break;
+        case AnswerPanel::SingleAnswer:
+            uncheckAll(m_singleGroup);
+            for (int p = 0; p < 5; ++p) {
+                const auto i = static_cast<size_t>(p);
+                const bool shown = p < q->optionCount;
+                answerOptions[i]->setText(shown ? optionText(*q, *s, p) : QString());
+                answerOptions[i]->setVisible(shown);
+                answerFrames[i]->setVisible(shown);
+                optionButtons[i]->setVisible(shown);
+                if (shown)
+                    placeCentred(answerOptions[i], kRowPitch * p, kRowBand, true);
+            }
+            for (int p = 0; p < q->optionCount; ++p)
+                if (s->selected[static_cast<size_t>(p)])
+                    optionButtons[static_cast<size_t>(p)]->setChecked(true);
+            type2a->show();
+            break;
+        case AnswerPanel::SeveralAnswers:
+            for (int p = 0; p < 5; ++p) {
+                const auto i = static_cast<size_t>(p);
+                const bool shown = p < q->optionCount;
+                answerOptionsB[i]->setText(shown ? optionText(*q, *s, p) : QString());
+                checkBoxes[i]->setChecked(shown && s->selected[i]);
+                answerFramesB[i]->setVisible(shown);
+                if (shown)
+                    placeCentred(answerOptionsB[i], 0, kRowBand, false);
+            }
+            noteLine->setText(noteLineFor(*q));
+            noteLine->show();
+            type2b->show();
+            break;
+        }
+    }
+    m_filling = false;
+    showPicture(k);
+}
+
+void McTestWindow::showPicture(int k)
+{
+    TestQuestion *q = m_attempt.test.question(k);
+    if (!q || !q->hasPicture)
+        return;
+    QImageReader reader(PicturePath(m_attempt.test.folder, m_attempt.test.name, k));
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        // Said once: the question is shown without its picture from now on.
+        q->hasPicture = false;
+        m_state.prompts->notice(this, QString(), messages::pictureNotFound);
+        return;
+    }
+    image1->setPicture(image, q->fitPicture);
+    picture1->show();
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+bool McTestWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize)
+        centrePanel(m_client, background);
+
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool ctrlE = (key->key() == Qt::Key_E && (key->modifiers() & Qt::ControlModifier)) ||
+                           key->text() == QString(QChar(5));
+        if (ctrlE) {
+            showEditorButtonToggle();
+            return true;
+        }
+    }
+
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            for (int i = 0; i < 5; ++i) {
+                const auto n = static_cast<size_t>(i);
+                if (watched == answerFrames[n] || watched == answerOptions[n]) {
+                    chooseRow(i);
+                    return true;
+                }
+                if (watched == answerFramesB[n] || watched == answerOptionsB[n]) {
+                    toggleRow(i);
+                    return true;
+                }
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "mctest/marking.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+// A candidate's name may become part of a file name only when it cannot lead
+// anywhere but the test's folder and every system can store it: no path
+// separator, no "..", no control character and none of < > : " | ? *.
+bool isSafeCandidateName(const QString &name);
+
+// The results file of a candidate at a test: folder, name, a blank, the test
+// name and ".txt". Empty when the name is not safe.
+QString ResultsFilePath(const QString &folder, const QString &candidateName, const QString &testName);
+
+// The system's time form with seconds and without a time zone.
+QString resultsTimeFormat(const QLocale &locale);
+
+// The lines of one attempt as they are appended: date, time, score, and the
+// wrong and unanswered questions when there are any. The last line has no
+// line end.
+QString FormatAttempt(const MarkResult &result, const QDateTime &when, const QLocale &locale);
+
+// The whole new content of a results file: the earlier content (empty when
+// there is no file) line by line, each without its leading and trailing
+// blanks and ended by CR LF, then an empty line, then the attempt. Empty when
+// the earlier content or the attempt cannot be stored in Windows-1252.
+std::optional<QByteArray> ResultsFileBytes(const std::optional<QByteArray> &earlier, const MarkResult &result,
+                                           const QDateTime &when, const QLocale &locale);
+
+enum class ResultsStatus { Ok, CannotWrite };
+
+struct ResultsWrite
+{
+    ResultsStatus status = ResultsStatus::CannotWrite;
+    QString path;    // the results file (empty for a name that is not safe)
+    QString message; // "  Can't write to drive !  " when nothing was written
+};
+
+// Appends an attempt to the candidate's results file, creating it when it is
+// missing. The file is read and rewritten under a lock file beside it and
+// replaced in one step, so that two candidates finishing together, a full
+// disk or a crash never lose an earlier attempt. Nothing is written for a
+// name that is not safe.
+ResultsWrite WriteResults(const QString &folder, const QString &candidateName, const QString &testName,
+                          const MarkResult &result, const QDateTime &when,
+                          const QLocale &locale = QLocale::system(), int lockWaitMs = 15000);

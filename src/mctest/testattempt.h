@@ -1,0 +1,106 @@
+#pragma once
+
+#include "mctest/marking.h"
+#include "mctest/results.h"
+#include "mctest/testfile.h"
+#include "questions/seams.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace messages {
+inline const QString tooManyAnswers =
+    QStringLiteral("You have selected too many answers. You will lose marks for this.");
+// "You are asked to answer 3 questions!"
+QString tooFewAnswers(int correctCount);
+inline const QString questionsUnanswered = QStringLiteral("You have one or more questions unanswered!");
+} // namespace messages
+
+// How a question is put to the candidate.
+enum class AnswerPanel {
+    TrueFalse,      // "True" and "False"
+    SingleAnswer,   // option buttons: one correct, and the candidate is told so
+    SeveralAnswers, // check boxes, with a note line under them
+};
+
+AnswerPanel panelFor(const TestQuestion &question);
+// The note line under the check boxes.
+QString noteLineFor(const TestQuestion &question);
+
+// Draws the display order of every question: option k of a question with n
+// options goes to a free position among 0 to n - 1, drawn at random.
+QList<QuestionState> DrawDisplayOrder(const TestFile &test, Random &random);
+
+// What finishing an attempt did.
+struct AttemptEnd
+{
+    MarkResult mark;
+    std::optional<ResultsWrite> results; // written when the test saves performance
+    bool showFeedback = false;
+    QString feedback; // the feedback text, when it is shown
+};
+
+// The state of one attempt at the loaded test: which options are shown
+// where, what the candidate selected, where they are, and whether an
+// attempt is under way. The runner's window shows what it holds.
+class TestAttempt
+{
+public:
+    TestFile test;
+    QString path;
+    bool gameFile = false;
+    QList<QuestionState> states; // one a question, question 1 first
+    int current = 1;
+    bool inProgress = false;
+    QString candidateName;
+
+    bool isLoaded() const { return m_loaded; }
+    int questionCount() const { return test.questionCount(); }
+    const TestQuestion *currentQuestion() const { return test.question(current); }
+    const QuestionState *state(int k) const;
+
+    // Reads the file (a game question file when its name ends in ".pdg"),
+    // draws the display order and clears every selection. fontInUse is kept
+    // when the file names no font. On a failure the questions read before
+    // the fault stay loaded; a file of which not one question could be read
+    // leaves no test loaded.
+    TestReadResult LoadTest(const QString &path, Random &random, const DisplayFont &fontInUse);
+    // Uses a test already read (the display order is drawn anew).
+    void setTest(TestFile file, const QString &filePath, bool isGameFile, Random &random);
+
+    void StartAttempt(const QString &name);
+
+    // The warning due on leaving the current question, if any.
+    std::optional<QString> CheckAnswerCount() const;
+
+    void GoFirst() { GoTo(1); }
+    void GoBack() { GoTo(current - 1); }
+    void GoNext() { GoTo(current + 1); }
+    void GoTo(int k);
+    bool canGoBack() const { return current > 1; }
+    bool canGoNext() const { return current < questionCount(); }
+
+    // The candidate's choice on the current question. On the single-answer
+    // and true/false panels (True = position 0, False = 1) a choice clears the
+    // others; on the several-answers panel it sets the position as given.
+    void choose(int position);
+    void setSelected(int position, bool selected);
+    void toggle(int position);
+    bool isSelected(int k, int position) const;
+    bool isAnswered(int k) const;
+
+    std::optional<int> FirstUnanswered() const;
+
+    // Marks the attempt, writes the results file when the test saves
+    // performance, builds the feedback when it gives it; then the attempt is
+    // over and every selection cleared. The display order stays.
+    AttemptEnd EndAttempt(const Clock &clock, const QLocale &locale = QLocale::system());
+
+    void clearSelections();
+    void CloseTest();
+
+private:
+    QuestionState *currentState();
+    bool m_loaded = false;
+};

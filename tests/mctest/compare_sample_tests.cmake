@@ -1,0 +1,18 @@
+# Runs the sample test generator into OUT and compares each test file it makes
+# with the committed one in COMMITTED.
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${MAKE_SAMPLE_TESTS} ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "make_sample_tests failed")
+endif()
+file(GLOB made RELATIVE ${OUT} ${OUT}/*.pdt)
+list(LENGTH made count)
+if(count LESS 2)
+  message(FATAL_ERROR "the sample tests were not made")
+endif()
+foreach(name IN LISTS made)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${COMMITTED}/${name} RESULT_VARIABLE diff)
+  if(NOT diff EQUAL 0)
+    message(FATAL_ERROR "samples/${name} differs from what make_sample_tests writes: run make_sample_tests samples")
+  endif()
+endforeach()
