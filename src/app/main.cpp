@@ -41,6 +41,9 @@ int main(int argc, char *argv[])
                                    QStringLiteral("Check the given files as the program reads them and print "
                                                   "one line of JSON for each."));
     parser.addOption(check);
+    const QCommandLineOption tests(QStringLiteral("tests"),
+                                   QStringLiteral("Open the file in the test runner, even a game question file."));
+    parser.addOption(tests);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("A file to open, or the files to check."),
                                  QStringLiteral("[FILE...]"));
     parser.process(*app);
@@ -60,10 +63,10 @@ int main(int argc, char *argv[])
 
     Application pondera(QCoreApplication::applicationDirPath());
     // A test file on the command line opens straight in the test runner, a
-    // game question file in the games menu.
+    // game question file in the games menu (in the runner with --tests).
     if (const QStringList files = parser.positionalArguments(); files.isEmpty())
         pondera.RunStartup();
-    else if (files.first().endsWith(QStringLiteral(".pdt"), Qt::CaseInsensitive))
+    else if (parser.isSet(tests) || files.first().endsWith(QStringLiteral(".pdt"), Qt::CaseInsensitive))
         pondera.StartWithTestFile(files.first());
     else
         pondera.StartWithGameFile(files.first());
