@@ -1,5 +1,6 @@
 #include "mctest/testfile.h"
 
+#include "questions/fileread.h"
 #include "questions/itemreader.h"
 #include "questions/textcodec.h"
 
@@ -17,20 +18,6 @@ namespace {
 const QString kMistakeSound = QStringLiteral("Mistake.wav");
 // No picture a teacher puts in a test comes near this size.
 constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
-
-std::optional<QByteArray> readWholeFile(const QString &path, qint64 limit)
-{
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() > limit)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(limit + 1);
-    if (bytes.size() > limit)
-        return std::nullopt;
-    return bytes;
-}
 
 bool isFlag(qint16 value)
 {

@@ -1,30 +1,14 @@
 #include "questions/questionbank.h"
 
+#include "questions/fileread.h"
 #include "questions/itemreader.h"
 #include "questions/textcodec.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
 
 constexpr char16_t kEscapedQuote = 165;
-
-// Reads the whole file, refusing what cannot be a question file.
-std::optional<QByteArray> readWholeFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() > kMaxQuestionFileBytes)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(kMaxQuestionFileBytes + 1);
-    if (bytes.size() > kMaxQuestionFileBytes)
-        return std::nullopt;
-    return bytes;
-}
 
 std::optional<qint16> readCount(ItemReader &reader)
 {
@@ -78,7 +62,7 @@ QString categoryName(Category category)
 OpenResult OpenQuestionBank(QuestionBank &bank, const QString &path)
 {
     bank.path = path;
-    const auto bytes = readWholeFile(path);
+    const auto bytes = readWholeFile(path, kMaxQuestionFileBytes);
     if (!bytes)
         return invalid(bank);
     return OpenQuestionBankBytes(bank, *bytes);
@@ -131,7 +115,7 @@ OpenResult OpenQuestionBankBytes(QuestionBank &bank, const QByteArray &bytes)
 
 std::optional<GameQuestion> ReadQuestionRecord(QuestionBank &bank, int k)
 {
-    const auto bytes = readWholeFile(bank.path);
+    const auto bytes = readWholeFile(bank.path, kMaxQuestionFileBytes);
     if (!bytes)
         return std::nullopt;
     return ReadQuestionRecordBytes(bank, *bytes, k);
