@@ -267,6 +267,14 @@ void McTestWindow::buildPanels()
         p.setColor(QPalette::WindowText, face);
         p.setColor(QPalette::ButtonText, face);
         option->setPalette(p);
+        // On the black panel the round button is drawn as a large ring that
+        // fills when chosen, so that the choice is plain to see.
+        option->setStyleSheet(QStringLiteral(
+            "QRadioButton { color: %1; }"
+            "QRadioButton::indicator { width: 14px; height: 14px; border: 3px solid white;"
+            " border-radius: 10px; background: black; }"
+            "QRadioButton::indicator:checked { background: white; }")
+                                  .arg(face.name()));
         m_trueFalseGroup->addButton(option, i);
         connect(option, &QRadioButton::clicked, this, [this, i] {
             if (!m_filling)
