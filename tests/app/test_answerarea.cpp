@@ -1,4 +1,5 @@
 #include "app/uikit.h"
+#include "games/millionaire/millionairewindow.h"
 #include "questions/questionround.h"
 #include "widgets/answerarea.h"
 #include "widgets/shape.h"
@@ -9,33 +10,11 @@
 #include <QtTest>
 
 namespace {
-
 // The question area as Millionaire places it.
 AnswerAreaPlaces places()
 {
-    AnswerAreaPlaces p;
-    p.questionLeft = QRect(840, 6360, 660, 660);
-    p.questionRight = QRect(16080, 6360, 660, 660);
-    p.questionBar = QRect(1200, 6360, 15315, 660);
-    p.questionBox = QRect(1320, 6450, 15060, 465);
-    const int lefts[4] = {1200, 9120, 1200, 9120};
-    const int rights[4] = {7920, 15960, 7920, 15960};
-    const int bars[4] = {1440, 9480, 1440, 9480};
-    const int letters[4] = {1440, 9360, 1440, 9360};
-    const int boxes[4] = {1800, 9840, 1680, 9840};
-    for (size_t i = 0; i < 4; ++i) {
-        const int top = i < 2 ? 7800 : 9120;
-        p.leftCurve[i] = QRect(lefts[i], top, 660, 660);
-        p.rightCurve[i] = QRect(rights[i], top, 660, 660);
-        p.bar[i] = QRect(bars[i], top, 6810, 660);
-        p.letterbox[i] = QRect(letters[i], top + 120, 405, 405);
-        p.answerBox[i] = QRect(boxes[i], top + 90, 6420, 465);
-    }
-    p.letterFont = pointFont(QStringLiteral("Verdana"), 15.75, true);
-    p.letterColour = colours::Navy;
-    return p;
+    return MillionaireWindow::answerPlaces();
 }
-
 } // namespace
 
 class AnswerAreaTest : public QObject

@@ -27,7 +27,17 @@ namespace {
 
 const QString Verdana = QStringLiteral("Verdana");
 
-AnswerAreaPlaces millionairePlaces()
+void setColours(QWidget *widget, const QColor &back, const QColor &text)
+{
+    setBackground(widget, back);
+    setTextColour(widget, text);
+}
+
+const std::array<const char *, 3> kLifelineTips = {" Do a survey ", " Ask the expert ", " Cut the odds "};
+
+} // namespace
+
+AnswerAreaPlaces MillionaireWindow::answerPlaces()
 {
     AnswerAreaPlaces p;
     p.questionLeft = QRect(840, 6360, 660, 660);
@@ -47,20 +57,11 @@ AnswerAreaPlaces millionairePlaces()
         p.letterbox[i] = QRect(letters[i], top + 120, 405, 405);
         p.answerBox[i] = QRect(boxes[i], top + 90, 6420, 465);
     }
-    p.letterFont = pointFont(Verdana, 15.75, true);
+    p.letterFont = pointFont(QStringLiteral("Verdana"), 15.75, true);
     p.letterColour = colours::Navy;
     return p;
 }
 
-void setColours(QWidget *widget, const QColor &back, const QColor &text)
-{
-    setBackground(widget, back);
-    setTextColour(widget, text);
-}
-
-const std::array<const char *, 3> kLifelineTips = {" Do a survey ", " Ask the expert ", " Cut the odds "};
-
-} // namespace
 
 MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs, MillOptionsDialog &options,
                                      QWidget *parent)
@@ -79,7 +80,7 @@ MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs,
     background->resize(tw(18000), tw(12255));
     setBackground(background, colours::Navy);
 
-    answerArea = new AnswerArea(background, this, millionairePlaces(), m_game.round());
+    answerArea = new AnswerArea(background, this, answerPlaces(), m_game.round());
     answerArea->chooser = [this](int box) { return m_game.choose(box); };
     connect(answerArea, &AnswerArea::answersShown, this, [this] { onAnswersShown(); });
     connect(answerArea, &AnswerArea::answerChosen, this, [this] { onAnswerChosen(); });

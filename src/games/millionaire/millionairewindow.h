@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/millionaire/millionairegame.h"
+#include "widgets/answerarea.h"
 
 #include <QMainWindow>
 #include <array>
@@ -30,6 +31,9 @@ class MillionaireWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    // Where the question area stands in the game.
+    static AnswerAreaPlaces answerPlaces();
+
     // The end window (WinGame2) and the name window (GetName) are the
     // program's shared dialogs.
     MillionaireWindow(SharedState &state, SharedDialogs &dialogs, MillOptionsDialog &options,
