@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-class AnswerArea;
 class AskTheAudDialog;
 class LineShape;
 class MillOptionsDialog;
