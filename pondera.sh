@@ -42,6 +42,11 @@ install_missing
 case "${1:-run}" in
   run)
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+      echo "Pondera is built in build/Pondera, but there is no display to show it on." >&2
+      echo "Start it from a desktop session: build/Pondera/pondera" >&2
+      exit 1
+    fi
     echo "Starting Pondera from build/Pondera"
     exec build/Pondera/pondera "${@:2}"
     ;;
