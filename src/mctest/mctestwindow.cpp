@@ -559,14 +559,19 @@ void McTestWindow::startAttempt()
     showNavigation();
 }
 
+bool McTestWindow::askGoOn(FocusTimerDialog &dialog)
+{
+    m_state.answers.dialogCancelled = 0;
+    dialog.centreOn(this);
+    dialog.startFocusTimer();
+    m_state.prompts->showModal(&dialog);
+    return m_state.answers.dialogCancelled != -1;
+}
+
 bool McTestWindow::warn(const QString &message)
 {
     m_dialogs.messageBox.setMessage(message);
-    m_state.answers.dialogCancelled = 0;
-    m_dialogs.messageBox.centreOn(this);
-    m_dialogs.messageBox.startFocusTimer();
-    m_state.prompts->showModal(&m_dialogs.messageBox);
-    return m_state.answers.dialogCancelled != -1;
+    return askGoOn(m_dialogs.messageBox);
 }
 
 bool McTestWindow::confirmLeaving()
@@ -577,11 +582,7 @@ bool McTestWindow::confirmLeaving()
 
 bool McTestWindow::confirmStop()
 {
-    m_state.answers.dialogCancelled = 0;
-    m_dialogs.queryStop.centreOn(this);
-    m_dialogs.queryStop.startFocusTimer();
-    m_state.prompts->showModal(&m_dialogs.queryStop);
-    return m_state.answers.dialogCancelled != -1;
+    return askGoOn(m_dialogs.queryStop);
 }
 
 void McTestWindow::endWithoutMarking()

@@ -16,6 +16,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class FocusTimerDialog;
 class SharedState;
 struct SharedDialogs;
 class GetName2Dialog;
@@ -141,6 +142,9 @@ private:
 
     // The checks on leaving a question; false when the candidate goes back.
     bool confirmLeaving();
+    // Shows a shared dialog that answers "go on" (0) or "go back" (-1);
+    // true to go on.
+    bool askGoOn(FocusTimerDialog &dialog);
     bool warn(const QString &message);
     // QueryStop while an attempt is under way; false on "Cancel".
     bool confirmStop();
