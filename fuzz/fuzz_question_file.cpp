@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the game question file reader, the record reader
 // and the settings reader: none may crash, hang or allocate without bound.
-#include "app/settings.h"
+#include "shell/settings.h"
 #include "questions/itemreader.h"
 #include "questions/questionbank.h"
 #include "questions/textcodec.h"

@@ -1,14 +1,14 @@
 // Renders the program's windows, in the states worth seeing, to PNG files.
 // Usage: QT_QPA_PLATFORM=offscreen snapshot OUTPUT_FOLDER [--app APP_FOLDER] [NAME...]
 // Without names every window is rendered; the names are listed by --list.
-#include "app/dialogs.h"
-#include "app/menuwindow.h"
-#include "app/prompts.h"
-#include "app/sharedstate.h"
-#include "app/startup.h"
-#include "app/startwindow.h"
-#include "app/tipbox.h"
-#include "app/uikit.h"
+#include "shell/dialogs.h"
+#include "shell/menuwindow.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "shell/startup.h"
+#include "shell/startwindow.h"
+#include "shell/tipbox.h"
+#include "widgets/uikit.h"
 #include "games/millionaire/lifelinewindows.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/prompts.h"
-#include "app/sharedstate.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
 #include "questions/seams.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
 #include "mctest/mctestwindow.h"
 
-#include "app/dialogs.h"
-#include "app/helppages.h"
-#include "app/prompts.h"
-#include "app/sharedstate.h"
-#include "app/uikit.h"
+#include "shell/dialogs.h"
+#include "shell/helppages.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "widgets/uikit.h"
 #include "mctest/testdialogs.h"
 #include "widgets/answerarea.h"
 

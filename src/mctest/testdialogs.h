@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shareddialog.h"
+#include "shell/shareddialog.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 #include "widgets/answerarea.h"
 
-#include "app/uikit.h"
+#include "widgets/uikit.h"
 #include "widgets/shape.h"
 
 #include <QEvent>

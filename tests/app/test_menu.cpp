@@ -1,14 +1,14 @@
 // The games menu: opening and closing the question file, sound, help, the
 // Editor button, the ways to the games, and the hand-over between windows.
 #include "app/application.h"
-#include "app/dialogs.h"
-#include "app/helppages.h"
-#include "app/menuwindow.h"
-#include "app/opengamefile.h"
-#include "app/prompts.h"
-#include "app/sharedstate.h"
-#include "app/startwindow.h"
-#include "app/uikit.h"
+#include "shell/dialogs.h"
+#include "shell/helppages.h"
+#include "shell/menuwindow.h"
+#include "shell/opengamefile.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "shell/startwindow.h"
+#include "widgets/uikit.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,7 +3,7 @@
 // A small world for Millionaire tests: a shared state with scripted seams and
 // a question file of five questions in each category.
 
-#include "app/sharedstate.h"
+#include "shell/sharedstate.h"
 #include "questions/questionbank.h"
 #include "questions/questionround.h"
 #include "questions/seams.h"

@@ -1,10 +1,10 @@
 // The Millionaire window driven as a player would: clicks, keys and the
 // window's timers fired by name instead of waited for.
 #include "app/application.h"
-#include "app/dialogs.h"
-#include "app/menuwindow.h"
-#include "app/prompts.h"
-#include "app/uikit.h"
+#include "shell/dialogs.h"
+#include "shell/menuwindow.h"
+#include "shell/prompts.h"
+#include "widgets/uikit.h"
 #include "games/millionaire/lifelinewindows.h"
 #include "games/millionaire/millionairepictures.h"
 #include "games/millionaire/millionairewindow.h"

@@ -1,12 +1,12 @@
 // The test runner's window: a whole test sat by clicks, the warnings on the
 // way, the name window, the feedback window, pictures, and the ways in and out.
 #include "app/application.h"
-#include "app/dialogs.h"
-#include "app/menuwindow.h"
-#include "app/prompts.h"
-#include "app/sharedstate.h"
-#include "app/startwindow.h"
-#include "app/uikit.h"
+#include "shell/dialogs.h"
+#include "shell/menuwindow.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "shell/startwindow.h"
+#include "widgets/uikit.h"
 #include "mctest/mctestwindow.h"
 #include "mctest/testdialogs.h"
 #include "mctestfixtures.h"

@@ -1,6 +1,6 @@
 #include "games/millionaire/lifelinewindows.h"
 
-#include "app/uikit.h"
+#include "widgets/uikit.h"
 #include "games/millionaire/millionairegame.h"
 #include "games/millionaire/millionairepictures.h"
 #include "widgets/shape.h"

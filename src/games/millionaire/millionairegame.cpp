@@ -1,6 +1,6 @@
 #include "games/millionaire/millionairegame.h"
 
-#include "app/sharedstate.h"
+#include "shell/sharedstate.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "games/millionaire/milloptions.h"
 
-#include "app/sharedstate.h"
-#include "app/uikit.h"
+#include "shell/sharedstate.h"
+#include "widgets/uikit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

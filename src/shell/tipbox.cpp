@@ -1,7 +1,7 @@
-#include "app/tipbox.h"
+#include "shell/tipbox.h"
 
-#include "app/sharedstate.h"
-#include "app/uikit.h"
+#include "shell/sharedstate.h"
+#include "widgets/uikit.h"
 
 #include <QCheckBox>
 #include <QLabel>

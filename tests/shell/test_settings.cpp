@@ -1,6 +1,6 @@
-#include "app/settings.h"
-#include "app/sharedstate.h"
-#include "app/startup.h"
+#include "shell/settings.h"
+#include "shell/sharedstate.h"
+#include "shell/startup.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/smallpictures.h"
+#include "shell/smallpictures.h"
 
 #include <QDialog>
 #include <QPoint>

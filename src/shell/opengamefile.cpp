@@ -1,7 +1,7 @@
-#include "app/opengamefile.h"
+#include "shell/opengamefile.h"
 
-#include "app/prompts.h"
-#include "app/sharedstate.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/sharedstate.h"
+#include "shell/sharedstate.h"
 
 SharedState::SharedState(Random &r, SoundPlayer &s, Clock &c) : random(r), sound(s), clock(c) {}
 

@@ -1,4 +1,4 @@
-#include "app/gamepictures.h"
+#include "shell/gamepictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

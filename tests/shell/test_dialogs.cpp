@@ -1,9 +1,9 @@
 // The shared question, end-of-game, name and note windows, driven as a user
 // would through the test prompts.
-#include "app/dialogs.h"
-#include "app/prompts.h"
-#include "app/sharedstate.h"
-#include "app/uikit.h"
+#include "shell/dialogs.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "widgets/uikit.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "app/shareddialog.h"
+#include "shell/shareddialog.h"
 
-#include "app/sharedstate.h"
-#include "app/uikit.h"
+#include "shell/sharedstate.h"
+#include "widgets/uikit.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
-#include "app/startwindow.h"
+#include "shell/startwindow.h"
 
-#include "app/prompts.h"
-#include "app/sharedstate.h"
-#include "app/tipbox.h"
-#include "app/uikit.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "shell/tipbox.h"
+#include "widgets/uikit.h"
 
 #include <QApplication>
 #include <QCloseEvent>

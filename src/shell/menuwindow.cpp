@@ -1,12 +1,12 @@
-#include "app/menuwindow.h"
+#include "shell/menuwindow.h"
 
-#include "app/dialogs.h"
-#include "app/gamepictures.h"
-#include "app/helppages.h"
-#include "app/opengamefile.h"
-#include "app/prompts.h"
-#include "app/sharedstate.h"
-#include "app/uikit.h"
+#include "shell/dialogs.h"
+#include "shell/gamepictures.h"
+#include "shell/helppages.h"
+#include "shell/opengamefile.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "widgets/uikit.h"
 
 #include <QApplication>
 #include <QCloseEvent>

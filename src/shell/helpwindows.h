@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/helppages.h"
-#include "app/shareddialog.h"
+#include "shell/helppages.h"
+#include "shell/shareddialog.h"
 
 #include <QStringList>
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/qtsoundplayer.h"
+#include "shell/qtsoundplayer.h"
 
 #include <QDir>
 #include <QFileInfo>

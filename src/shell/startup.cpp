@@ -1,6 +1,6 @@
-#include "app/startup.h"
+#include "shell/startup.h"
 
-#include "app/sharedstate.h"
+#include "shell/sharedstate.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "app/uikit.h"
+#include "widgets/uikit.h"
 #include "games/millionaire/millionairewindow.h"
 #include "questions/questionround.h"
 #include "widgets/answerarea.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/helpwindows.h"
-#include "app/shareddialog.h"
+#include "shell/helpwindows.h"
+#include "shell/shareddialog.h"
 
 class QLabel;
 class QLineEdit;

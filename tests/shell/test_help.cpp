@@ -1,10 +1,10 @@
 // The games' and the editors' help windows: pages, Back and Next, topics.
-#include "app/dialogs.h"
-#include "app/helppages.h"
-#include "app/helpwindows.h"
-#include "app/prompts.h"
-#include "app/sharedstate.h"
-#include "app/uikit.h"
+#include "shell/dialogs.h"
+#include "shell/helppages.h"
+#include "shell/helpwindows.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "widgets/uikit.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "app/helppages.h"
+#include "shell/helppages.h"
 
 #include <QtGlobal>
 #include <array>

@@ -1,8 +1,8 @@
-#include "app/helpwindows.h"
+#include "shell/helpwindows.h"
 
-#include "app/prompts.h"
-#include "app/sharedstate.h"
-#include "app/uikit.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "widgets/uikit.h"
 
 #include <QCloseEvent>
 #include <QMenu>

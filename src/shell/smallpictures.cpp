@@ -1,4 +1,4 @@
-#include "app/smallpictures.h"
+#include "shell/smallpictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

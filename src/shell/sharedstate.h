@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings.h"
+#include "shell/settings.h"
 #include "questions/questionbank.h"
 #include "questions/questionround.h"
 #include "questions/seams.h"

@@ -1,10 +1,10 @@
-#include "app/prompts.h"
-#include "app/qtsoundplayer.h"
-#include "app/sharedstate.h"
-#include "app/startup.h"
-#include "app/startwindow.h"
-#include "app/tipbox.h"
-#include "app/uikit.h"
+#include "shell/prompts.h"
+#include "shell/qtsoundplayer.h"
+#include "shell/sharedstate.h"
+#include "shell/startup.h"
+#include "shell/startwindow.h"
+#include "shell/tipbox.h"
+#include "widgets/uikit.h"
 
 #include <QCheckBox>
 #include <QFile>

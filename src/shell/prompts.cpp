@@ -1,4 +1,4 @@
-#include "app/prompts.h"
+#include "shell/prompts.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "app/uikit.h"
+#include "widgets/uikit.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,0 +1,2 @@
+#include "questions/fine.h"
+#include "shell/sharedstate.h"
