@@ -269,14 +269,13 @@ void MenuWindow::openFileAt(const QString &path)
 
 void MenuWindow::closeFile()
 {
-    // The path, counts and font stay: only the count says no file is open.
-    m_state.bank.questionCount = 0;
+    m_state.closeGameFile();
     showFileState();
 }
 
 void MenuWindow::showFileState()
 {
-    closeAction->setEnabled(m_state.bank.isOpen());
+    closeAction->setEnabled(m_state.gameFileOpen());
 }
 
 void MenuWindow::toggleSound()

@@ -6,11 +6,11 @@
 namespace {
 
 // A failed open, or no file ever opened, leaves an Easy count of 0: then no
-// file is open.
-void settleOpenState(QuestionBank &bank)
+// file is open, and no count of it is left for a game to start from.
+void settleOpenState(SharedState &state)
 {
-    if (bank.easyCount() == 0)
-        bank.questionCount = 0;
+    if (state.bank.easyCount() == 0 || !state.gameFileOpen())
+        state.closeGameFile();
 }
 
 } // namespace
@@ -25,8 +25,8 @@ bool OpenGameFile(SharedState &state, QWidget *owner)
     const QString path =
         state.prompts->openFile(owner, QStringLiteral("Open"), gameFileFilter(), state.folders.application);
     if (path.isEmpty()) {
-        settleOpenState(state.bank);
-        return state.bank.isOpen();
+        settleOpenState(state);
+        return state.gameFileOpen();
     }
     return OpenGameFileAt(state, owner, path);
 }
@@ -38,6 +38,6 @@ bool OpenGameFileAt(SharedState &state, QWidget *owner, const QString &path)
     if (!result.message.isEmpty())
         state.prompts->message(owner, result.message);
     ClearUsedMarks(state.usedMarks);
-    settleOpenState(state.bank);
-    return state.bank.isOpen();
+    settleOpenState(state);
+    return state.gameFileOpen();
 }

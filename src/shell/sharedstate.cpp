@@ -15,3 +15,9 @@ void SharedState::resetDefaults()
     run = RunSettings{};
     editorFolder.clear();
 }
+
+void SharedState::closeGameFile()
+{
+    bank.questionCount = 0;
+    bank.categoryCounts = {0, 0, 0};
+}

@@ -47,6 +47,13 @@ public:
     Clock &clock;
     Prompts *prompts = nullptr; // set by the user-interface layer
 
+    // A game file is open while the bank holds questions: every window asks
+    // here before it lets a game start.
+    bool gameFileOpen() const { return bank.isOpen(); }
+    // Forgets the open game file's questions; the path and font stay, so the
+    // open dialog and the editors still know where and how it was.
+    void closeGameFile();
+
     // Plays a game sound when sound is on.
     void playGameSound(const QString &fileName);
 

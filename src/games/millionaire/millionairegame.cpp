@@ -64,7 +64,7 @@ void MillionaireGame::resetLadder()
 
 bool MillionaireGame::start()
 {
-    if (!m_state.bank.isOpen())
+    if (!m_state.gameFileOpen())
         return false;
     m_L = 0;
     for (size_t i = 0; i < 3; ++i) {

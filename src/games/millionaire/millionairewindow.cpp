@@ -286,7 +286,7 @@ void MillionaireWindow::showLifelines()
 
 void MillionaireWindow::showFileOpen()
 {
-    const bool open = m_state.bank.isOpen();
+    const bool open = m_state.gameFileOpen();
     startButton->setEnabled(open);
     closeFileAction->setEnabled(open);
 }
@@ -303,12 +303,12 @@ void MillionaireWindow::onTimer1()
 {
     timer1->stop();
     enterEntryState();
-    if (!m_state.bank.isOpen()) {
+    if (!m_state.gameFileOpen()) {
         startButton->hide();
         startButton->setEnabled(false);
         closeFileAction->setEnabled(false);
         runOpenGameFile();
-        if (m_state.bank.isOpen())
+        if (m_state.gameFileOpen())
             startButton->show();
     }
     showFileOpen();
@@ -357,7 +357,7 @@ void MillionaireWindow::openFile()
 
 void MillionaireWindow::closeFile()
 {
-    m_state.bank.questionCount = 0;
+    m_state.closeGameFile();
     stopGame();
     closeFileAction->setEnabled(false);
     startButton->setEnabled(false);
