@@ -143,17 +143,19 @@ void TestMenu::openAndCloseTheFile()
     QCOMPARE(env.state.bank.path, first);
     QVERIFY(env.menu.closeAction->isEnabled());
 
-    // Close: no file open; the path, counts and font stay as they were.
+    // Close: no file open and no count left for a game to start from; the
+    // path and font stay as they were.
     env.menu.closeAction->trigger();
-    QVERIFY(!env.state.bank.isOpen());
+    QVERIFY(!env.state.gameFileOpen());
     QVERIFY(!env.menu.closeAction->isEnabled());
     QCOMPARE(env.state.bank.path, first);
-    QCOMPARE(env.state.bank.easyCount(), 6);
+    QCOMPARE(env.state.bank.easyCount(), 0);
     QCOMPARE(env.state.bank.font.name, QStringLiteral("Comic Sans MS"));
 
-    // Cancelling with no file open leaves none open.
+    // Close, then Open and Cancel: still no file open, and nothing to play.
     env.open(QString());
-    QVERIFY(!env.state.bank.isOpen());
+    QVERIFY(!env.state.gameFileOpen());
+    QCOMPARE(env.state.bank.easyCount(), 0);
     QVERIFY(!env.menu.closeAction->isEnabled());
 
     // A file whose extension is in capitals opens like any other.
