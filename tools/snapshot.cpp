@@ -13,6 +13,8 @@
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
 #include "mctest/mctestwindow.h"
+#include "editor/quizeditorwindow.h"
+#include "widgets/charpalettes.h"
 #include "mctest/testdialogs.h"
 #include "questions/seams.h"
 #include "widgets/answerarea.h"
@@ -190,6 +192,82 @@ void addTestRunnerShots(std::map<QString, Shot> &all)
                            "Questions unanswered: 8, 9"),
             pointFont(QStringLiteral("Verdana"), 14));
         return save(&feedback, out, QStringLiteral("feedback"));
+    };
+}
+
+// The games editor: the window after its reset, or with a sample quiz open;
+// `act` brings it to the state worth seeing.
+bool editorShot(Environment &env, const QString &out, const QString &name, const QString &sample,
+                const std::function<void(QuizEditorWindow &)> &act = {})
+{
+    SharedDialogs dialogs(env.state);
+    QuizEditorWindow editor(env.state, dialogs);
+    editor.show();
+    editor.startTimer1();
+    fireTimer(&editor, QStringLiteral("Timer1"));
+    if (!sample.isEmpty()) {
+        env.prompts.fileAnswers = {env.state.folders.application + sample};
+        editor.openFile();
+    }
+    if (act)
+        act(editor);
+    return save(&editor, out, name);
+}
+
+void addEditorShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("editor")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor"), QString());
+    };
+    all[QStringLiteral("editor-question")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-question"), QStringLiteral("French 1.pdg"),
+                          [](QuizEditorWindow &e) {
+                              for (int i = 0; i < 4; ++i)
+                                  e.clickNext();
+                          });
+    };
+    // A new question half typed: OK waits for the last option.
+    all[QStringLiteral("editor-editing")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-editing"), QStringLiteral("German 1.pdg"),
+                          [](QuizEditorWindow &e) {
+                              e.clickLast();
+                              e.clickNewQuestion();
+                              e.textBoxes[0]->setText(QString::fromUtf8("Wie heißt die Straße?"));
+                              e.textBoxes[1]->setText(QStringLiteral("Hauptstraße"));
+                              e.textBoxes[2]->setText(QStringLiteral("Bahnhofstrasse"));
+                              e.textBoxes[3]->setText(QStringLiteral("Marktplatz"));
+                              e.chooseGrade(2);
+                          });
+    };
+    all[QStringLiteral("editor-foreign")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-foreign"), QString(), [](QuizEditorWindow &e) {
+            e.textBoxes[0]->setText(QStringLiteral("Caf"));
+            e.palettes->showForeign();
+            e.palettes->clickChar(37);
+        });
+    };
+    all[QStringLiteral("editor-symbols")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-symbols"), QString(), [](QuizEditorWindow &e) {
+            e.textBoxes[0]->setText(QStringLiteral("What is 1 + "));
+            e.palettes->showSymbols();
+            e.palettes->clickChar(64);
+        });
+    };
+    // Leaving with changes: the save question in front of the editor.
+    all[QStringLiteral("editor-savebox")] = [](Environment &env, const QString &out) {
+        bool ok = false;
+        const bool shown = editorShot(env, out, QStringLiteral("editor-savebox-editor"), QStringLiteral("Football.pdg"),
+                                      [&](QuizEditorWindow &e) {
+                                          e.textBoxes[4]->setText(QStringLiteral("Changed"));
+                                          e.clickOk();
+                                          env.prompts.onModal = [&](QWidget *modal) {
+                                              if (modal->objectName() == QLatin1String("SaveBox"))
+                                                  ok = save(modal, out, QStringLiteral("editor-savebox"));
+                                          };
+                                          e.quitApplication = [] {};
+                                          e.exitEditor();
+                                      });
+        return shown && ok;
     };
 }
 
@@ -421,6 +499,7 @@ std::map<QString, Shot> shots()
         };
     }
     addTestRunnerShots(all);
+    addEditorShots(all);
     return all;
 }
 

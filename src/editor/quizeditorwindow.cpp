@@ -40,16 +40,22 @@ QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text, in
     return label;
 }
 
-// A white label with a thin sunken border.
+// A thin dark border around a white box (only the box: its children keep their looks).
+void setWhiteBoxLook(QWidget *widget)
+{
+    widget->setStyleSheet(
+        QStringLiteral(
+            "[objectName=\"%1\"] { background: white; color: black; border: 1px solid rgb(96, 96, 96); }")
+            .arg(widget->objectName()));
+}
+
+// A white label with a thin border.
 QLabel *borderedLabel(QWidget *parent, const QString &name, int left, int top, int width, int height,
                       double points, Qt::Alignment alignment)
 {
     QLabel *label = plainLabel(parent, name, QString(), left, top, width, height, points);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
     label->setAlignment(alignment);
-    setBackground(label, colours::White);
-    setTextColour(label, colours::Black);
+    setWhiteBoxLook(label);
     return label;
 }
 
@@ -166,10 +172,7 @@ void QuizEditorWindow::buildCounts()
     auto *frame = new QFrame(background);
     frame->setObjectName(QStringLiteral("Picture1"));
     placeTw(frame, 12120, 3120, 3495, 2775);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(1);
-    setBackground(frame, colours::White);
-    setTextColour(frame, colours::Black);
+    setWhiteBoxLook(frame);
     picture1 = frame;
 
     QLabel *title = plainLabel(frame, QStringLiteral("Label8"), QStringLiteral("Number of questions"), 0, 240,
