@@ -15,6 +15,8 @@
 #include "mctest/classresultswindow.h"
 #include "mctest/mctestwindow.h"
 #include "mctest/results.h"
+#include "games/connections/blockoptions.h"
+#include "games/connections/connectionswindow.h"
 #include "mctest/testdialogs.h"
 #include "questions/seams.h"
 #include "widgets/answerarea.h"
@@ -111,6 +113,110 @@ bool runnerShot(Environment &env, const QString &out, const QString &name, const
     if (act)
         act(runner);
     return save(&runner, out, name);
+}
+
+// Connections with two named sides and a sample quiz open, at its entry.
+struct ConnectionsScene
+{
+    SharedDialogs dialogs;
+    BlockOptionsDialog options;
+    ConnectionsWindow window;
+
+    explicit ConnectionsScene(Environment &env)
+        : dialogs(env.state), options(env.state), window(env.state, dialogs, options)
+    {
+        env.state.twoPlayer.names = {QStringLiteral("Red Team"), QStringLiteral("Blue Team")};
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.show();
+        window.startTimer1();
+        fireTimer(&window, QStringLiteral("Timer1"));
+    }
+
+    // The side to play types a cell's number; the question comes and its
+    // four answers appear.
+    void ask(int cell)
+    {
+        window.numberBox->setText(QString::number(cell));
+        window.enterNumber();
+        fireTimer(&window, QStringLiteral("TimerAsk"));
+        for (int i = 0; i < 4; ++i)
+            fireTimer(&window, QStringLiteral("TimerDisplay"));
+    }
+    int correctBox() { return window.game().round().current().correctBox; }
+    // A whole turn, the cell won or missed.
+    void turn(int cell, bool right)
+    {
+        ask(cell);
+        window.pressKey('a' + (right ? correctBox() : (correctBox() + 1) % 4));
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        if (right)
+            fireTimer(&window, QStringLiteral("TimerWinBox"));
+        fireTimer(&window, QStringLiteral("TimerContinue"));
+        if (!right)
+            window.clickNext();
+    }
+};
+
+void addConnectionsShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("connections-entry")] = [](Environment &env, const QString &out) {
+        ConnectionsScene scene(env);
+        return save(&scene.window, out, QStringLiteral("connections-entry"));
+    };
+    // Mid-game: cells of both sides, the second side choosing by typing.
+    all[QStringLiteral("connections-turn")] = [](Environment &env, const QString &out) {
+        ConnectionsScene scene(env);
+        scene.window.clickStart();
+        for (const auto &[cell, right] : std::initializer_list<std::pair<int, bool>>{
+                 {12, true}, {8, true}, {9, false}, {1, true}, {6, true}, {20, false}})
+            scene.turn(cell, right);
+        scene.window.numberBox->setText(QStringLiteral("1"));
+        return save(&scene.window, out, QStringLiteral("connections-turn"));
+    };
+    // A question of the game, the chosen answer waiting for its check.
+    all[QStringLiteral("connections-question")] = [](Environment &env, const QString &out) {
+        ConnectionsScene scene(env);
+        scene.window.clickStart();
+        for (const auto &[cell, right] : std::initializer_list<std::pair<int, bool>>{{12, true}, {8, true}})
+            scene.turn(cell, right);
+        scene.ask(16);
+        scene.window.pressKey('a' + (scene.correctBox() + 2) % 4);
+        return save(&scene.window, out, QStringLiteral("connections-question"));
+    };
+    // The winning claim: the board with its chain and the end window.
+    all[QStringLiteral("connections-win")] = [](Environment &env, const QString &out) {
+        ConnectionsScene scene(env);
+        scene.window.clickStart();
+        // Red along the top row; Blue wins three cells and misses one.
+        for (const auto &[red, blue, blueRight] : std::initializer_list<std::tuple<int, int, bool>>{
+                 {13, 18, true}, {4, 3, false}, {16, 8, true}, {19, 11, true}}) {
+            scene.turn(red, true);
+            scene.turn(blue, blueRight);
+        }
+        scene.ask(2);
+        scene.window.pressKey('a' + scene.correctBox());
+        fireTimer(&scene.window, QStringLiteral("TimerCheck"));
+        fireTimer(&scene.window, QStringLiteral("TimerWinBox"));
+        bool ok = false;
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal == &scene.dialogs.winGame) {
+                ok = save(&scene.window, out, QStringLiteral("connections-win"));
+                ok = save(modal, out, QStringLiteral("connections-win-end")) && ok;
+            }
+        };
+        fireTimer(&scene.window, QStringLiteral("TimerWinGame"));
+        return ok;
+    };
+    all[QStringLiteral("blockoptions")] = [](Environment &env, const QString &out) {
+        BlockOptionsDialog options(env.state);
+        env.state.twoPlayer.names = {QStringLiteral("Red Team"), QStringLiteral("Blue Team")};
+        env.state.settings.colour2 = 5;
+        options.prepare(nullptr);
+        options.show();
+        settle();
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("blockoptions"));
+    };
 }
 
 void addTestRunnerShots(std::map<QString, Shot> &all)
@@ -485,6 +591,7 @@ std::map<QString, Shot> shots()
     }
     addTestRunnerShots(all);
     addClassResultsShot(all);
+    addConnectionsShots(all);
     return all;
 }
 
