@@ -11,6 +11,8 @@
 #include "games/millionaire/milloptions.h"
 #include "mctest/mctestwindow.h"
 #include "editor/quizeditorwindow.h"
+#include "games/connections/blockoptions.h"
+#include "games/connections/connectionswindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -61,6 +63,15 @@ MenuWindow &Application::menuWindow()
         m_menuWindow->connectOptions(MenuWindow::Millionaire, [this] {
             millOptions().prepare(m_menuWindow.get());
             m_state.prompts->showModal(&millOptions());
+        });
+        m_menuWindow->connectGame(MenuWindow::Connections, [this](QWidget *menu) {
+            ConnectionsWindow &game = connectionsWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::Connections, [this] {
+            blockOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&blockOptions());
         });
         m_menuWindow->connectTests([this](QWidget *menu) { mcTestWindow().arriveFrom(menu); });
         m_menuWindow->connectEditor([this](QWidget *menu) {
@@ -116,6 +127,23 @@ QuizEditorWindow &Application::quizEditor()
         centreOnScreen(m_quizEditor.get());
     }
     return *m_quizEditor;
+}
+
+BlockOptionsDialog &Application::blockOptions()
+{
+    if (!m_blockOptions)
+        m_blockOptions = std::make_unique<BlockOptionsDialog>(m_state);
+    return *m_blockOptions;
+}
+
+ConnectionsWindow &Application::connectionsWindow()
+{
+    if (!m_connectionsWindow) {
+        m_connectionsWindow = std::make_unique<ConnectionsWindow>(m_state, dialogs(), blockOptions());
+        m_connectionsWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_connectionsWindow.get());
+    }
+    return *m_connectionsWindow;
 }
 
 void Application::StartWithGameFile(const QString &path)

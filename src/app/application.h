@@ -8,6 +8,8 @@
 #include <memory>
 
 class MillionaireWindow;
+class BlockOptionsDialog;
+class ConnectionsWindow;
 class MillOptionsDialog;
 class McTestWindow;
 class MenuWindow;
@@ -42,6 +44,8 @@ public:
     TipBoxDialog &tipBox();
     MillionaireWindow &millionaireWindow();
     MillOptionsDialog &millOptions();
+    ConnectionsWindow &connectionsWindow();
+    BlockOptionsDialog &blockOptions();
     // The small shared windows (question, save, end-of-game, name, note).
     SharedDialogs &dialogs();
     MenuWindow &menuWindow();
@@ -62,4 +66,6 @@ private:
     std::unique_ptr<MillOptionsDialog> m_millOptions;
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
     std::unique_ptr<QuizEditorWindow> m_quizEditor;
+    std::unique_ptr<BlockOptionsDialog> m_blockOptions;
+    std::unique_ptr<ConnectionsWindow> m_connectionsWindow;
 };
