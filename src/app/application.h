@@ -10,6 +10,8 @@
 class MillionaireWindow;
 class MillOptionsDialog;
 class McTestWindow;
+class SkyOptionsDialog;
+class SkyWindow;
 class MenuWindow;
 class QtSoundPlayer;
 struct SharedDialogs;
@@ -45,6 +47,8 @@ public:
     SharedDialogs &dialogs();
     MenuWindow &menuWindow();
     McTestWindow &mcTestWindow();
+    SkyWindow &skyWindow();
+    SkyOptionsDialog &skyOptions();
 
 private:
     ClockRandom m_random;
@@ -59,4 +63,6 @@ private:
     std::unique_ptr<StartWindow> m_startWindow;
     std::unique_ptr<MillOptionsDialog> m_millOptions;
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
+    std::unique_ptr<SkyOptionsDialog> m_skyOptions;
+    std::unique_ptr<SkyWindow> m_skyWindow;
 };
