@@ -84,6 +84,7 @@ private Q_SLOTS:
     void passesFollowTheSetting_data();
     void passesFollowTheSetting();
     void passesMoveOnWithoutGain();
+    void passedQuestionDoesNotComeStraightBack();
     void timeRunsOut_data();
     void timeRunsOut();
     void clockRunsPastTheHourAndSurvivesLateTicks();
@@ -326,6 +327,28 @@ void TestSkyGame::passesMoveOnWithoutGain()
         QVERIFY(!game.pass(i));
     QVERIFY(game.round().accepting());
     QCOMPARE(game.count(), 8);
+}
+
+void TestSkyGame::passedQuestionDoesNotComeStraightBack()
+{
+    // Nine of the ten Easy questions were asked in earlier games: the first
+    // question is the tenth, and drawing it uses the category up. The pass
+    // shows its answer; the draw again at the same count must not bring it back.
+    SkyWorld world;
+    for (int p = 1; p <= 9; ++p)
+        world.state.usedMarks.used[size_t(p)] = true;
+    world.state.usedMarks.counters[0] = 9;
+    world.random.setValues({0.95, 0.05, 0.3, 0.55, 0.8}); // 0.95 draws position 10 of 10
+    SkyGame game(world.state);
+    QVERIFY(game.start());
+    QCOMPARE(game.round().lastPosition(), 10);
+    showAnswers(game);
+    QVERIFY(game.pass(0));
+    QCOMPARE(game.passDone(), Step::Next);
+    QVERIFY(game.next());
+    QVERIFY(game.round().lastPosition() != 10);
+    QCOMPARE(categoryOf(game.round().current().text), Category::Easy);
+    QCOMPARE(game.round().history().positions[0], game.round().lastPosition());
 }
 
 void TestSkyGame::timeRunsOut_data()

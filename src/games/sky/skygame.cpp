@@ -3,6 +3,7 @@
 #include "shell/sharedstate.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,6 +70,7 @@ bool SkyGame::start()
         return false;
     m_count = 0;
     m_timeUp = false;
+    m_passedPosition = 0;
     const int passes = std::clamp(m_state.run.passes, 0, kSkyMaxPasses);
     for (int i = 0; i < kSkyMaxPasses; ++i)
         m_passes[static_cast<size_t>(i)] = i < passes;
@@ -89,7 +91,15 @@ bool SkyGame::next()
 
 bool SkyGame::ask()
 {
-    if (!m_round.prepare(m_count)) {
+    const int passed = std::exchange(m_passedPosition, 0);
+    bool read = m_round.prepare(m_count);
+    // After a pass the question is drawn again at the same count. Should its
+    // category have just been used up, the draw may give back the question
+    // whose answer the pass has shown: draw once more. Where the stage has
+    // nothing else to ask it comes back all the same.
+    if (read && passed > 0 && m_round.lastPosition() == passed)
+        read = m_round.prepare(m_count);
+    if (!read) {
         stop();
         return false;
     }
@@ -136,6 +146,7 @@ bool SkyGame::pass(int i)
         !m_passes[static_cast<size_t>(i)])
         return false;
     m_passes[static_cast<size_t>(i)] = false;
+    m_passedPosition = m_round.lastPosition();
     m_round.stopAccepting();
     m_phase = SkyPhase::Passing;
     return true;
@@ -209,6 +220,7 @@ void SkyGame::setBestName(const QString &name)
 void SkyGame::stop()
 {
     m_phase = SkyPhase::Idle;
+    m_passedPosition = 0;
     m_clockRunning = false;
     m_round.clear();
     m_passes.fill(false);

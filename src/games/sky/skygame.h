@@ -117,6 +117,7 @@ private:
     qint16 m_count = 0;
     QString m_prize; // empty until the first right answer of the run
     std::array<bool, kSkyMaxPasses> m_passes{};
+    int m_passedPosition = 0; // the question just passed, not to be asked again at once
     bool m_clockRunning = false;
     int m_startSecond = 0;
     int m_limit = 0;
