@@ -14,7 +14,9 @@
 #include "games/millionaire/milloptions.h"
 #include "games/sky/skyoptions.h"
 #include "games/sky/skywindow.h"
+#include "mctest/classresultswindow.h"
 #include "mctest/mctestwindow.h"
+#include "mctest/results.h"
 #include "mctest/testdialogs.h"
 #include "questions/seams.h"
 #include "widgets/answerarea.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -315,6 +318,66 @@ void addSkyShots(std::map<QString, Shot> &all)
     };
 }
 
+// The class results window over a class of twelve made-up candidates, some
+// with earlier attempts, one of them out of a damaged file.
+void addClassResultsShot(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("classresults")] = [](Environment &env, const QString &out) {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QDir::separator();
+        TestFile test;
+        for (int k = 1; k <= 10; ++k) {
+            TestQuestion q;
+            q.kind = QuestionKind::TrueFalse;
+            q.text = QStringLiteral("Question %1").arg(k);
+            test.questions << q;
+        }
+        WriteTestFile(test, folder + QStringLiteral("Fractions.pdt"), QStringLiteral("Fractions"));
+        // The order in which the class tends to get the questions wrong.
+        const QList<int> hardest{7, 3, 9, 4, 10, 1, 6, 2, 8, 5};
+        struct Sitting
+        {
+            const char *name;
+            QList<int> scores; // oldest first
+        };
+        const QList<Sitting> sittings{
+            {"Amira Haddad", {6, 9}}, {"Ben Okafor", {7}},           {"Chlo\u00e9 Martin", {4, 5, 8}},
+            {"Daniel Kowalski", {3}}, {"Ella Brown", {10}},          {"Finn O'Neill", {5, 6}},
+            {"Grace Liu", {8}},       {"Hugo \u00c1lvarez", {2, 6}}, {"Isla Campbell", {7}},
+            {"Jonas Berg", {9}},      {"Kemi Adeyemi", {5}},         {"Liam Novak", {6}},
+        };
+        const QLocale britain(QLocale::English, QLocale::UnitedKingdom);
+        QDateTime when(QDate(2026, 3, 9), QTime(9, 12, 40));
+        for (int i = 0; i < sittings.size(); ++i) {
+            for (int attempt = 0; attempt < sittings[i].scores.size(); ++attempt) {
+                const int score = sittings[i].scores[attempt];
+                MarkResult r;
+                r.score = score;
+                r.maximum = 10;
+                QList<int> missed = hardest.mid(0, 10 - score);
+                if (!missed.isEmpty() && i % 3 == 1)
+                    missed.last() = hardest[(10 - score + i) % 10];
+                for (int k = 1; k <= 10; ++k)
+                    r.outcomes << (!missed.contains(k)          ? QuestionOutcome::Right
+                                   : (k + i + attempt) % 4 == 0 ? QuestionOutcome::Unanswered
+                                                                : QuestionOutcome::Wrong);
+                WriteResults(folder, QString::fromUtf8(sittings[i].name), QStringLiteral("Fractions"), r,
+                             when.addDays(attempt * 7).addSecs(i * 97), britain);
+            }
+        }
+        // A file edited by hand, its last attempt cut short.
+        QFile damaged(folder + QStringLiteral("Liam Novak Fractions.txt"));
+        if (damaged.open(QIODevice::Append))
+            damaged.write("\r\n\r\nDate: 16/03/2026\r\nTime: 09:20:11\r\nScore:  7  out");
+        damaged.close();
+
+        ClassResultsWindow window(env.state);
+        window.lockWaitMs = 0;
+        window.showResults(folder + QStringLiteral("Fractions.pdt"), 10);
+        return save(&window, out, QStringLiteral("classresults"));
+    };
+}
+
 std::map<QString, Shot> shots()
 {
     std::map<QString, Shot> all;
@@ -544,6 +607,7 @@ std::map<QString, Shot> shots()
     }
     addTestRunnerShots(all);
     addSkyShots(all);
+    addClassResultsShot(all);
     return all;
 }
 
