@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/checkcommand.h"
+#include "app/preparecommand.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -9,11 +10,12 @@
 
 namespace {
 
-// --help, --version and --check print and quit: they need no display.
+// --help, --version, --check and --prepare print and quit: they need no display.
 bool printsAndQuits(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        for (const char *option : {"--check", "--help", "-h", "--help-all", "-?", "--version", "-v"})
+        for (const char *option :
+             {"--check", "--prepare", "--help", "-h", "--help-all", "-?", "--version", "-v"})
             if (std::strcmp(argv[i], option) == 0)
                 return true;
     }
@@ -44,6 +46,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption tests(QStringLiteral("tests"),
                                    QStringLiteral("Open the file in the test runner, even a game question file."));
     parser.addOption(tests);
+    const QCommandLineOption prepare(
+        QStringLiteral("prepare"),
+        QStringLiteral("Make this user's settings file, Data folder and copy of the "
+                       "samples as a start would, print where they are, and quit."));
+    parser.addOption(prepare);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("A file to open, or the files to check."),
                                  QStringLiteral("[FILE...]"));
     parser.process(*app);
@@ -59,6 +66,13 @@ int main(int argc, char *argv[])
         for (const QString &line : report.lines)
             out << line << '\n';
         return report.allOpened ? 0 : 1;
+    }
+
+    if (parser.isSet(prepare)) {
+        const PrepareReport report =
+            prepareUserFiles(QCoreApplication::applicationDirPath(), UserLocations::standard());
+        QTextStream(stdout) << report.line << '\n';
+        return report.settingsReady ? 0 : 1;
     }
 
     Application pondera(QCoreApplication::applicationDirPath());
