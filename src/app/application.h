@@ -12,6 +12,8 @@ class BlockOptionsDialog;
 class ConnectionsWindow;
 class MillOptionsDialog;
 class McTestWindow;
+class SkyOptionsDialog;
+class SkyWindow;
 class MenuWindow;
 class QtSoundPlayer;
 class QuizEditorWindow;
@@ -51,6 +53,8 @@ public:
     MenuWindow &menuWindow();
     McTestWindow &mcTestWindow();
     QuizEditorWindow &quizEditor();
+    SkyWindow &skyWindow();
+    SkyOptionsDialog &skyOptions();
 
 private:
     ClockRandom m_random;
@@ -68,4 +72,6 @@ private:
     std::unique_ptr<QuizEditorWindow> m_quizEditor;
     std::unique_ptr<BlockOptionsDialog> m_blockOptions;
     std::unique_ptr<ConnectionsWindow> m_connectionsWindow;
+    std::unique_ptr<SkyOptionsDialog> m_skyOptions;
+    std::unique_ptr<SkyWindow> m_skyWindow;
 };
