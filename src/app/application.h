@@ -11,6 +11,8 @@ class MillionaireWindow;
 class MillOptionsDialog;
 class McTestWindow;
 class MenuWindow;
+class RaceOptionsDialog;
+class RacesWindow;
 class QtSoundPlayer;
 struct SharedDialogs;
 class StartWindow;
@@ -45,6 +47,8 @@ public:
     SharedDialogs &dialogs();
     MenuWindow &menuWindow();
     McTestWindow &mcTestWindow();
+    RacesWindow &racesWindow();
+    RaceOptionsDialog &raceOptions();
 
 private:
     ClockRandom m_random;
@@ -59,4 +63,6 @@ private:
     std::unique_ptr<StartWindow> m_startWindow;
     std::unique_ptr<MillOptionsDialog> m_millOptions;
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
+    std::unique_ptr<RaceOptionsDialog> m_raceOptions;
+    std::unique_ptr<RacesWindow> m_racesWindow;
 };
