@@ -12,6 +12,8 @@
 #include "games/races/raceoptions.h"
 #include "games/races/raceswindow.h"
 #include "mctest/mctestwindow.h"
+#include "games/connections/blockoptions.h"
+#include "games/connections/connectionswindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -72,6 +74,15 @@ MenuWindow &Application::menuWindow()
             raceOptions().prepare(m_menuWindow.get());
             m_state.prompts->showModal(&raceOptions());
         });
+        m_menuWindow->connectGame(MenuWindow::Connections, [this](QWidget *menu) {
+            ConnectionsWindow &game = connectionsWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::Connections, [this] {
+            blockOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&blockOptions());
+        });
         m_menuWindow->connectTests([this](QWidget *menu) { mcTestWindow().arriveFrom(menu); });
     }
     return *m_menuWindow;
@@ -111,6 +122,23 @@ MillionaireWindow &Application::millionaireWindow()
         centreOnScreen(m_millionaireWindow.get());
     }
     return *m_millionaireWindow;
+}
+
+BlockOptionsDialog &Application::blockOptions()
+{
+    if (!m_blockOptions)
+        m_blockOptions = std::make_unique<BlockOptionsDialog>(m_state);
+    return *m_blockOptions;
+}
+
+ConnectionsWindow &Application::connectionsWindow()
+{
+    if (!m_connectionsWindow) {
+        m_connectionsWindow = std::make_unique<ConnectionsWindow>(m_state, dialogs(), blockOptions());
+        m_connectionsWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_connectionsWindow.get());
+    }
+    return *m_connectionsWindow;
 }
 
 void Application::StartWithGameFile(const QString &path)

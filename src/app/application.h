@@ -8,6 +8,8 @@
 #include <memory>
 
 class MillionaireWindow;
+class BlockOptionsDialog;
+class ConnectionsWindow;
 class MillOptionsDialog;
 class McTestWindow;
 class MenuWindow;
@@ -43,6 +45,8 @@ public:
     TipBoxDialog &tipBox();
     MillionaireWindow &millionaireWindow();
     MillOptionsDialog &millOptions();
+    ConnectionsWindow &connectionsWindow();
+    BlockOptionsDialog &blockOptions();
     // The small shared windows (question, save, end-of-game, name, note).
     SharedDialogs &dialogs();
     MenuWindow &menuWindow();
@@ -65,4 +69,6 @@ private:
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
     std::unique_ptr<RaceOptionsDialog> m_raceOptions;
     std::unique_ptr<RacesWindow> m_racesWindow;
+    std::unique_ptr<BlockOptionsDialog> m_blockOptions;
+    std::unique_ptr<ConnectionsWindow> m_connectionsWindow;
 };

@@ -1,4 +1,5 @@
 // Whole races of At the races played through the logic, without a window.
+#include "games/connections/connectionsgame.h"
 #include "games/races/racegame.h"
 #include "racefixture.h"
 
@@ -118,7 +119,9 @@ void TestRaceGame::whoIsAskedFirst()
     RaceGame game(world.state);
     for (const QChar c : before) {
         if (c == u'c') {
-            world.state.run.startingSide = world.state.run.startingSide == 0 ? 1 : 0;
+            ConnectionsGame connections(world.state);
+            QVERIFY(connections.start());
+            connections.stop();
             continue;
         }
         QVERIFY(game.start());

@@ -1,26 +1,9 @@
 #include "games/races/racegame.h"
 
 #include "shell/sharedstate.h"
+#include "shell/twoplayer.h"
 
 using namespace racetrack;
-
-namespace {
-
-// The side to move before the first turn of a new race (the first turn
-// advances it): the starting toggle flips; after a win the loser begins, and
-// without a winner the toggle decides (0 side 1, 1 side 2), so that the first
-// side alternates from race to race, and from a game of Connections to a race.
-int sideBeforeFirstTurn(int &startingToggle, int lastWinnerSide)
-{
-    startingToggle = startingToggle == 0 ? 1 : 0;
-    if (lastWinnerSide == 1)
-        return 1;
-    if (lastWinnerSide == 2)
-        return 0;
-    return startingToggle;
-}
-
-} // namespace
 
 RaceGame::RaceGame(SharedState &state)
     : m_state(state), m_round(scheduleFor(GameKind::Races), state.bank, state.usedMarks, state.random)
@@ -55,7 +38,10 @@ bool RaceGame::start()
 {
     if (!m_state.gameFileOpen())
         return false;
-    m_state.twoPlayer.sideToMove = sideBeforeFirstTurn(m_state.run.startingSide, m_winner);
+    // The loser of the last race is asked first; without a winner the first
+    // side alternates, from race to race and with the games of Connections.
+    // The side to move holds the side before it, and announcing steps on.
+    m_state.twoPlayer.sideToMove = FirstSideOfNewGame(m_state.run.startingSide, m_winner) - 1;
     m_winner = 0;
     m_winDue = false;
     m_rightAnswers = 0;
@@ -71,8 +57,7 @@ bool RaceGame::start()
 
 void RaceGame::announce()
 {
-    int &side = m_state.twoPlayer.sideToMove;
-    side = side + 1 > 2 ? 1 : side + 1;
+    m_state.twoPlayer.sideToMove = OtherSide(m_state.twoPlayer.sideToMove);
     m_phase = RacePhase::Announcing;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/opengamefile.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "shell/twoplayer.h"
 #include "widgets/animatedpicture.h"
 #include "widgets/gifdecoder.h"
 #include "widgets/uikit.h"
@@ -293,9 +294,8 @@ void RacesWindow::runTimers()
 
 void RacesWindow::loadHorsePictures()
 {
-    const std::array<int, 2> colourOf = {m_state.settings.colour1, m_state.settings.colour2};
     for (size_t i = 0; i < 2; ++i) {
-        const QString colour = QString::number(colourOf[i]);
+        const QString colour = QString::number(SideColourIndex(m_state.settings, int(i) + 1));
         // A picture that cannot be loaded leaves its horse blank.
         horseRun[i]->LoadGifFile(m_state.folders.pictures + QStringLiteral("Racehorse") + colour +
                                  QStringLiteral(".gif"));
@@ -476,8 +476,7 @@ void RacesWindow::clickStop()
 void RacesWindow::announce()
 {
     const int side = m_game.side();
-    setBackground(colourMarker,
-                  playerColour(side == 2 ? m_state.settings.colour2 : m_state.settings.colour1));
+    setBackground(colourMarker, SideColour(m_state.settings, side));
     colourMarker->show();
     label1->setText(QStringLiteral("A question for ") + m_game.name(side) + u'.');
     label1->adjustSize();
