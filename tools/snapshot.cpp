@@ -405,6 +405,7 @@ void addRaceShots(std::map<QString, Shot> &all)
         env.state.twoPlayer.names = {QStringLiteral("Red Rum"), QStringLiteral("Blue Team")};
         env.state.settings.colour1 = 3;
         options.prepare(nullptr);
+        options.show(); // its timer acts once it is on the screen
         fireTimer(&options, QStringLiteral("Timer1"));
         return save(&options, out, QStringLiteral("raceoptions"));
     };
