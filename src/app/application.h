@@ -12,6 +12,8 @@ class BlockOptionsDialog;
 class ConnectionsWindow;
 class MillOptionsDialog;
 class McTestWindow;
+class SkyOptionsDialog;
+class SkyWindow;
 class MenuWindow;
 class RaceOptionsDialog;
 class RacesWindow;
@@ -53,6 +55,8 @@ public:
     McTestWindow &mcTestWindow();
     RacesWindow &racesWindow();
     RaceOptionsDialog &raceOptions();
+    SkyWindow &skyWindow();
+    SkyOptionsDialog &skyOptions();
 
 private:
     ClockRandom m_random;
@@ -71,4 +75,6 @@ private:
     std::unique_ptr<RacesWindow> m_racesWindow;
     std::unique_ptr<BlockOptionsDialog> m_blockOptions;
     std::unique_ptr<ConnectionsWindow> m_connectionsWindow;
+    std::unique_ptr<SkyOptionsDialog> m_skyOptions;
+    std::unique_ptr<SkyWindow> m_skyWindow;
 };
