@@ -15,6 +15,8 @@ class McTestWindow;
 class SkyOptionsDialog;
 class SkyWindow;
 class MenuWindow;
+class RaceOptionsDialog;
+class RacesWindow;
 class QtSoundPlayer;
 struct SharedDialogs;
 class StartWindow;
@@ -51,6 +53,8 @@ public:
     SharedDialogs &dialogs();
     MenuWindow &menuWindow();
     McTestWindow &mcTestWindow();
+    RacesWindow &racesWindow();
+    RaceOptionsDialog &raceOptions();
     SkyWindow &skyWindow();
     SkyOptionsDialog &skyOptions();
 
@@ -67,6 +71,8 @@ private:
     std::unique_ptr<StartWindow> m_startWindow;
     std::unique_ptr<MillOptionsDialog> m_millOptions;
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
+    std::unique_ptr<RaceOptionsDialog> m_raceOptions;
+    std::unique_ptr<RacesWindow> m_racesWindow;
     std::unique_ptr<BlockOptionsDialog> m_blockOptions;
     std::unique_ptr<ConnectionsWindow> m_connectionsWindow;
     std::unique_ptr<SkyOptionsDialog> m_skyOptions;
