@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPainter>
-#include <QPixmap>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -152,4 +153,14 @@ QIcon appIcon()
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+void sizeLargeWindow(QMainWindow *window)
+{
+    const int menuHeight = window->menuWidget() ? window->menuWidget()->sizeHint().height() : 0;
+    window->resize(tw(18000), tw(13155) + menuHeight);
+    // The client area takes its size now, not at the first showing, so that
+    // the panel can be centred in it from the start.
+    if (QWidget *client = window->centralWidget())
+        client->resize(tw(18000), tw(13155));
 }

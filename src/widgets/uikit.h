@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLabel;
+class QMainWindow;
 class QTimer;
 class QWidget;
 class QObject;
@@ -70,3 +71,8 @@ QIcon appIcon();
 
 // Centres a window on the screen it will appear on.
 void centreOnScreen(QWidget *window);
+
+// Gives a large window (games menu, a game, an editor, the test runner) its
+// size when it loads: the client area below the menu bar is 18000 x 13155
+// twips. Call it once the menus are built.
+void sizeLargeWindow(QMainWindow *window);
