@@ -12,6 +12,7 @@ void QtPrompts::message(QWidget *owner, const QString &text)
 {
     QApplication::beep();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pondera"), text, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -60,6 +61,7 @@ void QtPrompts::beep()
 void QtPrompts::notice(QWidget *owner, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
