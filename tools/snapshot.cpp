@@ -12,6 +12,8 @@
 #include "games/millionaire/lifelinewindows.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
+#include "games/races/raceoptions.h"
+#include "games/races/raceswindow.h"
 #include "games/sky/skyoptions.h"
 #include "games/sky/skywindow.h"
 #include "mctest/classresultswindow.h"
@@ -379,6 +381,113 @@ void addEditorShots(std::map<QString, Shot> &all)
                                           e.exitEditor();
                                       });
         return shown && ok;
+    };
+}
+
+// At the races: a turn of the side named, through the window's own timers.
+// A right answer gallops `gallopTicks` steps.
+void raceTurn(RacesWindow &window, bool right, int gallopTicks = 60)
+{
+    fireTimer(&window, QStringLiteral("TimerAsk"));
+    for (int k = 0; k < 4; ++k)
+        fireTimer(&window, QStringLiteral("TimerDisplay"));
+    const int correct = window.game().round().current().correctBox;
+    window.pressKey('a' + (right ? correct : (correct + 1) % 4));
+    fireTimer(&window, QStringLiteral("TimerCheck"));
+    if (!right) {
+        window.clickNext();
+        return;
+    }
+    const QString gallop = QStringLiteral("TimerMoveHorse(%1)").arg(window.game().gallopingHorse());
+    for (int i = 0; i < gallopTicks; ++i)
+        fireTimer(&window, gallop);
+}
+
+void moveFence(RacesWindow &window, int ticks)
+{
+    for (int i = 0; i < ticks; ++i) {
+        fireTimer(&window, QStringLiteral("TimerMoveFence"));
+        fireTimer(&window, QStringLiteral("TimerMoveStart"));
+    }
+}
+
+// A race window with the sample quiz open and two named players.
+struct RaceShot
+{
+    SharedDialogs dialogs;
+    RaceOptionsDialog options;
+    RacesWindow window;
+    explicit RaceShot(Environment &env)
+        : dialogs(env.state), options(env.state), window(env.state, dialogs, options)
+    {
+        env.state.twoPlayer.names = {QStringLiteral("Red Rum"), QStringLiteral("Blue Team")};
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.show();
+        window.startTimer1();
+        fireTimer(&window, QStringLiteral("Timer1"));
+    }
+};
+
+void addRaceShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("races-ready")] = [](Environment &env, const QString &out) {
+        RaceShot shot(env);
+        return save(&shot.window, out, QStringLiteral("races-ready"));
+    };
+    // The start of a race: the first side named, its question shown.
+    all[QStringLiteral("races-start")] = [](Environment &env, const QString &out) {
+        RaceShot shot(env);
+        shot.window.clickStart();
+        moveFence(shot.window, 12);
+        bool ok = save(&shot.window, out, QStringLiteral("races-start"));
+        fireTimer(&shot.window, QStringLiteral("TimerAsk"));
+        for (int k = 0; k < 4; ++k)
+            fireTimer(&shot.window, QStringLiteral("TimerDisplay"));
+        return save(&shot.window, out, QStringLiteral("races-question")) && ok;
+    };
+    // A gallop half-way, after a wrong answer by the other side.
+    all[QStringLiteral("races-gallop")] = [](Environment &env, const QString &out) {
+        RaceShot shot(env);
+        shot.window.clickStart();
+        moveFence(shot.window, 80);
+        raceTurn(shot.window, true);
+        moveFence(shot.window, 60);
+        raceTurn(shot.window, false);
+        raceTurn(shot.window, true, 30);
+        moveFence(shot.window, 45);
+        return save(&shot.window, out, QStringLiteral("races-gallop"));
+    };
+    // The finish: the winner past the mark, the finish line and sign coming
+    // in, then the win window.
+    all[QStringLiteral("races-finish")] = [](Environment &env, const QString &out) {
+        RaceShot shot(env);
+        shot.window.clickStart();
+        moveFence(shot.window, 80);
+        for (int turn = 0; turn < 30 && shot.window.game().phase() != RacePhase::Won; ++turn) {
+            raceTurn(shot.window, shot.window.game().side() == 2 || turn % 3 == 0);
+            for (int i = 0; i < 6; ++i)
+                fireTimer(&shot.window, QStringLiteral("TimerMoveHorse2"));
+        }
+        for (int i = 0; i < 40; ++i) {
+            fireTimer(&shot.window, QStringLiteral("TimerEnd"));
+            fireTimer(&shot.window, QStringLiteral("TimerMoveFence"));
+        }
+        bool ok = save(&shot.window, out, QStringLiteral("races-finish"));
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal->objectName() == QLatin1String("WinGame"))
+                ok = save(modal, out, QStringLiteral("races-win")) && ok;
+        };
+        fireTimer(&shot.window, QStringLiteral("TimerWinGame"));
+        return ok;
+    };
+    all[QStringLiteral("raceoptions")] = [](Environment &env, const QString &out) {
+        RaceOptionsDialog options(env.state);
+        env.state.twoPlayer.names = {QStringLiteral("Red Rum"), QStringLiteral("Blue Team")};
+        env.state.settings.colour1 = 3;
+        options.prepare(nullptr);
+        options.show(); // its timer acts once it is on the screen
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("raceoptions"));
     };
 }
 
@@ -791,6 +900,7 @@ std::map<QString, Shot> shots()
     }
     addTestRunnerShots(all);
     addEditorShots(all);
+    addRaceShots(all);
     addSkyShots(all);
     addClassResultsShot(all);
     addConnectionsShots(all);

@@ -9,6 +9,8 @@
 #include "widgets/uikit.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
+#include "games/races/raceoptions.h"
+#include "games/races/raceswindow.h"
 #include "games/sky/skyoptions.h"
 #include "games/sky/skywindow.h"
 #include "mctest/mctestwindow.h"
@@ -65,6 +67,15 @@ MenuWindow &Application::menuWindow()
         m_menuWindow->connectOptions(MenuWindow::Millionaire, [this] {
             millOptions().prepare(m_menuWindow.get());
             m_state.prompts->showModal(&millOptions());
+        });
+        m_menuWindow->connectGame(MenuWindow::AtTheRaces, [this](QWidget *menu) {
+            RacesWindow &game = racesWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::AtTheRaces, [this] {
+            raceOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&raceOptions());
         });
         m_menuWindow->connectGame(MenuWindow::Connections, [this](QWidget *menu) {
             ConnectionsWindow &game = connectionsWindow();
@@ -192,4 +203,21 @@ void Application::RunStartup()
     centreOnScreen(&start);
     start.show();
     start.timer1->start();
+}
+
+RaceOptionsDialog &Application::raceOptions()
+{
+    if (!m_raceOptions)
+        m_raceOptions = std::make_unique<RaceOptionsDialog>(m_state);
+    return *m_raceOptions;
+}
+
+RacesWindow &Application::racesWindow()
+{
+    if (!m_racesWindow) {
+        m_racesWindow = std::make_unique<RacesWindow>(m_state, dialogs(), raceOptions());
+        m_racesWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_racesWindow.get());
+    }
+    return *m_racesWindow;
 }

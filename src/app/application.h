@@ -15,6 +15,8 @@ class McTestWindow;
 class SkyOptionsDialog;
 class SkyWindow;
 class MenuWindow;
+class RaceOptionsDialog;
+class RacesWindow;
 class QtSoundPlayer;
 class QuizEditorWindow;
 struct SharedDialogs;
@@ -53,6 +55,8 @@ public:
     MenuWindow &menuWindow();
     McTestWindow &mcTestWindow();
     QuizEditorWindow &quizEditor();
+    RacesWindow &racesWindow();
+    RaceOptionsDialog &raceOptions();
     SkyWindow &skyWindow();
     SkyOptionsDialog &skyOptions();
 
@@ -70,6 +74,8 @@ private:
     std::unique_ptr<MillOptionsDialog> m_millOptions;
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
     std::unique_ptr<QuizEditorWindow> m_quizEditor;
+    std::unique_ptr<RaceOptionsDialog> m_raceOptions;
+    std::unique_ptr<RacesWindow> m_racesWindow;
     std::unique_ptr<BlockOptionsDialog> m_blockOptions;
     std::unique_ptr<ConnectionsWindow> m_connectionsWindow;
     std::unique_ptr<SkyOptionsDialog> m_skyOptions;

@@ -12,7 +12,7 @@ void QtPrompts::message(QWidget *owner, const QString &text)
 {
     QApplication::beep();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pondera"), text, QMessageBox::Ok, owner);
-    box.setTextFormat(Qt::PlainText); // a message may quote a name from a file
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -61,6 +61,7 @@ void QtPrompts::beep()
 void QtPrompts::notice(QWidget *owner, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

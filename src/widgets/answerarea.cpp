@@ -84,8 +84,11 @@ void AnswerArea::setDisplayFont(const DisplayFont &font)
 int AnswerArea::measureHeight(const QFont &font, const QString &text)
 {
     // One line, no wrapping: the height a label takes when it sizes itself.
+    // The text comes from a question file and is measured as it is shown, as
+    // plain text: markup in it is neither obeyed nor allowed to load a picture.
     QLabel measuring;
     measuring.setObjectName(QStringLiteral("Label2"));
+    measuring.setTextFormat(Qt::PlainText);
     measuring.setFont(font);
     measuring.setText(text.isEmpty() ? QStringLiteral(" ") : text);
     measuring.setWordWrap(false);

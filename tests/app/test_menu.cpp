@@ -1,6 +1,7 @@
 // The games menu: opening and closing the question file, sound, help, the
 // Editor button, the ways to the games, and the hand-over between windows.
 #include "app/application.h"
+#include "games/millionaire/milloptions.h"
 #include "shell/dialogs.h"
 #include "shell/helppages.h"
 #include "shell/menuwindow.h"
@@ -11,6 +12,7 @@
 #include "widgets/uikit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -110,6 +112,7 @@ private Q_SLOTS:
     void openMessagesAndFailures();
     void secondFileClearsUsedMarks();
     void soundOnFlipsTheSettingOnly();
+    void soundOnFollowsTheOptionsWindows();
     void helpItemsOpenTheirPages();
     void ctrlETogglesTheEditorButton();
     void waysOutAreDisabledUntilConnected();
@@ -255,6 +258,40 @@ void TestMenu::soundOnFlipsTheSettingOnly()
     // Until the program quits: nothing is written.
     QVERIFY(!QFile::exists(env.state.folders.settingsFile()));
     QVERIFY(env.sound.played.isEmpty());
+}
+
+// Sound switched off in Millionaire's options, shown from the menu: the mark
+// follows at once, so the next "Sound On" does what the mark shows.
+void TestMenu::soundOnFollowsTheOptionsWindows()
+{
+    QTemporaryDir dir;
+    Application app(dir.path());
+    ScriptedPrompts prompts;
+    app.state().prompts = &prompts;
+    MenuWindow &menu = app.menuWindow();
+    menu.arriveFrom(nullptr);
+    fireTimer(&menu, "Timer1");
+    QVERIFY(menu.soundOnAction->isChecked());
+    prompts.onModal = [](QWidget *window) {
+        auto *options = qobject_cast<MillOptionsDialog *>(window);
+        QVERIFY(options);
+        fireTimer(options, "Timer1");
+        options->soundBox->setChecked(false);
+        options->okButton->click();
+    };
+    menu.optionsActions[MenuWindow::Millionaire]->trigger();
+    QCOMPARE(prompts.log, QStringList{"modal: MillOptions"});
+    QVERIFY(!app.state().settings.isSoundOn());
+    QVERIFY(!menu.soundOnAction->isChecked());
+    menu.soundOnAction->trigger();
+    QVERIFY(app.state().settings.isSoundOn());
+    QVERIFY(menu.soundOnAction->isChecked());
+
+    // Whoever changes the setting, the Options menu shows it when it opens.
+    app.state().settings.soundOn = 0;
+    menu.optionsMenu->popup(menu.mapToGlobal(QPoint(10, 10)));
+    QVERIFY(!menu.soundOnAction->isChecked());
+    menu.optionsMenu->hide();
 }
 
 void TestMenu::helpItemsOpenTheirPages()
