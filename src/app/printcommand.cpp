@@ -77,6 +77,13 @@ PrintableFile ReadPrintableFile(const QString &path)
     return readGameFile(path);
 }
 
+QPageLayout PdfPageLayout()
+{
+    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
 PrintCommandResult printPdfCommand(const QString &pdfPath, const QString &filePath)
 {
     PrintCommandResult result;
@@ -95,10 +102,7 @@ PrintCommandResult printPdfCommand(const QString &pdfPath, const QString &filePa
         QPdfWriter writer(&out);
         writer.setCreator(QStringLiteral("Pondera"));
         writer.setTitle(QFileInfo(filePath).completeBaseName());
-        const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-        writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
-                                         QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(PdfPageLayout());
         printout = file.layout(MeasurePage(file.font, writer));
         if (!RenderPrintout(printout, file.font, writer)) {
             result.error = QStringLiteral("Cannot write %1").arg(pdfPath);

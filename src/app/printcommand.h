@@ -3,6 +3,7 @@
 #include "questions/questionbank.h"
 #include "shell/printlayout.h"
 
+#include <QPageLayout>
 #include <QString>
 
 // What a file prints as: its font and its listing laid out for a page.
@@ -24,6 +25,10 @@ struct PrintCommandResult
     QString error; // for standard error when the exit code is not 0
     int pages = 0;
 };
+
+// The page of a PDF printout: A4, or Letter where the system's measures are
+// American, upright, with margins of 15 mm.
+QPageLayout PdfPageLayout();
 
 // `pondera --print-pdf OUT.pdf FILE`: writes FILE's printout, laid out as the
 // editors print it, to the PDF file OUT.pdf (A4, or Letter where the system's
