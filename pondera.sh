@@ -16,6 +16,7 @@ packages=(
   fonts-dejavu-core fonts-comic-neue
   libbenchmark-dev clang libclang-rt-14-dev
   poppler-utils
+  desktop-file-utils libxml2-utils shared-mime-info
 )
 
 install_missing() {

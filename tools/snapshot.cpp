@@ -12,6 +12,8 @@
 #include "games/millionaire/lifelinewindows.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
+#include "games/sky/skyoptions.h"
+#include "games/sky/skywindow.h"
 #include "mctest/classresultswindow.h"
 #include "mctest/mctestwindow.h"
 #include "mctest/results.h"
@@ -299,6 +301,126 @@ void addTestRunnerShots(std::map<QString, Shot> &all)
                            "Questions unanswered: 8, 9"),
             pointFont(QStringLiteral("Verdana"), 14));
         return save(&feedback, out, QStringLiteral("feedback"));
+    };
+}
+
+// Plays Vuz Ivu'v aze Zazid through its window up to n right answers and
+// shows the next question's four answers. Pass 0 is used on question
+// `passAt` (none when negative).
+void playSkyTo(SkyWindow &window, int n, int passAt = -1)
+{
+    window.clickStart();
+    for (int i = 0; i <= n; ++i) {
+        for (int k = 0; k < 4; ++k)
+            fireTimer(&window, QStringLiteral("TimerDisplay"));
+        if (i == n)
+            break;
+        if (i == passAt) {
+            window.clickPass(0);
+            fireTimer(&window, QStringLiteral("TimerPass"));
+            window.clickNext();
+            for (int k = 0; k < 4; ++k)
+                fireTimer(&window, QStringLiteral("TimerDisplay"));
+        }
+        window.pressKey('a' + window.game().round().current().correctBox);
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+        window.clickNext();
+    }
+}
+
+// Moves the wall clock on and lets the game's clock see it.
+void skyClockAfter(Environment &env, SkyWindow &window, int seconds)
+{
+    env.clock.set(env.clock.now().addSecs(seconds));
+    fireTimer(&window, QStringLiteral("TimerTime"));
+}
+
+void addSkyShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("sky-entry")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.startTimer1();
+        fireTimer(&window, QStringLiteral("Timer1"));
+        return save(&window, out, QStringLiteral("sky-entry"));
+    };
+    // Five right, a pass used, the clock at 3:37, the sixth question's answers all shown.
+    all[QStringLiteral("sky-question")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playSkyTo(window, 5, 2);
+        skyClockAfter(env, window, 83);
+        return save(&window, out, QStringLiteral("sky-question"));
+    };
+    // A wrong answer chosen, the right one green; the end is to come.
+    all[QStringLiteral("sky-wrong")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playSkyTo(window, 14);
+        skyClockAfter(env, window, 200);
+        window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+        return save(&window, out, QStringLiteral("sky-wrong"));
+    };
+    // Time runs out after eleven right: the end window in front of the game.
+    all[QStringLiteral("sky-end")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.show();
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playSkyTo(window, 11);
+        skyClockAfter(env, window, 300);
+        bool ok = false;
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal == &dialogs.winGame) {
+                ok = save(modal, out, QStringLiteral("sky-end"));
+                ok = save(&window, out, QStringLiteral("sky-end-game")) && ok;
+            }
+        };
+        fireTimer(&window, QStringLiteral("TimerEnd"));
+        return ok;
+    };
+    // A best score with a name; the window back at its entry with the scoreboard.
+    all[QStringLiteral("sky-best")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playSkyTo(window, 17);
+        window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal == &dialogs.getName)
+                dialogs.getName.text1->setText(QStringLiteral("Blue Team"));
+        };
+        fireTimer(&window, QStringLiteral("TimerEnd"));
+        return save(&window, out, QStringLiteral("sky-best"));
+    };
+    // The longest end of all: the top of the ladder.
+    all[QStringLiteral("sky-end-top")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        dialogs.winGame.setResult(SkyGame::RatingLine(kSkyTop, false) + u'\n' + SkyGame::PrizeLine(kSkyTop));
+        return save(&dialogs.winGame, out, QStringLiteral("sky-end-top"));
+    };
+    all[QStringLiteral("skyoptions")] = [](Environment &env, const QString &out) {
+        SkyOptionsDialog options(env.state);
+        options.prepare(nullptr);
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("skyoptions"));
     };
 }
 
@@ -590,6 +712,7 @@ std::map<QString, Shot> shots()
         };
     }
     addTestRunnerShots(all);
+    addSkyShots(all);
     addClassResultsShot(all);
     addConnectionsShots(all);
     return all;

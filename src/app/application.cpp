@@ -9,6 +9,8 @@
 #include "widgets/uikit.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
+#include "games/sky/skyoptions.h"
+#include "games/sky/skywindow.h"
 #include "mctest/mctestwindow.h"
 #include "games/connections/blockoptions.h"
 #include "games/connections/connectionswindow.h"
@@ -72,6 +74,15 @@ MenuWindow &Application::menuWindow()
             blockOptions().prepare(m_menuWindow.get());
             m_state.prompts->showModal(&blockOptions());
         });
+        m_menuWindow->connectGame(MenuWindow::Sky, [this](QWidget *menu) {
+            SkyWindow &game = skyWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::Sky, [this] {
+            skyOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&skyOptions());
+        });
         m_menuWindow->connectTests([this](QWidget *menu) { mcTestWindow().arriveFrom(menu); });
     }
     return *m_menuWindow;
@@ -128,6 +139,23 @@ ConnectionsWindow &Application::connectionsWindow()
         centreOnScreen(m_connectionsWindow.get());
     }
     return *m_connectionsWindow;
+}
+
+SkyOptionsDialog &Application::skyOptions()
+{
+    if (!m_skyOptions)
+        m_skyOptions = std::make_unique<SkyOptionsDialog>(m_state);
+    return *m_skyOptions;
+}
+
+SkyWindow &Application::skyWindow()
+{
+    if (!m_skyWindow) {
+        m_skyWindow = std::make_unique<SkyWindow>(m_state, dialogs(), skyOptions());
+        m_skyWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_skyWindow.get());
+    }
+    return *m_skyWindow;
 }
 
 void Application::StartWithGameFile(const QString &path)

@@ -12,6 +12,8 @@ class BlockOptionsDialog;
 class ConnectionsWindow;
 class MillOptionsDialog;
 class McTestWindow;
+class SkyOptionsDialog;
+class SkyWindow;
 class MenuWindow;
 class QtSoundPlayer;
 struct SharedDialogs;
@@ -49,6 +51,8 @@ public:
     SharedDialogs &dialogs();
     MenuWindow &menuWindow();
     McTestWindow &mcTestWindow();
+    SkyWindow &skyWindow();
+    SkyOptionsDialog &skyOptions();
 
 private:
     ClockRandom m_random;
@@ -65,4 +69,6 @@ private:
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
     std::unique_ptr<BlockOptionsDialog> m_blockOptions;
     std::unique_ptr<ConnectionsWindow> m_connectionsWindow;
+    std::unique_ptr<SkyOptionsDialog> m_skyOptions;
+    std::unique_ptr<SkyWindow> m_skyWindow;
 };

@@ -3,6 +3,7 @@
 #include "app/printcommand.h"
 #include "app/resultscommand.h"
 #include "widgets/uikit.h"
+#include "app/preparecommand.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -18,12 +19,12 @@
 
 namespace {
 
-// --help, --version, --check and --results print and quit: they need no display.
+// --help, --version, --check, --results and --prepare print and quit: they need no display.
 bool printsAndQuits(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         for (const char *option :
-             {"--check", "--results", "--help", "-h", "--help-all", "-?", "--version", "-v"})
+             {"--check", "--results", "--prepare", "--help", "-h", "--help-all", "-?", "--version", "-v"})
             if (std::strcmp(argv[i], option) == 0)
                 return true;
     }
@@ -79,6 +80,11 @@ int main(int argc, char *argv[])
         QStringLiteral("Print the given game question file or test, as the editors print it, to a PDF file."),
         QStringLiteral("OUT.pdf"));
     parser.addOption(printPdf);
+    const QCommandLineOption prepare(
+        QStringLiteral("prepare"),
+        QStringLiteral("Make this user's settings file, Data folder and copy of the "
+                       "samples as a start would, print where they are, and quit."));
+    parser.addOption(prepare);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("A file to open, or the files to check."),
                                  QStringLiteral("[FILE...]"));
     parser.process(*app);
@@ -127,6 +133,13 @@ int main(int argc, char *argv[])
         if (printed.exitCode != 0)
             QTextStream(stderr) << printed.error << '\n';
         return printed.exitCode;
+    }
+
+    if (parser.isSet(prepare)) {
+        const PrepareReport report =
+            prepareUserFiles(QCoreApplication::applicationDirPath(), UserLocations::standard());
+        QTextStream(stdout) << report.line << '\n';
+        return report.settingsReady ? 0 : 1;
     }
 
     Application pondera(QCoreApplication::applicationDirPath());
