@@ -19,6 +19,8 @@
 #include "mctest/results.h"
 #include "games/connections/blockoptions.h"
 #include "games/connections/connectionswindow.h"
+#include "editor/quizeditorwindow.h"
+#include "widgets/charpalettes.h"
 #include "mctest/testdialogs.h"
 #include "questions/seams.h"
 #include "widgets/answerarea.h"
@@ -481,6 +483,79 @@ void addClassResultsShot(std::map<QString, Shot> &all)
         window.lockWaitMs = 0;
         window.showResults(folder + QStringLiteral("Fractions.pdt"), 10);
         return save(&window, out, QStringLiteral("classresults"));
+// The games editor: the window after its reset, or with a sample quiz open;
+// `act` brings it to the state worth seeing.
+bool editorShot(Environment &env, const QString &out, const QString &name, const QString &sample,
+                const std::function<void(QuizEditorWindow &)> &act = {})
+{
+    SharedDialogs dialogs(env.state);
+    QuizEditorWindow editor(env.state, dialogs);
+    editor.show();
+    editor.startTimer1();
+    fireTimer(&editor, QStringLiteral("Timer1"));
+    if (!sample.isEmpty()) {
+        env.prompts.fileAnswers = {env.state.folders.application + sample};
+        editor.openFile();
+    }
+    if (act)
+        act(editor);
+    return save(&editor, out, name);
+}
+
+void addEditorShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("editor")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor"), QString());
+    };
+    all[QStringLiteral("editor-question")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-question"), QStringLiteral("French 1.pdg"),
+                          [](QuizEditorWindow &e) {
+                              for (int i = 0; i < 4; ++i)
+                                  e.clickNext();
+                          });
+    };
+    // A new question half typed: OK waits for the last option.
+    all[QStringLiteral("editor-editing")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-editing"), QStringLiteral("German 1.pdg"),
+                          [](QuizEditorWindow &e) {
+                              e.clickLast();
+                              e.clickNewQuestion();
+                              e.textBoxes[0]->setText(QString::fromUtf8("Wie heißt die Straße?"));
+                              e.textBoxes[1]->setText(QStringLiteral("Hauptstraße"));
+                              e.textBoxes[2]->setText(QStringLiteral("Bahnhofstrasse"));
+                              e.textBoxes[3]->setText(QStringLiteral("Marktplatz"));
+                              e.chooseGrade(2);
+                          });
+    };
+    all[QStringLiteral("editor-foreign")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-foreign"), QString(), [](QuizEditorWindow &e) {
+            e.textBoxes[0]->setText(QStringLiteral("Caf"));
+            e.palettes->showForeign();
+            e.palettes->clickChar(37);
+        });
+    };
+    all[QStringLiteral("editor-symbols")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-symbols"), QString(), [](QuizEditorWindow &e) {
+            e.textBoxes[0]->setText(QStringLiteral("What is 1 + "));
+            e.palettes->showSymbols();
+            e.palettes->clickChar(64);
+        });
+    };
+    // Leaving with changes: the save question in front of the editor.
+    all[QStringLiteral("editor-savebox")] = [](Environment &env, const QString &out) {
+        bool ok = false;
+        const bool shown = editorShot(env, out, QStringLiteral("editor-savebox-editor"), QStringLiteral("Football.pdg"),
+                                      [&](QuizEditorWindow &e) {
+                                          e.textBoxes[4]->setText(QStringLiteral("Changed"));
+                                          e.clickOk();
+                                          env.prompts.onModal = [&](QWidget *modal) {
+                                              if (modal->objectName() == QLatin1String("SaveBox"))
+                                                  ok = save(modal, out, QStringLiteral("editor-savebox"));
+                                          };
+                                          e.quitApplication = [] {};
+                                          e.exitEditor();
+                                      });
+        return shown && ok;
     };
 }
 
@@ -715,6 +790,7 @@ std::map<QString, Shot> shots()
     addSkyShots(all);
     addClassResultsShot(all);
     addConnectionsShots(all);
+    addEditorShots(all);
     return all;
 }
 

@@ -14,6 +14,7 @@
 #include "mctest/mctestwindow.h"
 #include "games/connections/blockoptions.h"
 #include "games/connections/connectionswindow.h"
+#include "editor/quizeditorwindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -84,6 +85,11 @@ MenuWindow &Application::menuWindow()
             m_state.prompts->showModal(&skyOptions());
         });
         m_menuWindow->connectTests([this](QWidget *menu) { mcTestWindow().arriveFrom(menu); });
+        m_menuWindow->connectEditor([this](QWidget *menu) {
+            QuizEditorWindow &editor = quizEditor();
+            editor.startTimer1();
+            handOver(menu, &editor);
+        });
     }
     return *m_menuWindow;
 }
@@ -156,6 +162,16 @@ SkyWindow &Application::skyWindow()
         centreOnScreen(m_skyWindow.get());
     }
     return *m_skyWindow;
+}
+
+QuizEditorWindow &Application::quizEditor()
+{
+    if (!m_quizEditor) {
+        m_quizEditor = std::make_unique<QuizEditorWindow>(m_state, dialogs());
+        m_quizEditor->connectGames([this](QWidget *editor) { menuWindow().arriveFrom(editor); });
+        centreOnScreen(m_quizEditor.get());
+    }
+    return *m_quizEditor;
 }
 
 void Application::StartWithGameFile(const QString &path)

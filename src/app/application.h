@@ -16,6 +16,7 @@ class SkyOptionsDialog;
 class SkyWindow;
 class MenuWindow;
 class QtSoundPlayer;
+class QuizEditorWindow;
 struct SharedDialogs;
 class StartWindow;
 class TipBoxDialog;
@@ -53,6 +54,7 @@ public:
     McTestWindow &mcTestWindow();
     SkyWindow &skyWindow();
     SkyOptionsDialog &skyOptions();
+    QuizEditorWindow &quizEditor();
 
 private:
     ClockRandom m_random;
@@ -71,4 +73,5 @@ private:
     std::unique_ptr<ConnectionsWindow> m_connectionsWindow;
     std::unique_ptr<SkyOptionsDialog> m_skyOptions;
     std::unique_ptr<SkyWindow> m_skyWindow;
+    std::unique_ptr<QuizEditorWindow> m_quizEditor;
 };

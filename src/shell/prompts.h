@@ -10,6 +10,9 @@
 class QPrinter;
 class QWidget;
 
+// An answer to a box of Yes, No and Cancel.
+enum class PromptAnswer { Yes, No, Cancel };
+
 // Everything that stops the program to ask the user something: message boxes,
 // the file and font dialogs and modal windows. Windows never open these
 // themselves, so that a test can answer for the user.
@@ -40,6 +43,9 @@ public:
     // one OK button, without a beep.
     virtual void notice(QWidget *owner, const QString &title, const QString &text) = 0;
 
+    // A box titled "Pondera" with a warning sign, the text and the buttons
+    // Yes, No and Cancel; closing it is Cancel.
+    virtual PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) = 0;
     // The system print dialog owned by `owner`, preset with the current
     // printer, with `flags` as its option bits (0: the dialog's defaults).
     // True when the user confirmed it: the printer and the settings chosen
@@ -63,6 +69,7 @@ public:
     void showModal(QWidget *window) override;
     void beep() override;
     void notice(QWidget *owner, const QString &title, const QString &text) override;
+    PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) override;
     bool showPrinter(QWidget *owner, int flags) override;
     QPrinter &currentPrinter() override;
 
@@ -86,6 +93,7 @@ public:
     void showModal(QWidget *window) override;
     void beep() override;
     void notice(QWidget *owner, const QString &title, const QString &text) override;
+    PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) override;
     bool showPrinter(QWidget *owner, int flags) override;
     QPrinter &currentPrinter() override;
 
@@ -96,6 +104,7 @@ public:
     QStringList log;             // one line a request: "message: ...", "open: title|filter|folder", "modal: Name", "beep"
     QStringList fileAnswers;     // taken in order by openFile and saveFile; empty text = cancel
     QList<QFont> fontAnswers;    // taken in order by chooseFont; none left = cancel
+    QList<PromptAnswer> yesNoCancelAnswers; // taken in order by askYesNoCancel; none left = Cancel
     // Acts for the user on a modal window (clicks, typing) before it closes.
     std::function<void(QWidget *)> onModal;
     int beeps = 0; // beeps alone and beeps before a message
