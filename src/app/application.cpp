@@ -10,6 +10,7 @@
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
 #include "mctest/mctestwindow.h"
+#include "editor/quizeditorwindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -62,6 +63,11 @@ MenuWindow &Application::menuWindow()
             m_state.prompts->showModal(&millOptions());
         });
         m_menuWindow->connectTests([this](QWidget *menu) { mcTestWindow().arriveFrom(menu); });
+        m_menuWindow->connectEditor([this](QWidget *menu) {
+            QuizEditorWindow &editor = quizEditor();
+            editor.startTimer1();
+            handOver(menu, &editor);
+        });
     }
     return *m_menuWindow;
 }
@@ -100,6 +106,16 @@ MillionaireWindow &Application::millionaireWindow()
         centreOnScreen(m_millionaireWindow.get());
     }
     return *m_millionaireWindow;
+}
+
+QuizEditorWindow &Application::quizEditor()
+{
+    if (!m_quizEditor) {
+        m_quizEditor = std::make_unique<QuizEditorWindow>(m_state, dialogs());
+        m_quizEditor->connectGames([this](QWidget *editor) { menuWindow().arriveFrom(editor); });
+        centreOnScreen(m_quizEditor.get());
+    }
+    return *m_quizEditor;
 }
 
 void Application::StartWithGameFile(const QString &path)

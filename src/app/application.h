@@ -12,6 +12,7 @@ class MillOptionsDialog;
 class McTestWindow;
 class MenuWindow;
 class QtSoundPlayer;
+class QuizEditorWindow;
 struct SharedDialogs;
 class StartWindow;
 class TipBoxDialog;
@@ -45,6 +46,7 @@ public:
     SharedDialogs &dialogs();
     MenuWindow &menuWindow();
     McTestWindow &mcTestWindow();
+    QuizEditorWindow &quizEditor();
 
 private:
     ClockRandom m_random;
@@ -59,4 +61,5 @@ private:
     std::unique_ptr<StartWindow> m_startWindow;
     std::unique_ptr<MillOptionsDialog> m_millOptions;
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
+    std::unique_ptr<QuizEditorWindow> m_quizEditor;
 };

@@ -12,6 +12,7 @@ void QtPrompts::message(QWidget *owner, const QString &text)
 {
     QApplication::beep();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pondera"), text, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText); // a message may quote a name from a file
     box.exec();
 }
 
@@ -61,6 +62,25 @@ void QtPrompts::notice(QWidget *owner, const QString &title, const QString &text
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
     box.exec();
+}
+
+PromptAnswer QtPrompts::askYesNoCancel(QWidget *owner, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pondera"), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
+    box.setTextFormat(Qt::PlainText);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return PromptAnswer::Yes;
+    case QMessageBox::No: return PromptAnswer::No;
+    default: return PromptAnswer::Cancel;
+    }
+}
+
+PromptAnswer ScriptedPrompts::askYesNoCancel(QWidget *, const QString &text)
+{
+    messages << text;
+    log << QStringLiteral("ask: ") + text;
+    return yesNoCancelAnswers.isEmpty() ? PromptAnswer::Cancel : yesNoCancelAnswers.takeFirst();
 }
 
 void ScriptedPrompts::notice(QWidget *, const QString &title, const QString &text)

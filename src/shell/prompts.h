@@ -8,6 +8,9 @@
 
 class QWidget;
 
+// An answer to a box of Yes, No and Cancel.
+enum class PromptAnswer { Yes, No, Cancel };
+
 // Everything that stops the program to ask the user something: message boxes,
 // the file and font dialogs and modal windows. Windows never open these
 // themselves, so that a test can answer for the user.
@@ -37,6 +40,10 @@ public:
     // A modal box with a title of the caller's (possibly empty), the text and
     // one OK button, without a beep.
     virtual void notice(QWidget *owner, const QString &title, const QString &text) = 0;
+
+    // A box titled "Pondera" with a warning sign, the text and the buttons
+    // Yes, No and Cancel; closing it is Cancel.
+    virtual PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) = 0;
 };
 
 // The real prompts: Qt's dialogs.
@@ -52,6 +59,7 @@ public:
     void showModal(QWidget *window) override;
     void beep() override;
     void notice(QWidget *owner, const QString &title, const QString &text) override;
+    PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) override;
 };
 
 // Prompts for tests: answers come from scripts, and every request is logged.
@@ -67,11 +75,13 @@ public:
     void showModal(QWidget *window) override;
     void beep() override;
     void notice(QWidget *owner, const QString &title, const QString &text) override;
+    PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) override;
 
     QStringList messages;        // the texts of the message boxes and notices, in order
     QStringList log;             // one line a request: "message: ...", "open: title|filter|folder", "modal: Name", "beep"
     QStringList fileAnswers;     // taken in order by openFile and saveFile; empty text = cancel
     QList<QFont> fontAnswers;    // taken in order by chooseFont; none left = cancel
+    QList<PromptAnswer> yesNoCancelAnswers; // taken in order by askYesNoCancel; none left = Cancel
     // Acts for the user on a modal window (clicks, typing) before it closes.
     std::function<void(QWidget *)> onModal;
     int beeps = 0; // beeps alone and beeps before a message
