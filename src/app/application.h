@@ -1,8 +1,8 @@
 #pragma once
 
+#include "questions/seams.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
-#include "questions/seams.h"
 
 #include <QString>
 #include <memory>
@@ -13,6 +13,7 @@ class McTestWindow;
 class MenuWindow;
 class QtSoundPlayer;
 class QuizEditorWindow;
+class TestEditorWindow;
 struct SharedDialogs;
 class StartWindow;
 class TipBoxDialog;
@@ -47,6 +48,7 @@ public:
     MenuWindow &menuWindow();
     McTestWindow &mcTestWindow();
     QuizEditorWindow &quizEditor();
+    TestEditorWindow &testEditor();
 
 private:
     ClockRandom m_random;
@@ -62,4 +64,5 @@ private:
     std::unique_ptr<MillOptionsDialog> m_millOptions;
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
     std::unique_ptr<QuizEditorWindow> m_quizEditor;
+    std::unique_ptr<TestEditorWindow> m_testEditor;
 };
