@@ -1,14 +1,6 @@
 // Renders the program's windows, in the states worth seeing, to PNG files.
 // Usage: QT_QPA_PLATFORM=offscreen snapshot OUTPUT_FOLDER [--app APP_FOLDER] [NAME...]
 // Without names every window is rendered; the names are listed by --list.
-#include "shell/dialogs.h"
-#include "shell/menuwindow.h"
-#include "shell/prompts.h"
-#include "shell/sharedstate.h"
-#include "shell/startup.h"
-#include "shell/startwindow.h"
-#include "shell/tipbox.h"
-#include "widgets/uikit.h"
 #include "games/millionaire/lifelinewindows.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
@@ -23,7 +15,18 @@
 #include "widgets/charpalettes.h"
 #include "mctest/testdialogs.h"
 #include "questions/seams.h"
+#include "shell/dialogs.h"
+#include "shell/menuwindow.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "shell/startup.h"
+#include "shell/startwindow.h"
+#include "shell/tipbox.h"
 #include "widgets/answerarea.h"
+#include "widgets/uikit.h"
+
+#include "mctest/testeditordialogs.h"
+#include "mctest/testeditorwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -559,6 +562,8 @@ void addEditorShots(std::map<QString, Shot> &all)
     };
 }
 
+void addTestEditorShots(std::map<QString, Shot> &all);
+
 std::map<QString, Shot> shots()
 {
     std::map<QString, Shot> all;
@@ -636,7 +641,8 @@ std::map<QString, Shot> shots()
         fireTimer(&window, QStringLiteral("Timer1"));
         playMillionaireTo(window, 12);
         window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
-        for (const char *timer : {"TimerCheck", "TimerCheck2", "TimerMoneyDown", "TimerDing", "TimerMoneyDown"})
+        for (const char *timer :
+             {"TimerCheck", "TimerCheck2", "TimerMoneyDown", "TimerDing", "TimerMoneyDown"})
             fireTimer(&window, QString::fromLatin1(timer));
         fireTimer(&window, QStringLiteral("TimerDing"));
         bool ok = false;
@@ -672,7 +678,8 @@ std::map<QString, Shot> shots()
         MillionaireGame game(env.state);
         openSample(env, QStringLiteral("General Knowledge.pdg"));
         game.start();
-        while (game.round().showNextAnswer() >= 0) {}
+        while (game.round().showNextAnswer() >= 0) {
+        }
         game.useLifeline(Lifeline::Expert);
         PhoneFriendDialog dialog(game);
         dialog.prepare();
@@ -791,7 +798,70 @@ std::map<QString, Shot> shots()
     addClassResultsShot(all);
     addConnectionsShots(all);
     addEditorShots(all);
+    addTestEditorShots(all);
     return all;
+}
+
+// The test editor with each kind of question, a fitted and a natural picture,
+// the edit state, and its Options, NewOrOld and question windows.
+void addTestEditorShots(std::map<QString, Shot> &all)
+{
+    auto editorAt = [](Environment &env, const QString &out, const QString &name,
+                       const std::function<void(TestEditorWindow &)> &act) {
+        SharedDialogs dialogs(env.state);
+        TestEditorWindow editor(env.state, dialogs);
+        const QString samples = env.state.folders.application + QStringLiteral("Question Types.pdt");
+        fireTimer(&editor, QStringLiteral("Timer1"));
+        editor.document().openPath(samples);
+        editor.clickFirst();
+        act(editor);
+        return save(&editor, out, name);
+    };
+    for (int k : {1, 2, 3, 5, 6}) {
+        all[QStringLiteral("testeditor-q%1").arg(k)] = [editorAt, k](Environment &env, const QString &out) {
+            return editorAt(env, out, QStringLiteral("testeditor-q%1").arg(k), [k](TestEditorWindow &e) {
+                for (int i = 1; i < k; ++i)
+                    e.clickNext();
+            });
+        };
+    }
+    all[QStringLiteral("testeditor-editing")] = [editorAt](Environment &env, const QString &out) {
+        return editorAt(env, out, QStringLiteral("testeditor-editing"), [](TestEditorWindow &e) {
+            e.clickNext();
+            e.textBoxes[2]->setFocus();
+            e.textBoxes[2]->setText(QString());
+            e.document().type(2, QString());
+            e.countOptions[3]->click();
+        });
+    };
+    all[QStringLiteral("testeditor-new")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        TestEditorWindow editor(env.state, dialogs);
+        fireTimer(&editor, QStringLiteral("Timer1"));
+        return save(&editor, out, QStringLiteral("testeditor-new"));
+    };
+    all[QStringLiteral("testoptions")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        TestOptionsDialog options(env.state, dialogs.note);
+        options.startTimer1();
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("testoptions"));
+    };
+    all[QStringLiteral("neworold")] = [](Environment &env, const QString &out) {
+        NewOrOldDialog d(env.state);
+        d.prepare();
+        return save(&d, out, QStringLiteral("neworold"));
+    };
+    all[QStringLiteral("newquestionbox")] = [](Environment &env, const QString &out) {
+        NewQuestionBoxDialog d(env.state);
+        d.prepare();
+        return save(&d, out, QStringLiteral("newquestionbox"));
+    };
+    all[QStringLiteral("movequestionbox")] = [](Environment &env, const QString &out) {
+        MoveQuestionBoxDialog d(env.state);
+        d.prepareFor(2, 6);
+        return save(&d, out, QStringLiteral("movequestionbox"));
+    };
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "app/application.h"
 
+#include "editor/quizeditorwindow.h"
+#include "games/millionaire/millionairewindow.h"
+#include "games/millionaire/milloptions.h"
+#include "mctest/mctestwindow.h"
+#include "mctest/testeditorwindow.h"
 #include "shell/dialogs.h"
 #include "shell/menuwindow.h"
 #include "shell/qtsoundplayer.h"
@@ -7,14 +12,10 @@
 #include "shell/startwindow.h"
 #include "shell/tipbox.h"
 #include "widgets/uikit.h"
-#include "games/millionaire/millionairewindow.h"
-#include "games/millionaire/milloptions.h"
 #include "games/sky/skyoptions.h"
 #include "games/sky/skywindow.h"
-#include "mctest/mctestwindow.h"
 #include "games/connections/blockoptions.h"
 #include "games/connections/connectionswindow.h"
-#include "editor/quizeditorwindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -99,6 +100,7 @@ McTestWindow &Application::mcTestWindow()
     if (!m_mcTestWindow) {
         m_mcTestWindow = std::make_unique<McTestWindow>(m_state, dialogs());
         m_mcTestWindow->connectGames([this](QWidget *runner) { menuWindow().arriveFrom(runner); });
+        m_mcTestWindow->connectEditor([this](QWidget *runner) { testEditor().arriveFrom(runner); });
     }
     return *m_mcTestWindow;
 }
@@ -192,4 +194,14 @@ void Application::RunStartup()
     centreOnScreen(&start);
     start.show();
     start.timer1->start();
+}
+
+TestEditorWindow &Application::testEditor()
+{
+    if (!m_testEditor) {
+        m_testEditor = std::make_unique<TestEditorWindow>(m_state, dialogs());
+        m_testEditor->connectTests([this](QWidget *editor) { mcTestWindow().arriveFrom(editor); });
+        centreOnScreen(m_testEditor.get());
+    }
+    return *m_testEditor;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "questions/seams.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
-#include "questions/seams.h"
 
 #include <QString>
 #include <memory>
@@ -17,6 +17,7 @@ class SkyWindow;
 class MenuWindow;
 class QtSoundPlayer;
 class QuizEditorWindow;
+class TestEditorWindow;
 struct SharedDialogs;
 class StartWindow;
 class TipBoxDialog;
@@ -55,6 +56,7 @@ public:
     SkyWindow &skyWindow();
     SkyOptionsDialog &skyOptions();
     QuizEditorWindow &quizEditor();
+    TestEditorWindow &testEditor();
 
 private:
     ClockRandom m_random;
@@ -74,4 +76,5 @@ private:
     std::unique_ptr<SkyOptionsDialog> m_skyOptions;
     std::unique_ptr<SkyWindow> m_skyWindow;
     std::unique_ptr<QuizEditorWindow> m_quizEditor;
+    std::unique_ptr<TestEditorWindow> m_testEditor;
 };
