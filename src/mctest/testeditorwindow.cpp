@@ -1,9 +1,11 @@
 #include "mctest/testeditorwindow.h"
 
 #include "mctest/testeditordialogs.h"
+#include "mctest/testlisting.h"
 #include "shell/dialogs.h"
 #include "shell/helppages.h"
 #include "shell/helpwindows.h"
+#include "shell/printing.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/charpalettes.h"
@@ -331,9 +333,7 @@ void TestEditorWindow::buildMenus()
     saveAction = action(file, "mnuSave", "&Save", [this] { save(); });
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAsAction = action(file, "mnuSaveAs", "Save &As", [this] { saveAs(); });
-    // Printing a test is not offered yet.
-    printAction = file->addAction(QStringLiteral("&Print"));
-    printAction->setObjectName(QStringLiteral("mnuPrint"));
+    printAction = action(file, "mnuPrint", "&Print", [this] { print(); });
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     printAction->setEnabled(false);
     file->addSeparator();
@@ -476,6 +476,7 @@ void TestEditorWindow::showControls()
     insertAction->setEnabled(c.insertFile);
     saveAction->setEnabled(c.save);
     saveAsAction->setEnabled(c.saveAs);
+    printAction->setEnabled(mayPrint());
     closeAction->setEnabled(c.close);
     fileNameBox->setText(m_document.fileNameText());
     questionNumber->setText(m_document.counterText());
@@ -856,6 +857,23 @@ void TestEditorWindow::saveAs()
     if (!m_document.saveAs(startFolder()))
         chooseAgainIfUnnamed();
     showDocument();
+}
+
+bool TestEditorWindow::mayPrint() const
+{
+    // Printing goes with Save As, for a test that has confirmed questions.
+    return m_document.controls().saveAs && m_document.count() > 0;
+}
+
+void TestEditorWindow::print()
+{
+    if (!mayPrint())
+        return;
+    // The pending new question is left out of the test that is printed.
+    const TestFile test = m_document.confirmedTest();
+    PrintWithDialog(*m_state.prompts, this, test.font, [&](const PageMetrics &metrics) {
+        return LayoutTestListing(test, test.questionCount(), metrics);
+    });
 }
 
 void TestEditorWindow::insertFile()

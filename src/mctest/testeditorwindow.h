@@ -67,6 +67,9 @@ public:
     void closeTest();
     void save();
     void saveAs();
+    // File, "Print": the print dialog, then the test to the chosen printer.
+    void print();
+    bool mayPrint() const;
     void insertFile();
     void showOptions();
     void chooseFont();
