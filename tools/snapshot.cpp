@@ -486,6 +486,9 @@ void addClassResultsShot(std::map<QString, Shot> &all)
         window.lockWaitMs = 0;
         window.showResults(folder + QStringLiteral("Fractions.pdt"), 10);
         return save(&window, out, QStringLiteral("classresults"));
+    };
+}
+
 // The games editor: the window after its reset, or with a sample quiz open;
 // `act` brings it to the state worth seeing.
 bool editorShot(Environment &env, const QString &out, const QString &name, const QString &sample,

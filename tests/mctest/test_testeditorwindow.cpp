@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -131,6 +134,44 @@ private slots:
         w.editor->save();
         QVERIFY(fileBytes(w.path(QStringLiteral("Maths.pdt"))).contains("Q1 4"));
         QVERIFY(!w.editor->saveAction->isEnabled());
+    }
+
+    // File, "Print": a cancelled print dialog prints nothing; a confirmed one
+    // prints the confirmed questions, not the one still pending.
+    void printLeavesOutThePendingQuestion()
+    {
+        World w;
+        w.createTest(QStringLiteral("Maths"));
+        w.writeChoiceQuestion(QStringLiteral("First"), 3);
+        w.editor->newQuestionButton->click();
+        w.writeChoiceQuestion(QStringLiteral("Second"), 2);
+        w.editor->newQuestionButton->click();
+        w.type(0, QStringLiteral("Pending"));
+        for (int i = 1; i <= 4; ++i)
+            w.type(i, QStringLiteral("Pending %1").arg(i));
+        QVERIFY(w.editor->document().pending());
+        QVERIFY(w.editor->printAction->isEnabled());
+
+        const QString pdf = w.path(QStringLiteral("printout.pdf"));
+        w.prompts.printerAnswers = {false, true};
+        w.prompts.onPrinter = [&](QPrinter &printer) { printer.setOutputFileName(pdf); };
+        w.editor->printAction->trigger();
+        QCOMPARE(w.prompts.log.filter(QStringLiteral("printer")).size(), 1);
+        QVERIFY(!QFile::exists(pdf));
+
+        w.editor->printAction->trigger();
+        QVERIFY(fileBytes(pdf).startsWith("%PDF"));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is needed");
+        QProcess text;
+        text.start(pdftotext, {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("Filename: Maths")), qPrintable(printed));
+        QVERIFY(printed.contains(QStringLiteral("1 First [First 1 / First 2 / First 3]")));
+        QVERIFY(printed.contains(QStringLiteral("2 Second [Second 1 / Second 2]")));
+        QVERIFY(!printed.contains(QStringLiteral("Pending")));
+        QVERIFY(w.editor->document().pending()); // printing leaves the form as it was
     }
 
     void cancelledChoiceGoesBackToTests()
