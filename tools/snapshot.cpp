@@ -1,14 +1,6 @@
 // Renders the program's windows, in the states worth seeing, to PNG files.
 // Usage: QT_QPA_PLATFORM=offscreen snapshot OUTPUT_FOLDER [--app APP_FOLDER] [NAME...]
 // Without names every window is rendered; the names are listed by --list.
-#include "shell/dialogs.h"
-#include "shell/menuwindow.h"
-#include "shell/prompts.h"
-#include "shell/sharedstate.h"
-#include "shell/startup.h"
-#include "shell/startwindow.h"
-#include "shell/tipbox.h"
-#include "widgets/uikit.h"
 #include "games/millionaire/lifelinewindows.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
@@ -21,9 +13,22 @@
 #include "mctest/results.h"
 #include "games/connections/blockoptions.h"
 #include "games/connections/connectionswindow.h"
+#include "editor/quizeditorwindow.h"
+#include "widgets/charpalettes.h"
 #include "mctest/testdialogs.h"
 #include "questions/seams.h"
+#include "shell/dialogs.h"
+#include "shell/menuwindow.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "shell/startup.h"
+#include "shell/startwindow.h"
+#include "shell/tipbox.h"
 #include "widgets/answerarea.h"
+#include "widgets/uikit.h"
+
+#include "mctest/testeditordialogs.h"
+#include "mctest/testeditorwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -593,6 +598,84 @@ void addClassResultsShot(std::map<QString, Shot> &all)
     };
 }
 
+// The games editor: the window after its reset, or with a sample quiz open;
+// `act` brings it to the state worth seeing.
+bool editorShot(Environment &env, const QString &out, const QString &name, const QString &sample,
+                const std::function<void(QuizEditorWindow &)> &act = {})
+{
+    SharedDialogs dialogs(env.state);
+    QuizEditorWindow editor(env.state, dialogs);
+    editor.show();
+    editor.startTimer1();
+    fireTimer(&editor, QStringLiteral("Timer1"));
+    if (!sample.isEmpty()) {
+        env.prompts.fileAnswers = {env.state.folders.application + sample};
+        editor.openFile();
+    }
+    if (act)
+        act(editor);
+    return save(&editor, out, name);
+}
+
+void addEditorShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("editor")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor"), QString());
+    };
+    all[QStringLiteral("editor-question")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-question"), QStringLiteral("French 1.pdg"),
+                          [](QuizEditorWindow &e) {
+                              for (int i = 0; i < 4; ++i)
+                                  e.clickNext();
+                          });
+    };
+    // A new question half typed: OK waits for the last option.
+    all[QStringLiteral("editor-editing")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-editing"), QStringLiteral("German 1.pdg"),
+                          [](QuizEditorWindow &e) {
+                              e.clickLast();
+                              e.clickNewQuestion();
+                              e.textBoxes[0]->setText(QString::fromUtf8("Wie heißt die Straße?"));
+                              e.textBoxes[1]->setText(QStringLiteral("Hauptstraße"));
+                              e.textBoxes[2]->setText(QStringLiteral("Bahnhofstrasse"));
+                              e.textBoxes[3]->setText(QStringLiteral("Marktplatz"));
+                              e.chooseGrade(2);
+                          });
+    };
+    all[QStringLiteral("editor-foreign")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-foreign"), QString(), [](QuizEditorWindow &e) {
+            e.textBoxes[0]->setText(QStringLiteral("Caf"));
+            e.palettes->showForeign();
+            e.palettes->clickChar(37);
+        });
+    };
+    all[QStringLiteral("editor-symbols")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-symbols"), QString(), [](QuizEditorWindow &e) {
+            e.textBoxes[0]->setText(QStringLiteral("What is 1 + "));
+            e.palettes->showSymbols();
+            e.palettes->clickChar(64);
+        });
+    };
+    // Leaving with changes: the save question in front of the editor.
+    all[QStringLiteral("editor-savebox")] = [](Environment &env, const QString &out) {
+        bool ok = false;
+        const bool shown = editorShot(env, out, QStringLiteral("editor-savebox-editor"), QStringLiteral("Football.pdg"),
+                                      [&](QuizEditorWindow &e) {
+                                          e.textBoxes[4]->setText(QStringLiteral("Changed"));
+                                          e.clickOk();
+                                          env.prompts.onModal = [&](QWidget *modal) {
+                                              if (modal->objectName() == QLatin1String("SaveBox"))
+                                                  ok = save(modal, out, QStringLiteral("editor-savebox"));
+                                          };
+                                          e.quitApplication = [] {};
+                                          e.exitEditor();
+                                      });
+        return shown && ok;
+    };
+}
+
+void addTestEditorShots(std::map<QString, Shot> &all);
+
 std::map<QString, Shot> shots()
 {
     std::map<QString, Shot> all;
@@ -670,7 +753,8 @@ std::map<QString, Shot> shots()
         fireTimer(&window, QStringLiteral("Timer1"));
         playMillionaireTo(window, 12);
         window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
-        for (const char *timer : {"TimerCheck", "TimerCheck2", "TimerMoneyDown", "TimerDing", "TimerMoneyDown"})
+        for (const char *timer :
+             {"TimerCheck", "TimerCheck2", "TimerMoneyDown", "TimerDing", "TimerMoneyDown"})
             fireTimer(&window, QString::fromLatin1(timer));
         fireTimer(&window, QStringLiteral("TimerDing"));
         bool ok = false;
@@ -706,7 +790,8 @@ std::map<QString, Shot> shots()
         MillionaireGame game(env.state);
         openSample(env, QStringLiteral("General Knowledge.pdg"));
         game.start();
-        while (game.round().showNextAnswer() >= 0) {}
+        while (game.round().showNextAnswer() >= 0) {
+        }
         game.useLifeline(Lifeline::Expert);
         PhoneFriendDialog dialog(game);
         dialog.prepare();
@@ -825,7 +910,71 @@ std::map<QString, Shot> shots()
     addSkyShots(all);
     addClassResultsShot(all);
     addConnectionsShots(all);
+    addEditorShots(all);
+    addTestEditorShots(all);
     return all;
+}
+
+// The test editor with each kind of question, a fitted and a natural picture,
+// the edit state, and its Options, NewOrOld and question windows.
+void addTestEditorShots(std::map<QString, Shot> &all)
+{
+    auto editorAt = [](Environment &env, const QString &out, const QString &name,
+                       const std::function<void(TestEditorWindow &)> &act) {
+        SharedDialogs dialogs(env.state);
+        TestEditorWindow editor(env.state, dialogs);
+        const QString samples = env.state.folders.application + QStringLiteral("Question Types.pdt");
+        fireTimer(&editor, QStringLiteral("Timer1"));
+        editor.document().openPath(samples);
+        editor.clickFirst();
+        act(editor);
+        return save(&editor, out, name);
+    };
+    for (int k : {1, 2, 3, 5, 6}) {
+        all[QStringLiteral("testeditor-q%1").arg(k)] = [editorAt, k](Environment &env, const QString &out) {
+            return editorAt(env, out, QStringLiteral("testeditor-q%1").arg(k), [k](TestEditorWindow &e) {
+                for (int i = 1; i < k; ++i)
+                    e.clickNext();
+            });
+        };
+    }
+    all[QStringLiteral("testeditor-editing")] = [editorAt](Environment &env, const QString &out) {
+        return editorAt(env, out, QStringLiteral("testeditor-editing"), [](TestEditorWindow &e) {
+            e.clickNext();
+            e.textBoxes[2]->setFocus();
+            e.textBoxes[2]->setText(QString());
+            e.document().type(2, QString());
+            e.countOptions[3]->click();
+        });
+    };
+    all[QStringLiteral("testeditor-new")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        TestEditorWindow editor(env.state, dialogs);
+        fireTimer(&editor, QStringLiteral("Timer1"));
+        return save(&editor, out, QStringLiteral("testeditor-new"));
+    };
+    all[QStringLiteral("testoptions")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        TestOptionsDialog options(env.state, dialogs.note);
+        options.startTimer1();
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("testoptions"));
+    };
+    all[QStringLiteral("neworold")] = [](Environment &env, const QString &out) {
+        NewOrOldDialog d(env.state);
+        d.prepare();
+        return save(&d, out, QStringLiteral("neworold"));
+    };
+    all[QStringLiteral("newquestionbox")] = [](Environment &env, const QString &out) {
+        NewQuestionBoxDialog d(env.state);
+        d.prepare();
+        return save(&d, out, QStringLiteral("newquestionbox"));
+    };
+    all[QStringLiteral("movequestionbox")] = [](Environment &env, const QString &out) {
+        MoveQuestionBoxDialog d(env.state);
+        d.prepareFor(2, 6);
+        return save(&d, out, QStringLiteral("movequestionbox"));
+    };
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "app/application.h"
 
+#include "editor/quizeditorwindow.h"
+#include "games/millionaire/millionairewindow.h"
+#include "games/millionaire/milloptions.h"
+#include "mctest/mctestwindow.h"
+#include "mctest/testeditorwindow.h"
 #include "shell/dialogs.h"
 #include "shell/menuwindow.h"
 #include "shell/qtsoundplayer.h"
@@ -13,7 +18,6 @@
 #include "games/races/raceswindow.h"
 #include "games/sky/skyoptions.h"
 #include "games/sky/skywindow.h"
-#include "mctest/mctestwindow.h"
 #include "games/connections/blockoptions.h"
 #include "games/connections/connectionswindow.h"
 
@@ -95,6 +99,11 @@ MenuWindow &Application::menuWindow()
             m_state.prompts->showModal(&skyOptions());
         });
         m_menuWindow->connectTests([this](QWidget *menu) { mcTestWindow().arriveFrom(menu); });
+        m_menuWindow->connectEditor([this](QWidget *menu) {
+            QuizEditorWindow &editor = quizEditor();
+            editor.startTimer1();
+            handOver(menu, &editor);
+        });
     }
     return *m_menuWindow;
 }
@@ -104,6 +113,7 @@ McTestWindow &Application::mcTestWindow()
     if (!m_mcTestWindow) {
         m_mcTestWindow = std::make_unique<McTestWindow>(m_state, dialogs());
         m_mcTestWindow->connectGames([this](QWidget *runner) { menuWindow().arriveFrom(runner); });
+        m_mcTestWindow->connectEditor([this](QWidget *runner) { testEditor().arriveFrom(runner); });
     }
     return *m_mcTestWindow;
 }
@@ -169,6 +179,16 @@ SkyWindow &Application::skyWindow()
     return *m_skyWindow;
 }
 
+QuizEditorWindow &Application::quizEditor()
+{
+    if (!m_quizEditor) {
+        m_quizEditor = std::make_unique<QuizEditorWindow>(m_state, dialogs());
+        m_quizEditor->connectGames([this](QWidget *editor) { menuWindow().arriveFrom(editor); });
+        centreOnScreen(m_quizEditor.get());
+    }
+    return *m_quizEditor;
+}
+
 void Application::StartWithGameFile(const QString &path)
 {
     MenuWindow &menu = menuWindow();
@@ -204,4 +224,14 @@ RacesWindow &Application::racesWindow()
         centreOnScreen(m_racesWindow.get());
     }
     return *m_racesWindow;
+}
+
+TestEditorWindow &Application::testEditor()
+{
+    if (!m_testEditor) {
+        m_testEditor = std::make_unique<TestEditorWindow>(m_state, dialogs());
+        m_testEditor->connectTests([this](QWidget *editor) { mcTestWindow().arriveFrom(editor); });
+        centreOnScreen(m_testEditor.get());
+    }
+    return *m_testEditor;
 }

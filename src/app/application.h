@@ -1,8 +1,8 @@
 #pragma once
 
+#include "questions/seams.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
-#include "questions/seams.h"
 
 #include <QString>
 #include <memory>
@@ -18,6 +18,8 @@ class MenuWindow;
 class RaceOptionsDialog;
 class RacesWindow;
 class QtSoundPlayer;
+class QuizEditorWindow;
+class TestEditorWindow;
 struct SharedDialogs;
 class StartWindow;
 class TipBoxDialog;
@@ -57,6 +59,8 @@ public:
     RaceOptionsDialog &raceOptions();
     SkyWindow &skyWindow();
     SkyOptionsDialog &skyOptions();
+    QuizEditorWindow &quizEditor();
+    TestEditorWindow &testEditor();
 
 private:
     ClockRandom m_random;
@@ -77,4 +81,6 @@ private:
     std::unique_ptr<ConnectionsWindow> m_connectionsWindow;
     std::unique_ptr<SkyOptionsDialog> m_skyOptions;
     std::unique_ptr<SkyWindow> m_skyWindow;
+    std::unique_ptr<QuizEditorWindow> m_quizEditor;
+    std::unique_ptr<TestEditorWindow> m_testEditor;
 };
