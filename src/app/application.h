@@ -8,8 +8,12 @@
 #include <memory>
 
 class MillionaireWindow;
+class BlockOptionsDialog;
+class ConnectionsWindow;
 class MillOptionsDialog;
 class McTestWindow;
+class SkyOptionsDialog;
+class SkyWindow;
 class MenuWindow;
 class QtSoundPlayer;
 class QuizEditorWindow;
@@ -43,12 +47,16 @@ public:
     TipBoxDialog &tipBox();
     MillionaireWindow &millionaireWindow();
     MillOptionsDialog &millOptions();
+    ConnectionsWindow &connectionsWindow();
+    BlockOptionsDialog &blockOptions();
     // The small shared windows (question, save, end-of-game, name, note).
     SharedDialogs &dialogs();
     MenuWindow &menuWindow();
     McTestWindow &mcTestWindow();
     QuizEditorWindow &quizEditor();
     TestEditorWindow &testEditor();
+    SkyWindow &skyWindow();
+    SkyOptionsDialog &skyOptions();
 
 private:
     ClockRandom m_random;
@@ -65,4 +73,8 @@ private:
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
     std::unique_ptr<QuizEditorWindow> m_quizEditor;
     std::unique_ptr<TestEditorWindow> m_testEditor;
+    std::unique_ptr<BlockOptionsDialog> m_blockOptions;
+    std::unique_ptr<ConnectionsWindow> m_connectionsWindow;
+    std::unique_ptr<SkyOptionsDialog> m_skyOptions;
+    std::unique_ptr<SkyWindow> m_skyWindow;
 };

@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/checkcommand.h"
 #include "app/resultscommand.h"
+#include "app/preparecommand.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,12 +16,12 @@
 
 namespace {
 
-// --help, --version, --check and --results print and quit: they need no display.
+// --help, --version, --check, --results and --prepare print and quit: they need no display.
 bool printsAndQuits(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         for (const char *option :
-             {"--check", "--results", "--help", "-h", "--help-all", "-?", "--version", "-v"})
+             {"--check", "--results", "--prepare", "--help", "-h", "--help-all", "-?", "--version", "-v"})
             if (std::strcmp(argv[i], option) == 0)
                 return true;
     }
@@ -54,6 +55,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption results(QStringLiteral("results"),
                                      QStringLiteral("Print the class's results at the given test as CSV."));
     parser.addOption(results);
+    const QCommandLineOption prepare(
+        QStringLiteral("prepare"),
+        QStringLiteral("Make this user's settings file, Data folder and copy of the "
+                       "samples as a start would, print where they are, and quit."));
+    parser.addOption(prepare);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("A file to open, or the files to check."),
                                  QStringLiteral("[FILE...]"));
     parser.process(*app);
@@ -89,6 +95,13 @@ int main(int argc, char *argv[])
         std::fwrite(output.csv.constData(), 1, static_cast<size_t>(output.csv.size()), stdout);
         std::fflush(stdout);
         return 0;
+    }
+
+    if (parser.isSet(prepare)) {
+        const PrepareReport report =
+            prepareUserFiles(QCoreApplication::applicationDirPath(), UserLocations::standard());
+        QTextStream(stdout) << report.line << '\n';
+        return report.settingsReady ? 0 : 1;
     }
 
     Application pondera(QCoreApplication::applicationDirPath());

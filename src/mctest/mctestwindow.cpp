@@ -496,7 +496,7 @@ void McTestWindow::loadTest()
     const QString path =
         m_state.prompts->openFile(this, QStringLiteral("Open"),
                                   QStringLiteral("Multi-Choice Test Files (*.pdt);;Pondera Files (*.pdg)"),
-                                  m_state.folders.application);
+                                  m_state.folders.documents);
     if (path.isEmpty()) {
         m_attempt.CloseTest();
         return;

@@ -190,10 +190,12 @@ private Q_SLOTS:
     {
         Env env;
         McTestWindow &w = env.runner;
+        env.state.folders.documents =
+            QDir::toNativeSeparators(env.dir.filePath(QStringLiteral("Documents/Pondera/")));
         env.load(env.write(everyKind()));
         QCOMPARE(env.prompts.log.first(),
                  "open: Open|Multi-Choice Test Files (*.pdt);;Pondera Files (*.pdg)|" +
-                     env.state.folders.application);
+                     env.state.folders.documents);
         QCOMPARE(w.fileNameBox->text(), QStringLiteral(" Maths"));
         QVERIFY(w.startButton->isEnabled());
         QVERIFY(w.closeAction->isEnabled());
