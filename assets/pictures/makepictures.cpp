@@ -2,11 +2,16 @@
 // Usage: makepictures OUTPUT_FOLDER
 //   Dice1.gif to Dice6.gif  the roll of each number (animated, plays once)
 //   DiceStop.gif            the still die, showing six
+//   TwoTokens0.ico to TwoTokens6.ico  the two-tokens marker, by the first
+//                                     player's colour
 #include "dice.h"
 #include "gifwriter.h"
+#include "shell/settings.h"
+#include "tokens.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImageWriter>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -31,5 +36,14 @@ int main(int argc, char **argv)
     for (int face = 1; face <= 6; ++face)
         write(QStringLiteral("Dice%1.gif").arg(face), DiceRollFrames(face), 1);
     write(QStringLiteral("DiceStop.gif"), {{StillDie(6), 0, 1}}, -1);
+    for (int colour = 0; colour < kPlayerColourCount; ++colour) {
+        const QString name = QStringLiteral("TwoTokens%1.ico").arg(colour);
+        QImageWriter writer(folder.filePath(name), "ico");
+        if (!writer.write(TwoTokensPicture(playerColour(colour)))) {
+            std::fprintf(stderr, "makepictures: cannot write %s: %s\n", qPrintable(name),
+                         qPrintable(writer.errorString()));
+            ok = false;
+        }
+    }
     return ok ? 0 : 1;
 }

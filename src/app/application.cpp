@@ -9,6 +9,8 @@
 #include "widgets/uikit.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
+#include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakeswindow.h"
 #include "mctest/mctestwindow.h"
 
 #include <QApplication>
@@ -62,6 +64,15 @@ MenuWindow &Application::menuWindow()
             m_state.prompts->showModal(&millOptions());
         });
         m_menuWindow->connectTests([this](QWidget *menu) { mcTestWindow().arriveFrom(menu); });
+        m_menuWindow->connectGame(MenuWindow::SnakesAndLadders, [this](QWidget *menu) {
+            SnakesWindow &game = snakesWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::SnakesAndLadders, [this] {
+            snakeOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&snakeOptions());
+        });
     }
     return *m_menuWindow;
 }
@@ -100,6 +111,23 @@ MillionaireWindow &Application::millionaireWindow()
         centreOnScreen(m_millionaireWindow.get());
     }
     return *m_millionaireWindow;
+}
+
+SnakeOptionsDialog &Application::snakeOptions()
+{
+    if (!m_snakeOptions)
+        m_snakeOptions = std::make_unique<SnakeOptionsDialog>(m_state);
+    return *m_snakeOptions;
+}
+
+SnakesWindow &Application::snakesWindow()
+{
+    if (!m_snakesWindow) {
+        m_snakesWindow = std::make_unique<SnakesWindow>(m_state, dialogs(), snakeOptions());
+        m_snakesWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_snakesWindow.get());
+    }
+    return *m_snakesWindow;
 }
 
 void Application::StartWithGameFile(const QString &path)

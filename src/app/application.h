@@ -9,6 +9,8 @@
 
 class MillionaireWindow;
 class MillOptionsDialog;
+class SnakeOptionsDialog;
+class SnakesWindow;
 class McTestWindow;
 class MenuWindow;
 class QtSoundPlayer;
@@ -45,6 +47,8 @@ public:
     SharedDialogs &dialogs();
     MenuWindow &menuWindow();
     McTestWindow &mcTestWindow();
+    SnakesWindow &snakesWindow();
+    SnakeOptionsDialog &snakeOptions();
 
 private:
     ClockRandom m_random;
@@ -59,4 +63,6 @@ private:
     std::unique_ptr<StartWindow> m_startWindow;
     std::unique_ptr<MillOptionsDialog> m_millOptions;
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
+    std::unique_ptr<SnakeOptionsDialog> m_snakeOptions;
+    std::unique_ptr<SnakesWindow> m_snakesWindow;
 };
