@@ -93,7 +93,9 @@ SnakesWindow::SnakesWindow(SharedState &state, SharedDialogs &dialogs, SnakeOpti
             child->installEventFilter(this);
 
     centrePanel(client, background);
-    stopGame();
+    // The entry state, without stopping a game: TimerMoveToken keeps the
+    // shorter wait of the first throw after the window is made.
+    showStopped();
     applyColours();
 }
 
@@ -339,6 +341,11 @@ void SnakesWindow::onTimer1()
 void SnakesWindow::stopGame()
 {
     m_game.stop();
+    showStopped();
+}
+
+void SnakesWindow::showStopped()
+{
     syncTimers();
     m_shownTurn = -1;
     optionsAction->setEnabled(true);

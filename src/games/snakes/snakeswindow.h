@@ -98,6 +98,7 @@ private:
     void applyColours();
     void layDice();
     void stopGame();
+    void showStopped();
     void showFileState();
     void askQuestion();
     void showWin();
