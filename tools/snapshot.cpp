@@ -15,7 +15,13 @@
 #include "games/snakes/snakeoptions.h"
 #include "games/snakes/snakesquestions.h"
 #include "games/snakes/snakeswindow.h"
+#include "games/sky/skyoptions.h"
+#include "games/sky/skywindow.h"
+#include "mctest/classresultswindow.h"
 #include "mctest/mctestwindow.h"
+#include "mctest/results.h"
+#include "games/connections/blockoptions.h"
+#include "games/connections/connectionswindow.h"
 #include "mctest/testdialogs.h"
 #include "questions/seams.h"
 #include "widgets/animatedpicture.h"
@@ -24,6 +30,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -112,6 +119,110 @@ bool runnerShot(Environment &env, const QString &out, const QString &name, const
     if (act)
         act(runner);
     return save(&runner, out, name);
+}
+
+// Connections with two named sides and a sample quiz open, at its entry.
+struct ConnectionsScene
+{
+    SharedDialogs dialogs;
+    BlockOptionsDialog options;
+    ConnectionsWindow window;
+
+    explicit ConnectionsScene(Environment &env)
+        : dialogs(env.state), options(env.state), window(env.state, dialogs, options)
+    {
+        env.state.twoPlayer.names = {QStringLiteral("Red Team"), QStringLiteral("Blue Team")};
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.show();
+        window.startTimer1();
+        fireTimer(&window, QStringLiteral("Timer1"));
+    }
+
+    // The side to play types a cell's number; the question comes and its
+    // four answers appear.
+    void ask(int cell)
+    {
+        window.numberBox->setText(QString::number(cell));
+        window.enterNumber();
+        fireTimer(&window, QStringLiteral("TimerAsk"));
+        for (int i = 0; i < 4; ++i)
+            fireTimer(&window, QStringLiteral("TimerDisplay"));
+    }
+    int correctBox() { return window.game().round().current().correctBox; }
+    // A whole turn, the cell won or missed.
+    void turn(int cell, bool right)
+    {
+        ask(cell);
+        window.pressKey('a' + (right ? correctBox() : (correctBox() + 1) % 4));
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        if (right)
+            fireTimer(&window, QStringLiteral("TimerWinBox"));
+        fireTimer(&window, QStringLiteral("TimerContinue"));
+        if (!right)
+            window.clickNext();
+    }
+};
+
+void addConnectionsShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("connections-entry")] = [](Environment &env, const QString &out) {
+        ConnectionsScene scene(env);
+        return save(&scene.window, out, QStringLiteral("connections-entry"));
+    };
+    // Mid-game: cells of both sides, the second side choosing by typing.
+    all[QStringLiteral("connections-turn")] = [](Environment &env, const QString &out) {
+        ConnectionsScene scene(env);
+        scene.window.clickStart();
+        for (const auto &[cell, right] : std::initializer_list<std::pair<int, bool>>{
+                 {12, true}, {8, true}, {9, false}, {1, true}, {6, true}, {20, false}})
+            scene.turn(cell, right);
+        scene.window.numberBox->setText(QStringLiteral("1"));
+        return save(&scene.window, out, QStringLiteral("connections-turn"));
+    };
+    // A question of the game, the chosen answer waiting for its check.
+    all[QStringLiteral("connections-question")] = [](Environment &env, const QString &out) {
+        ConnectionsScene scene(env);
+        scene.window.clickStart();
+        for (const auto &[cell, right] : std::initializer_list<std::pair<int, bool>>{{12, true}, {8, true}})
+            scene.turn(cell, right);
+        scene.ask(16);
+        scene.window.pressKey('a' + (scene.correctBox() + 2) % 4);
+        return save(&scene.window, out, QStringLiteral("connections-question"));
+    };
+    // The winning claim: the board with its chain and the end window.
+    all[QStringLiteral("connections-win")] = [](Environment &env, const QString &out) {
+        ConnectionsScene scene(env);
+        scene.window.clickStart();
+        // Red along the top row; Blue wins three cells and misses one.
+        for (const auto &[red, blue, blueRight] : std::initializer_list<std::tuple<int, int, bool>>{
+                 {13, 18, true}, {4, 3, false}, {16, 8, true}, {19, 11, true}}) {
+            scene.turn(red, true);
+            scene.turn(blue, blueRight);
+        }
+        scene.ask(2);
+        scene.window.pressKey('a' + scene.correctBox());
+        fireTimer(&scene.window, QStringLiteral("TimerCheck"));
+        fireTimer(&scene.window, QStringLiteral("TimerWinBox"));
+        bool ok = false;
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal == &scene.dialogs.winGame) {
+                ok = save(&scene.window, out, QStringLiteral("connections-win"));
+                ok = save(modal, out, QStringLiteral("connections-win-end")) && ok;
+            }
+        };
+        fireTimer(&scene.window, QStringLiteral("TimerWinGame"));
+        return ok;
+    };
+    all[QStringLiteral("blockoptions")] = [](Environment &env, const QString &out) {
+        BlockOptionsDialog options(env.state);
+        env.state.twoPlayer.names = {QStringLiteral("Red Team"), QStringLiteral("Blue Team")};
+        env.state.settings.colour2 = 5;
+        options.prepare(nullptr);
+        options.show();
+        settle();
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("blockoptions"));
+    };
 }
 
 void addTestRunnerShots(std::map<QString, Shot> &all)
@@ -328,6 +439,186 @@ void addSnakesShots(std::map<QString, Shot> &all)
         options.prepare(nullptr);
         fireTimer(&options, QStringLiteral("Timer1"));
         return save(&options, out, QStringLiteral("snakeoptions"));
+    };
+}
+
+// Plays Vuz Ivu'v aze Zazid through its window up to n right answers and
+// shows the next question's four answers. Pass 0 is used on question
+// `passAt` (none when negative).
+void playSkyTo(SkyWindow &window, int n, int passAt = -1)
+{
+    window.clickStart();
+    for (int i = 0; i <= n; ++i) {
+        for (int k = 0; k < 4; ++k)
+            fireTimer(&window, QStringLiteral("TimerDisplay"));
+        if (i == n)
+            break;
+        if (i == passAt) {
+            window.clickPass(0);
+            fireTimer(&window, QStringLiteral("TimerPass"));
+            window.clickNext();
+            for (int k = 0; k < 4; ++k)
+                fireTimer(&window, QStringLiteral("TimerDisplay"));
+        }
+        window.pressKey('a' + window.game().round().current().correctBox);
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+        window.clickNext();
+    }
+}
+
+// Moves the wall clock on and lets the game's clock see it.
+void skyClockAfter(Environment &env, SkyWindow &window, int seconds)
+{
+    env.clock.set(env.clock.now().addSecs(seconds));
+    fireTimer(&window, QStringLiteral("TimerTime"));
+}
+
+void addSkyShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("sky-entry")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.startTimer1();
+        fireTimer(&window, QStringLiteral("Timer1"));
+        return save(&window, out, QStringLiteral("sky-entry"));
+    };
+    // Five right, a pass used, the clock at 3:37, the sixth question's answers all shown.
+    all[QStringLiteral("sky-question")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playSkyTo(window, 5, 2);
+        skyClockAfter(env, window, 83);
+        return save(&window, out, QStringLiteral("sky-question"));
+    };
+    // A wrong answer chosen, the right one green; the end is to come.
+    all[QStringLiteral("sky-wrong")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playSkyTo(window, 14);
+        skyClockAfter(env, window, 200);
+        window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+        return save(&window, out, QStringLiteral("sky-wrong"));
+    };
+    // Time runs out after eleven right: the end window in front of the game.
+    all[QStringLiteral("sky-end")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.show();
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playSkyTo(window, 11);
+        skyClockAfter(env, window, 300);
+        bool ok = false;
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal == &dialogs.winGame) {
+                ok = save(modal, out, QStringLiteral("sky-end"));
+                ok = save(&window, out, QStringLiteral("sky-end-game")) && ok;
+            }
+        };
+        fireTimer(&window, QStringLiteral("TimerEnd"));
+        return ok;
+    };
+    // A best score with a name; the window back at its entry with the scoreboard.
+    all[QStringLiteral("sky-best")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playSkyTo(window, 17);
+        window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal == &dialogs.getName)
+                dialogs.getName.text1->setText(QStringLiteral("Blue Team"));
+        };
+        fireTimer(&window, QStringLiteral("TimerEnd"));
+        return save(&window, out, QStringLiteral("sky-best"));
+    };
+    // The longest end of all: the top of the ladder.
+    all[QStringLiteral("sky-end-top")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        dialogs.winGame.setResult(SkyGame::RatingLine(kSkyTop, false) + u'\n' + SkyGame::PrizeLine(kSkyTop));
+        return save(&dialogs.winGame, out, QStringLiteral("sky-end-top"));
+    };
+    all[QStringLiteral("skyoptions")] = [](Environment &env, const QString &out) {
+        SkyOptionsDialog options(env.state);
+        options.prepare(nullptr);
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("skyoptions"));
+    };
+}
+
+// The class results window over a class of twelve made-up candidates, some
+// with earlier attempts, one of them out of a damaged file.
+void addClassResultsShot(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("classresults")] = [](Environment &env, const QString &out) {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QDir::separator();
+        TestFile test;
+        for (int k = 1; k <= 10; ++k) {
+            TestQuestion q;
+            q.kind = QuestionKind::TrueFalse;
+            q.text = QStringLiteral("Question %1").arg(k);
+            test.questions << q;
+        }
+        WriteTestFile(test, folder + QStringLiteral("Fractions.pdt"), QStringLiteral("Fractions"));
+        // The order in which the class tends to get the questions wrong.
+        const QList<int> hardest{7, 3, 9, 4, 10, 1, 6, 2, 8, 5};
+        struct Sitting
+        {
+            const char *name;
+            QList<int> scores; // oldest first
+        };
+        const QList<Sitting> sittings{
+            {"Amira Haddad", {6, 9}}, {"Ben Okafor", {7}},           {"Chlo\u00e9 Martin", {4, 5, 8}},
+            {"Daniel Kowalski", {3}}, {"Ella Brown", {10}},          {"Finn O'Neill", {5, 6}},
+            {"Grace Liu", {8}},       {"Hugo \u00c1lvarez", {2, 6}}, {"Isla Campbell", {7}},
+            {"Jonas Berg", {9}},      {"Kemi Adeyemi", {5}},         {"Liam Novak", {6}},
+        };
+        const QLocale britain(QLocale::English, QLocale::UnitedKingdom);
+        QDateTime when(QDate(2026, 3, 9), QTime(9, 12, 40));
+        for (int i = 0; i < sittings.size(); ++i) {
+            for (int attempt = 0; attempt < sittings[i].scores.size(); ++attempt) {
+                const int score = sittings[i].scores[attempt];
+                MarkResult r;
+                r.score = score;
+                r.maximum = 10;
+                QList<int> missed = hardest.mid(0, 10 - score);
+                if (!missed.isEmpty() && i % 3 == 1)
+                    missed.last() = hardest[(10 - score + i) % 10];
+                for (int k = 1; k <= 10; ++k)
+                    r.outcomes << (!missed.contains(k)          ? QuestionOutcome::Right
+                                   : (k + i + attempt) % 4 == 0 ? QuestionOutcome::Unanswered
+                                                                : QuestionOutcome::Wrong);
+                WriteResults(folder, QString::fromUtf8(sittings[i].name), QStringLiteral("Fractions"), r,
+                             when.addDays(attempt * 7).addSecs(i * 97), britain);
+            }
+        }
+        // A file edited by hand, its last attempt cut short.
+        QFile damaged(folder + QStringLiteral("Liam Novak Fractions.txt"));
+        if (damaged.open(QIODevice::Append))
+            damaged.write("\r\n\r\nDate: 16/03/2026\r\nTime: 09:20:11\r\nScore:  7  out");
+        damaged.close();
+
+        ClassResultsWindow window(env.state);
+        window.lockWaitMs = 0;
+        window.showResults(folder + QStringLiteral("Fractions.pdt"), 10);
+        return save(&window, out, QStringLiteral("classresults"));
     };
 }
 
@@ -560,6 +851,9 @@ std::map<QString, Shot> shots()
     }
     addTestRunnerShots(all);
     addSnakesShots(all);
+    addSkyShots(all);
+    addClassResultsShot(all);
+    addConnectionsShots(all);
     return all;
 }
 

@@ -11,7 +11,11 @@
 #include "games/millionaire/milloptions.h"
 #include "games/snakes/snakeoptions.h"
 #include "games/snakes/snakeswindow.h"
+#include "games/sky/skyoptions.h"
+#include "games/sky/skywindow.h"
 #include "mctest/mctestwindow.h"
+#include "games/connections/blockoptions.h"
+#include "games/connections/connectionswindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -62,6 +66,24 @@ MenuWindow &Application::menuWindow()
         m_menuWindow->connectOptions(MenuWindow::Millionaire, [this] {
             millOptions().prepare(m_menuWindow.get());
             m_state.prompts->showModal(&millOptions());
+        });
+        m_menuWindow->connectGame(MenuWindow::Connections, [this](QWidget *menu) {
+            ConnectionsWindow &game = connectionsWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::Connections, [this] {
+            blockOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&blockOptions());
+        });
+        m_menuWindow->connectGame(MenuWindow::Sky, [this](QWidget *menu) {
+            SkyWindow &game = skyWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::Sky, [this] {
+            skyOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&skyOptions());
         });
         m_menuWindow->connectTests([this](QWidget *menu) { mcTestWindow().arriveFrom(menu); });
         m_menuWindow->connectGame(MenuWindow::SnakesAndLadders, [this](QWidget *menu) {
@@ -128,6 +150,40 @@ SnakesWindow &Application::snakesWindow()
         centreOnScreen(m_snakesWindow.get());
     }
     return *m_snakesWindow;
+}
+
+BlockOptionsDialog &Application::blockOptions()
+{
+    if (!m_blockOptions)
+        m_blockOptions = std::make_unique<BlockOptionsDialog>(m_state);
+    return *m_blockOptions;
+}
+
+ConnectionsWindow &Application::connectionsWindow()
+{
+    if (!m_connectionsWindow) {
+        m_connectionsWindow = std::make_unique<ConnectionsWindow>(m_state, dialogs(), blockOptions());
+        m_connectionsWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_connectionsWindow.get());
+    }
+    return *m_connectionsWindow;
+}
+
+SkyOptionsDialog &Application::skyOptions()
+{
+    if (!m_skyOptions)
+        m_skyOptions = std::make_unique<SkyOptionsDialog>(m_state);
+    return *m_skyOptions;
+}
+
+SkyWindow &Application::skyWindow()
+{
+    if (!m_skyWindow) {
+        m_skyWindow = std::make_unique<SkyWindow>(m_state, dialogs(), skyOptions());
+        m_skyWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_skyWindow.get());
+    }
+    return *m_skyWindow;
 }
 
 void Application::StartWithGameFile(const QString &path)

@@ -8,10 +8,14 @@
 #include <memory>
 
 class MillionaireWindow;
+class BlockOptionsDialog;
+class ConnectionsWindow;
 class MillOptionsDialog;
 class SnakeOptionsDialog;
 class SnakesWindow;
 class McTestWindow;
+class SkyOptionsDialog;
+class SkyWindow;
 class MenuWindow;
 class QtSoundPlayer;
 struct SharedDialogs;
@@ -43,12 +47,16 @@ public:
     TipBoxDialog &tipBox();
     MillionaireWindow &millionaireWindow();
     MillOptionsDialog &millOptions();
+    ConnectionsWindow &connectionsWindow();
+    BlockOptionsDialog &blockOptions();
     // The small shared windows (question, save, end-of-game, name, note).
     SharedDialogs &dialogs();
     MenuWindow &menuWindow();
     McTestWindow &mcTestWindow();
     SnakesWindow &snakesWindow();
     SnakeOptionsDialog &snakeOptions();
+    SkyWindow &skyWindow();
+    SkyOptionsDialog &skyOptions();
 
 private:
     ClockRandom m_random;
@@ -65,4 +73,8 @@ private:
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
     std::unique_ptr<SnakeOptionsDialog> m_snakeOptions;
     std::unique_ptr<SnakesWindow> m_snakesWindow;
+    std::unique_ptr<BlockOptionsDialog> m_blockOptions;
+    std::unique_ptr<ConnectionsWindow> m_connectionsWindow;
+    std::unique_ptr<SkyOptionsDialog> m_skyOptions;
+    std::unique_ptr<SkyWindow> m_skyWindow;
 };

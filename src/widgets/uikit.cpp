@@ -4,8 +4,9 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
+#include <QPainterPath>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -131,25 +132,39 @@ void centreOnScreen(QWidget *window)
     window->move(frame.topLeft());
 }
 
+QPainterPath appIconMark(qreal side)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setBold(true);
+    font.setPixelSize(qMax(1, qRound(side * 3 / 4)));
+    QPainterPath mark;
+    mark.addText(0, 0, font, QStringLiteral("?"));
+    // Centred by the outline itself, so that the mark sits in the middle of
+    // the disc whatever the font's line spacing.
+    const QPointF centre = mark.boundingRect().center();
+    mark.translate(side / 2 - centre.x(), side / 2 - centre.y());
+    return mark;
+}
+
+QImage appIconImage(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colours::Red);
+    p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+    p.setBrush(colours::White);
+    p.drawPath(appIconMark(side));
+    p.end();
+    return image;
+}
+
 QIcon appIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colours::Red);
-        p.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
-        p.setPen(colours::White);
-        QFont font(QStringLiteral("Verdana"));
-        font.setBold(true);
-        font.setPixelSize(size * 3 / 4);
-        p.setFont(font);
-        p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("?"));
-        p.end();
-        icon.addPixmap(pixmap);
-    }
+    for (int side : {16, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(appIconImage(side)));
     return icon;
 }

@@ -131,13 +131,17 @@ void TestMenu::openAndCloseTheFile()
     Env env;
     QVERIFY(!env.menu.closeAction->isEnabled());
     const QString first = env.quiz("first.pdg", 6, 5, 7);
+    // Installed in a folder the user cannot write, the dialog starts in the
+    // user's own copy of the samples.
+    env.state.folders.documents =
+        QDir::toNativeSeparators(env.dir.filePath(QStringLiteral("Documents/Pondera/")));
 
     env.open(first);
     QVERIFY(env.state.bank.isOpen());
     QCOMPARE(env.state.bank.path, first);
     QCOMPARE(env.state.bank.questionCount, 18);
     QVERIFY(env.menu.closeAction->isEnabled());
-    QCOMPARE(env.prompts.log.first(), "open: Open|Pondera Files (*.pdg)|" + env.state.folders.application);
+    QCOMPARE(env.prompts.log.first(), "open: Open|Pondera Files (*.pdg)|" + env.state.folders.documents);
     QVERIFY(env.prompts.messages.isEmpty());
 
     // A cancelled dialog keeps the file that was open.

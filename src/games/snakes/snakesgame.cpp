@@ -1,6 +1,7 @@
 #include "games/snakes/snakesgame.h"
 
 #include "shell/sharedstate.h"
+#include "shell/twoplayer.h"
 
 #include <algorithm>
 
@@ -75,16 +76,14 @@ void SnakesGame::beginTurn()
     int &side = m_state.twoPlayer.sideToMove;
     // The side to move is never reset: each game passes the turn on from
     // where the last one left it.
-    if (!m_skipAdvance)
-        ++side;
+    if (!m_skipAdvance || side < 1 || side > 2)
+        side = OtherSide(side);
     if (m_missTurn) {
         m_skipAdvance = true;
         m_missTurn = false;
     } else {
         m_skipAdvance = false;
     }
-    if (side > 2 || side < 1)
-        side = 1;
     m_board.setMovingSide(side - 1);
     ++m_turns;
 }

@@ -8,6 +8,7 @@
 #include "shell/opengamefile.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "shell/twoplayer.h"
 #include "widgets/animatedpicture.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
@@ -262,12 +263,12 @@ void SnakesWindow::showTurn()
 
 void SnakesWindow::applyColours()
 {
-    const int first = std::clamp<int>(m_state.settings.colour1, 0, kPlayerColourCount - 1);
-    const int second = std::clamp<int>(m_state.settings.colour2, 0, kPlayerColourCount - 1);
-    tokens[0]->setFill(playerColour(first));
-    turnCircles[0]->setFill(playerColour(first));
-    tokens[1]->setFill(playerColour(second));
-    turnCircles[1]->setFill(playerColour(second));
+    for (size_t i = 0; i < 2; ++i) {
+        const QColor colour = SideColour(m_state.settings, int(i) + 1);
+        tokens[i]->setFill(colour);
+        turnCircles[i]->setFill(colour);
+    }
+    const int first = std::clamp(SideColourIndex(m_state.settings, 1), 0, kPlayerColourCount - 1);
     const QPixmap marker(m_state.folders.pictures + QStringLiteral("TwoTokens%1.ico").arg(first));
     twoTokens->setPixmap(
         marker.isNull() ? QPixmap()
