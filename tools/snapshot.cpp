@@ -6,6 +6,9 @@
 #include "games/millionaire/milloptions.h"
 #include "games/races/raceoptions.h"
 #include "games/races/raceswindow.h"
+#include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakesquestions.h"
+#include "games/snakes/snakeswindow.h"
 #include "games/sky/skyoptions.h"
 #include "games/sky/skywindow.h"
 #include "mctest/classresultswindow.h"
@@ -24,6 +27,7 @@
 #include "shell/startup.h"
 #include "shell/startwindow.h"
 #include "shell/tipbox.h"
+#include "widgets/animatedpicture.h"
 #include "widgets/answerarea.h"
 #include "widgets/uikit.h"
 
@@ -415,6 +419,137 @@ void addRaceShots(std::map<QString, Shot> &all)
         options.show(); // its timer acts once it is on the screen
         fireTimer(&options, QStringLiteral("Timer1"));
         return save(&options, out, QStringLiteral("raceoptions"));
+// Snakes and Ladders: the window with the sample quiz open and two named
+// sides; `act` sets up the game before the picture is taken.
+bool snakesShot(Environment &env, const QString &out, const QString &name,
+                const std::function<bool(SnakesWindow &, SharedDialogs &)> &act)
+{
+    SharedDialogs dialogs(env.state);
+    SnakeOptionsDialog options(env.state);
+    env.state.twoPlayer.names = {QStringLiteral("Red Team"), QStringLiteral("Blue Team")};
+    openSample(env, QStringLiteral("General Knowledge.pdg"));
+    SnakesWindow window(env.state, dialogs, options);
+    window.show();
+    window.startTimer1();
+    fireTimer(&window, QStringLiteral("Timer1"));
+    if (!act(window, dialogs))
+        return false;
+    return save(&window, out, name);
+}
+
+void addSnakesShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("snakes-entry")] = [](Environment &env, const QString &out) {
+        return snakesShot(env, out, QStringLiteral("snakes-entry"),
+                          [](SnakesWindow &, SharedDialogs &) { return true; });
+    };
+    // Both tokens on the board, two dice in the middle of their roll.
+    all[QStringLiteral("snakes-rolling")] = [](Environment &env, const QString &out) {
+        env.state.run.snakesTwoDice = true;
+        static ScriptedRandom dice({0.4, 0.9});
+        return snakesShot(env, out, QStringLiteral("snakes-rolling"),
+                          [&env](SnakesWindow &w, SharedDialogs &) {
+                              w.game().setDiceRandom(&dice);
+                              w.clickStart();
+                              w.game().board().placeToken(0, 23);
+                              w.game().board().placeToken(1, 46);
+                              w.refreshBoard();
+                              w.clickThrow();
+                              for (AnimatedPicture *roll : w.diceRoll) {
+                                  fireTimer(roll, QStringLiteral("TimerPrepare"));
+                                  for (int i = 0; i < 6; ++i)
+                                      fireTimer(roll, QStringLiteral("TimerFrame"));
+                              }
+                                                return true;
+                          });
+    };
+    // Both tokens on one square: the marker; the second side's turn.
+    all[QStringLiteral("snakes-twotokens")] = [](Environment &env, const QString &out) {
+        env.state.settings.colour1 = 5;
+        env.state.settings.colour2 = 6;
+        return snakesShot(env, out, QStringLiteral("snakes-twotokens"), [](SnakesWindow &w, SharedDialogs &) {
+            w.clickStart();
+            w.game().board().placeToken(1, 66);
+            w.game().board().placeToken(0, 66);
+            w.refreshBoard();
+            return true;
+        });
+    };
+    // Half way up the long ladder from 28 and down the long snake from 87.
+    all[QStringLiteral("snakes-climbing")] = [](Environment &env, const QString &out) {
+        env.state.run.snakesWithoutQuestions = true;
+        static ScriptedRandom dice({0.5});
+        return snakesShot(env, out, QStringLiteral("snakes-climbing"), [](SnakesWindow &w, SharedDialogs &) {
+            w.game().setDiceRandom(&dice);
+            w.clickStart();
+            w.game().board().placeToken(0, 24);
+            w.game().board().placeToken(1, 87);
+            w.clickThrow();
+            for (int guard = 0; guard < 2000 && !w.timers[size_t(SnakesTimer::UpLadder)]->isActive();
+                 ++guard) {
+                for (QTimer *t : w.timers)
+                    if (t->isActive()) {
+                        fireTimer(&w, t->objectName());
+                        break;
+                    }
+            }
+            for (int i = 0; i < 55; ++i)
+                fireTimer(&w, QStringLiteral("TimerUpLadder"));
+            return w.game().board().square(0) == 28;
+        });
+    };
+    // The question window with its four answers, the chosen one wrong, the
+    // right one green.
+    all[QStringLiteral("snakes-question")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        QuestionRound round(scheduleFor(GameKind::Snakes), env.state.bank, env.state.usedMarks,
+                            env.state.random);
+        round.prepare(0);
+        QuestionsWindow questions(round);
+        questions.setDisplayFont(env.state.bank.font);
+        questions.ask(nullptr);
+        questions.show();
+        for (int i = 0; i < 5; ++i)
+            fireTimer(&questions, QStringLiteral("TimerDisplay"));
+        questions.pressKey('a' + (round.current().correctBox + 1) % 4);
+        fireTimer(&questions, QStringLiteral("TimerCheck"));
+        return save(&questions, out, QStringLiteral("snakes-question"));
+    };
+    // The win: the window in front of the board, the winner's token on 100.
+    all[QStringLiteral("snakes-win")] = [](Environment &env, const QString &out) {
+        static ScriptedRandom dice({0.9});
+        bool ok = false;
+        const bool shown = snakesShot(env, out, QStringLiteral("snakes-win-board"),
+                                      [&](SnakesWindow &w, SharedDialogs &dialogs) {
+                                          w.game().setDiceRandom(&dice);
+                                          w.clickStart();
+                                          w.game().board().placeToken(0, 94);
+                                          w.game().board().placeToken(1, 52);
+                                          w.clickThrow();
+                                          env.prompts.onModal = [&](QWidget *modal) {
+                                              if (modal == &dialogs.winGame) {
+                                                  ok = save(modal, out, QStringLiteral("snakes-win"));
+                                                  ok = save(&w, out, QStringLiteral("snakes-win-game")) && ok;
+                                              }
+                                          };
+                                          for (int guard = 0; guard < 3000 && w.game().playing(); ++guard)
+                                              for (QTimer *t : w.timers)
+                                                  if (t->isActive()) {
+                                                      fireTimer(&w, t->objectName());
+                                                      break;
+                                                  }
+                                          return true;
+                                      });
+        return shown && ok;
+    };
+    all[QStringLiteral("snakeoptions")] = [](Environment &env, const QString &out) {
+        SnakeOptionsDialog options(env.state);
+        env.state.twoPlayer.names = {QStringLiteral("Red Team"), QString()};
+        env.state.settings.colour2 = 4;
+        options.prepare(nullptr);
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("snakeoptions"));
     };
 }
 
@@ -907,6 +1042,7 @@ std::map<QString, Shot> shots()
     }
     addTestRunnerShots(all);
     addRaceShots(all);
+    addSnakesShots(all);
     addSkyShots(all);
     addClassResultsShot(all);
     addConnectionsShots(all);

@@ -16,6 +16,8 @@
 #include "games/millionaire/milloptions.h"
 #include "games/races/raceoptions.h"
 #include "games/races/raceswindow.h"
+#include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakeswindow.h"
 #include "games/sky/skyoptions.h"
 #include "games/sky/skywindow.h"
 #include "games/connections/blockoptions.h"
@@ -104,6 +106,15 @@ MenuWindow &Application::menuWindow()
             editor.startTimer1();
             handOver(menu, &editor);
         });
+        m_menuWindow->connectGame(MenuWindow::SnakesAndLadders, [this](QWidget *menu) {
+            SnakesWindow &game = snakesWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::SnakesAndLadders, [this] {
+            snakeOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&snakeOptions());
+        });
     }
     return *m_menuWindow;
 }
@@ -143,6 +154,23 @@ MillionaireWindow &Application::millionaireWindow()
         centreOnScreen(m_millionaireWindow.get());
     }
     return *m_millionaireWindow;
+}
+
+SnakeOptionsDialog &Application::snakeOptions()
+{
+    if (!m_snakeOptions)
+        m_snakeOptions = std::make_unique<SnakeOptionsDialog>(m_state);
+    return *m_snakeOptions;
+}
+
+SnakesWindow &Application::snakesWindow()
+{
+    if (!m_snakesWindow) {
+        m_snakesWindow = std::make_unique<SnakesWindow>(m_state, dialogs(), snakeOptions());
+        m_snakesWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_snakesWindow.get());
+    }
+    return *m_snakesWindow;
 }
 
 BlockOptionsDialog &Application::blockOptions()

@@ -11,6 +11,8 @@ class MillionaireWindow;
 class BlockOptionsDialog;
 class ConnectionsWindow;
 class MillOptionsDialog;
+class SnakeOptionsDialog;
+class SnakesWindow;
 class McTestWindow;
 class SkyOptionsDialog;
 class SkyWindow;
@@ -57,6 +59,8 @@ public:
     McTestWindow &mcTestWindow();
     RacesWindow &racesWindow();
     RaceOptionsDialog &raceOptions();
+    SnakesWindow &snakesWindow();
+    SnakeOptionsDialog &snakeOptions();
     SkyWindow &skyWindow();
     SkyOptionsDialog &skyOptions();
     QuizEditorWindow &quizEditor();
@@ -77,6 +81,8 @@ private:
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
     std::unique_ptr<RaceOptionsDialog> m_raceOptions;
     std::unique_ptr<RacesWindow> m_racesWindow;
+    std::unique_ptr<SnakeOptionsDialog> m_snakeOptions;
+    std::unique_ptr<SnakesWindow> m_snakesWindow;
     std::unique_ptr<BlockOptionsDialog> m_blockOptions;
     std::unique_ptr<ConnectionsWindow> m_connectionsWindow;
     std::unique_ptr<SkyOptionsDialog> m_skyOptions;
