@@ -1,6 +1,25 @@
 // Renders the program's windows, in the states worth seeing, to PNG files.
 // Usage: QT_QPA_PLATFORM=offscreen snapshot OUTPUT_FOLDER [--app APP_FOLDER] [NAME...]
 // Without names every window is rendered; the names are listed by --list.
+#include "games/millionaire/lifelinewindows.h"
+#include "games/millionaire/millionairewindow.h"
+#include "games/millionaire/milloptions.h"
+#include "games/races/raceoptions.h"
+#include "games/races/raceswindow.h"
+#include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakesquestions.h"
+#include "games/snakes/snakeswindow.h"
+#include "games/sky/skyoptions.h"
+#include "games/sky/skywindow.h"
+#include "mctest/classresultswindow.h"
+#include "mctest/mctestwindow.h"
+#include "mctest/results.h"
+#include "games/connections/blockoptions.h"
+#include "games/connections/connectionswindow.h"
+#include "editor/quizeditorwindow.h"
+#include "widgets/charpalettes.h"
+#include "mctest/testdialogs.h"
+#include "questions/seams.h"
 #include "shell/dialogs.h"
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
@@ -8,24 +27,12 @@
 #include "shell/startup.h"
 #include "shell/startwindow.h"
 #include "shell/tipbox.h"
-#include "widgets/uikit.h"
-#include "games/millionaire/lifelinewindows.h"
-#include "games/millionaire/millionairewindow.h"
-#include "games/millionaire/milloptions.h"
-#include "games/races/raceoptions.h"
-#include "games/races/raceswindow.h"
-#include "games/sky/skyoptions.h"
-#include "games/sky/skywindow.h"
-#include "mctest/classresultswindow.h"
-#include "mctest/mctestwindow.h"
-#include "editor/quizeditorwindow.h"
-#include "widgets/charpalettes.h"
-#include "mctest/results.h"
-#include "games/connections/blockoptions.h"
-#include "games/connections/connectionswindow.h"
-#include "mctest/testdialogs.h"
-#include "questions/seams.h"
+#include "widgets/animatedpicture.h"
 #include "widgets/answerarea.h"
+#include "widgets/uikit.h"
+
+#include "mctest/testeditordialogs.h"
+#include "mctest/testeditorwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -308,82 +315,6 @@ void addTestRunnerShots(std::map<QString, Shot> &all)
     };
 }
 
-// The games editor: the window after its reset, or with a sample quiz open;
-// `act` brings it to the state worth seeing.
-bool editorShot(Environment &env, const QString &out, const QString &name, const QString &sample,
-                const std::function<void(QuizEditorWindow &)> &act = {})
-{
-    SharedDialogs dialogs(env.state);
-    QuizEditorWindow editor(env.state, dialogs);
-    editor.show();
-    editor.startTimer1();
-    fireTimer(&editor, QStringLiteral("Timer1"));
-    if (!sample.isEmpty()) {
-        env.prompts.fileAnswers = {env.state.folders.application + sample};
-        editor.openFile();
-    }
-    if (act)
-        act(editor);
-    return save(&editor, out, name);
-}
-
-void addEditorShots(std::map<QString, Shot> &all)
-{
-    all[QStringLiteral("editor")] = [](Environment &env, const QString &out) {
-        return editorShot(env, out, QStringLiteral("editor"), QString());
-    };
-    all[QStringLiteral("editor-question")] = [](Environment &env, const QString &out) {
-        return editorShot(env, out, QStringLiteral("editor-question"), QStringLiteral("French 1.pdg"),
-                          [](QuizEditorWindow &e) {
-                              for (int i = 0; i < 4; ++i)
-                                  e.clickNext();
-                          });
-    };
-    // A new question half typed: OK waits for the last option.
-    all[QStringLiteral("editor-editing")] = [](Environment &env, const QString &out) {
-        return editorShot(env, out, QStringLiteral("editor-editing"), QStringLiteral("German 1.pdg"),
-                          [](QuizEditorWindow &e) {
-                              e.clickLast();
-                              e.clickNewQuestion();
-                              e.textBoxes[0]->setText(QString::fromUtf8("Wie heißt die Straße?"));
-                              e.textBoxes[1]->setText(QStringLiteral("Hauptstraße"));
-                              e.textBoxes[2]->setText(QStringLiteral("Bahnhofstrasse"));
-                              e.textBoxes[3]->setText(QStringLiteral("Marktplatz"));
-                              e.chooseGrade(2);
-                          });
-    };
-    all[QStringLiteral("editor-foreign")] = [](Environment &env, const QString &out) {
-        return editorShot(env, out, QStringLiteral("editor-foreign"), QString(), [](QuizEditorWindow &e) {
-            e.textBoxes[0]->setText(QStringLiteral("Caf"));
-            e.palettes->showForeign();
-            e.palettes->clickChar(37);
-        });
-    };
-    all[QStringLiteral("editor-symbols")] = [](Environment &env, const QString &out) {
-        return editorShot(env, out, QStringLiteral("editor-symbols"), QString(), [](QuizEditorWindow &e) {
-            e.textBoxes[0]->setText(QStringLiteral("What is 1 + "));
-            e.palettes->showSymbols();
-            e.palettes->clickChar(64);
-        });
-    };
-    // Leaving with changes: the save question in front of the editor.
-    all[QStringLiteral("editor-savebox")] = [](Environment &env, const QString &out) {
-        bool ok = false;
-        const bool shown = editorShot(env, out, QStringLiteral("editor-savebox-editor"), QStringLiteral("Football.pdg"),
-                                      [&](QuizEditorWindow &e) {
-                                          e.textBoxes[4]->setText(QStringLiteral("Changed"));
-                                          e.clickOk();
-                                          env.prompts.onModal = [&](QWidget *modal) {
-                                              if (modal->objectName() == QLatin1String("SaveBox"))
-                                                  ok = save(modal, out, QStringLiteral("editor-savebox"));
-                                          };
-                                          e.quitApplication = [] {};
-                                          e.exitEditor();
-                                      });
-        return shown && ok;
-    };
-}
-
 // At the races: a turn of the side named, through the window's own timers.
 // A right answer gallops `gallopTicks` steps.
 void raceTurn(RacesWindow &window, bool right, int gallopTicks = 60)
@@ -488,6 +419,140 @@ void addRaceShots(std::map<QString, Shot> &all)
         options.show(); // its timer acts once it is on the screen
         fireTimer(&options, QStringLiteral("Timer1"));
         return save(&options, out, QStringLiteral("raceoptions"));
+    };
+}
+
+// Snakes and Ladders: the window with the sample quiz open and two named
+// sides; `act` sets up the game before the picture is taken.
+bool snakesShot(Environment &env, const QString &out, const QString &name,
+                const std::function<bool(SnakesWindow &, SharedDialogs &)> &act)
+{
+    SharedDialogs dialogs(env.state);
+    SnakeOptionsDialog options(env.state);
+    env.state.twoPlayer.names = {QStringLiteral("Red Team"), QStringLiteral("Blue Team")};
+    openSample(env, QStringLiteral("General Knowledge.pdg"));
+    SnakesWindow window(env.state, dialogs, options);
+    window.show();
+    window.startTimer1();
+    fireTimer(&window, QStringLiteral("Timer1"));
+    if (!act(window, dialogs))
+        return false;
+    return save(&window, out, name);
+}
+
+void addSnakesShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("snakes-entry")] = [](Environment &env, const QString &out) {
+        return snakesShot(env, out, QStringLiteral("snakes-entry"),
+                          [](SnakesWindow &, SharedDialogs &) { return true; });
+    };
+    // Both tokens on the board, two dice in the middle of their roll.
+    all[QStringLiteral("snakes-rolling")] = [](Environment &env, const QString &out) {
+        env.state.run.snakesTwoDice = true;
+        static ScriptedRandom dice({0.4, 0.9});
+        return snakesShot(env, out, QStringLiteral("snakes-rolling"),
+                          [&env](SnakesWindow &w, SharedDialogs &) {
+                              w.game().setDiceRandom(&dice);
+                              w.clickStart();
+                              w.game().board().placeToken(0, 23);
+                              w.game().board().placeToken(1, 46);
+                              w.refreshBoard();
+                              w.clickThrow();
+                              for (AnimatedPicture *roll : w.diceRoll) {
+                                  fireTimer(roll, QStringLiteral("TimerPrepare"));
+                                  for (int i = 0; i < 6; ++i)
+                                      fireTimer(roll, QStringLiteral("TimerFrame"));
+                              }
+                                                return true;
+                          });
+    };
+    // Both tokens on one square: the marker; the second side's turn.
+    all[QStringLiteral("snakes-twotokens")] = [](Environment &env, const QString &out) {
+        env.state.settings.colour1 = 5;
+        env.state.settings.colour2 = 6;
+        return snakesShot(env, out, QStringLiteral("snakes-twotokens"), [](SnakesWindow &w, SharedDialogs &) {
+            w.clickStart();
+            w.game().board().placeToken(1, 66);
+            w.game().board().placeToken(0, 66);
+            w.refreshBoard();
+            return true;
+        });
+    };
+    // Half way up the long ladder from 28 and down the long snake from 87.
+    all[QStringLiteral("snakes-climbing")] = [](Environment &env, const QString &out) {
+        env.state.run.snakesWithoutQuestions = true;
+        static ScriptedRandom dice({0.5});
+        return snakesShot(env, out, QStringLiteral("snakes-climbing"), [](SnakesWindow &w, SharedDialogs &) {
+            w.game().setDiceRandom(&dice);
+            w.clickStart();
+            w.game().board().placeToken(0, 24);
+            w.game().board().placeToken(1, 87);
+            w.clickThrow();
+            for (int guard = 0; guard < 2000 && !w.timers[size_t(SnakesTimer::UpLadder)]->isActive();
+                 ++guard) {
+                for (QTimer *t : w.timers)
+                    if (t->isActive()) {
+                        fireTimer(&w, t->objectName());
+                        break;
+                    }
+            }
+            for (int i = 0; i < 55; ++i)
+                fireTimer(&w, QStringLiteral("TimerUpLadder"));
+            return w.game().board().square(0) == 28;
+        });
+    };
+    // The question window with its four answers, the chosen one wrong, the
+    // right one green.
+    all[QStringLiteral("snakes-question")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        QuestionRound round(scheduleFor(GameKind::Snakes), env.state.bank, env.state.usedMarks,
+                            env.state.random);
+        round.prepare(0);
+        QuestionsWindow questions(round);
+        questions.setDisplayFont(env.state.bank.font);
+        questions.ask(nullptr);
+        questions.show();
+        for (int i = 0; i < 5; ++i)
+            fireTimer(&questions, QStringLiteral("TimerDisplay"));
+        questions.pressKey('a' + (round.current().correctBox + 1) % 4);
+        fireTimer(&questions, QStringLiteral("TimerCheck"));
+        return save(&questions, out, QStringLiteral("snakes-question"));
+    };
+    // The win: the window in front of the board, the winner's token on 100.
+    all[QStringLiteral("snakes-win")] = [](Environment &env, const QString &out) {
+        static ScriptedRandom dice({0.9});
+        bool ok = false;
+        const bool shown = snakesShot(env, out, QStringLiteral("snakes-win-board"),
+                                      [&](SnakesWindow &w, SharedDialogs &dialogs) {
+                                          w.game().setDiceRandom(&dice);
+                                          w.clickStart();
+                                          w.game().board().placeToken(0, 94);
+                                          w.game().board().placeToken(1, 52);
+                                          w.clickThrow();
+                                          env.prompts.onModal = [&](QWidget *modal) {
+                                              if (modal == &dialogs.winGame) {
+                                                  ok = save(modal, out, QStringLiteral("snakes-win"));
+                                                  ok = save(&w, out, QStringLiteral("snakes-win-game")) && ok;
+                                              }
+                                          };
+                                          for (int guard = 0; guard < 3000 && w.game().playing(); ++guard)
+                                              for (QTimer *t : w.timers)
+                                                  if (t->isActive()) {
+                                                      fireTimer(&w, t->objectName());
+                                                      break;
+                                                  }
+                                          return true;
+                                      });
+        return shown && ok;
+    };
+    all[QStringLiteral("snakeoptions")] = [](Environment &env, const QString &out) {
+        SnakeOptionsDialog options(env.state);
+        env.state.twoPlayer.names = {QStringLiteral("Red Team"), QString()};
+        env.state.settings.colour2 = 4;
+        options.prepare(nullptr);
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("snakeoptions"));
     };
 }
 
@@ -671,6 +736,84 @@ void addClassResultsShot(std::map<QString, Shot> &all)
     };
 }
 
+// The games editor: the window after its reset, or with a sample quiz open;
+// `act` brings it to the state worth seeing.
+bool editorShot(Environment &env, const QString &out, const QString &name, const QString &sample,
+                const std::function<void(QuizEditorWindow &)> &act = {})
+{
+    SharedDialogs dialogs(env.state);
+    QuizEditorWindow editor(env.state, dialogs);
+    editor.show();
+    editor.startTimer1();
+    fireTimer(&editor, QStringLiteral("Timer1"));
+    if (!sample.isEmpty()) {
+        env.prompts.fileAnswers = {env.state.folders.application + sample};
+        editor.openFile();
+    }
+    if (act)
+        act(editor);
+    return save(&editor, out, name);
+}
+
+void addEditorShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("editor")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor"), QString());
+    };
+    all[QStringLiteral("editor-question")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-question"), QStringLiteral("French 1.pdg"),
+                          [](QuizEditorWindow &e) {
+                              for (int i = 0; i < 4; ++i)
+                                  e.clickNext();
+                          });
+    };
+    // A new question half typed: OK waits for the last option.
+    all[QStringLiteral("editor-editing")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-editing"), QStringLiteral("German 1.pdg"),
+                          [](QuizEditorWindow &e) {
+                              e.clickLast();
+                              e.clickNewQuestion();
+                              e.textBoxes[0]->setText(QString::fromUtf8("Wie heißt die Straße?"));
+                              e.textBoxes[1]->setText(QStringLiteral("Hauptstraße"));
+                              e.textBoxes[2]->setText(QStringLiteral("Bahnhofstrasse"));
+                              e.textBoxes[3]->setText(QStringLiteral("Marktplatz"));
+                              e.chooseGrade(2);
+                          });
+    };
+    all[QStringLiteral("editor-foreign")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-foreign"), QString(), [](QuizEditorWindow &e) {
+            e.textBoxes[0]->setText(QStringLiteral("Caf"));
+            e.palettes->showForeign();
+            e.palettes->clickChar(37);
+        });
+    };
+    all[QStringLiteral("editor-symbols")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-symbols"), QString(), [](QuizEditorWindow &e) {
+            e.textBoxes[0]->setText(QStringLiteral("What is 1 + "));
+            e.palettes->showSymbols();
+            e.palettes->clickChar(64);
+        });
+    };
+    // Leaving with changes: the save question in front of the editor.
+    all[QStringLiteral("editor-savebox")] = [](Environment &env, const QString &out) {
+        bool ok = false;
+        const bool shown = editorShot(env, out, QStringLiteral("editor-savebox-editor"), QStringLiteral("Football.pdg"),
+                                      [&](QuizEditorWindow &e) {
+                                          e.textBoxes[4]->setText(QStringLiteral("Changed"));
+                                          e.clickOk();
+                                          env.prompts.onModal = [&](QWidget *modal) {
+                                              if (modal->objectName() == QLatin1String("SaveBox"))
+                                                  ok = save(modal, out, QStringLiteral("editor-savebox"));
+                                          };
+                                          e.quitApplication = [] {};
+                                          e.exitEditor();
+                                      });
+        return shown && ok;
+    };
+}
+
+void addTestEditorShots(std::map<QString, Shot> &all);
+
 std::map<QString, Shot> shots()
 {
     std::map<QString, Shot> all;
@@ -748,7 +891,8 @@ std::map<QString, Shot> shots()
         fireTimer(&window, QStringLiteral("Timer1"));
         playMillionaireTo(window, 12);
         window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
-        for (const char *timer : {"TimerCheck", "TimerCheck2", "TimerMoneyDown", "TimerDing", "TimerMoneyDown"})
+        for (const char *timer :
+             {"TimerCheck", "TimerCheck2", "TimerMoneyDown", "TimerDing", "TimerMoneyDown"})
             fireTimer(&window, QString::fromLatin1(timer));
         fireTimer(&window, QStringLiteral("TimerDing"));
         bool ok = false;
@@ -784,7 +928,8 @@ std::map<QString, Shot> shots()
         MillionaireGame game(env.state);
         openSample(env, QStringLiteral("General Knowledge.pdg"));
         game.start();
-        while (game.round().showNextAnswer() >= 0) {}
+        while (game.round().showNextAnswer() >= 0) {
+        }
         game.useLifeline(Lifeline::Expert);
         PhoneFriendDialog dialog(game);
         dialog.prepare();
@@ -899,12 +1044,76 @@ std::map<QString, Shot> shots()
         };
     }
     addTestRunnerShots(all);
-    addEditorShots(all);
     addRaceShots(all);
+    addSnakesShots(all);
     addSkyShots(all);
     addClassResultsShot(all);
     addConnectionsShots(all);
+    addEditorShots(all);
+    addTestEditorShots(all);
     return all;
+}
+
+// The test editor with each kind of question, a fitted and a natural picture,
+// the edit state, and its Options, NewOrOld and question windows.
+void addTestEditorShots(std::map<QString, Shot> &all)
+{
+    auto editorAt = [](Environment &env, const QString &out, const QString &name,
+                       const std::function<void(TestEditorWindow &)> &act) {
+        SharedDialogs dialogs(env.state);
+        TestEditorWindow editor(env.state, dialogs);
+        const QString samples = env.state.folders.application + QStringLiteral("Question Types.pdt");
+        fireTimer(&editor, QStringLiteral("Timer1"));
+        editor.document().openPath(samples);
+        editor.clickFirst();
+        act(editor);
+        return save(&editor, out, name);
+    };
+    for (int k : {1, 2, 3, 5, 6}) {
+        all[QStringLiteral("testeditor-q%1").arg(k)] = [editorAt, k](Environment &env, const QString &out) {
+            return editorAt(env, out, QStringLiteral("testeditor-q%1").arg(k), [k](TestEditorWindow &e) {
+                for (int i = 1; i < k; ++i)
+                    e.clickNext();
+            });
+        };
+    }
+    all[QStringLiteral("testeditor-editing")] = [editorAt](Environment &env, const QString &out) {
+        return editorAt(env, out, QStringLiteral("testeditor-editing"), [](TestEditorWindow &e) {
+            e.clickNext();
+            e.textBoxes[2]->setFocus();
+            e.textBoxes[2]->setText(QString());
+            e.document().type(2, QString());
+            e.countOptions[3]->click();
+        });
+    };
+    all[QStringLiteral("testeditor-new")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        TestEditorWindow editor(env.state, dialogs);
+        fireTimer(&editor, QStringLiteral("Timer1"));
+        return save(&editor, out, QStringLiteral("testeditor-new"));
+    };
+    all[QStringLiteral("testoptions")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        TestOptionsDialog options(env.state, dialogs.note);
+        options.startTimer1();
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("testoptions"));
+    };
+    all[QStringLiteral("neworold")] = [](Environment &env, const QString &out) {
+        NewOrOldDialog d(env.state);
+        d.prepare();
+        return save(&d, out, QStringLiteral("neworold"));
+    };
+    all[QStringLiteral("newquestionbox")] = [](Environment &env, const QString &out) {
+        NewQuestionBoxDialog d(env.state);
+        d.prepare();
+        return save(&d, out, QStringLiteral("newquestionbox"));
+    };
+    all[QStringLiteral("movequestionbox")] = [](Environment &env, const QString &out) {
+        MoveQuestionBoxDialog d(env.state);
+        d.prepareFor(2, 6);
+        return save(&d, out, QStringLiteral("movequestionbox"));
+    };
 }
 
 } // namespace

@@ -8,9 +8,16 @@
 #include "gifwriter.h"
 #include "games/races/racepictures.h"
 #include "shell/settings.h"
+//   TwoTokens0.ico to TwoTokens6.ico  the two-tokens marker, by the first
+//                                     player's colour
+#include "dice.h"
+#include "gifwriter.h"
+#include "shell/settings.h"
+#include "tokens.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImageWriter>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -43,6 +50,13 @@ int main(int argc, char **argv)
         for (const QImage &frame : RacehorseFrames(silks))
             stride.push_back({frame, kRacehorseFrameDelayCs, 2});
         write(QStringLiteral("Racehorse%1.gif").arg(colour), stride, 0);
+        const QString name = QStringLiteral("TwoTokens%1.ico").arg(colour);
+        QImageWriter writer(folder.filePath(name), "ico");
+        if (!writer.write(TwoTokensPicture(playerColour(colour)))) {
+            std::fprintf(stderr, "makepictures: cannot write %s: %s\n", qPrintable(name),
+                         qPrintable(writer.errorString()));
+            ok = false;
+        }
     }
     return ok ? 0 : 1;
 }

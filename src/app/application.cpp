@@ -1,5 +1,10 @@
 #include "app/application.h"
 
+#include "editor/quizeditorwindow.h"
+#include "games/millionaire/millionairewindow.h"
+#include "games/millionaire/milloptions.h"
+#include "mctest/mctestwindow.h"
+#include "mctest/testeditorwindow.h"
 #include "shell/dialogs.h"
 #include "shell/menuwindow.h"
 #include "shell/qtsoundplayer.h"
@@ -11,10 +16,10 @@
 #include "games/millionaire/milloptions.h"
 #include "games/races/raceoptions.h"
 #include "games/races/raceswindow.h"
+#include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakeswindow.h"
 #include "games/sky/skyoptions.h"
 #include "games/sky/skywindow.h"
-#include "mctest/mctestwindow.h"
-#include "editor/quizeditorwindow.h"
 #include "games/connections/blockoptions.h"
 #include "games/connections/connectionswindow.h"
 
@@ -101,6 +106,15 @@ MenuWindow &Application::menuWindow()
             editor.startTimer1();
             handOver(menu, &editor);
         });
+        m_menuWindow->connectGame(MenuWindow::SnakesAndLadders, [this](QWidget *menu) {
+            SnakesWindow &game = snakesWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::SnakesAndLadders, [this] {
+            snakeOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&snakeOptions());
+        });
     }
     return *m_menuWindow;
 }
@@ -110,6 +124,7 @@ McTestWindow &Application::mcTestWindow()
     if (!m_mcTestWindow) {
         m_mcTestWindow = std::make_unique<McTestWindow>(m_state, dialogs());
         m_mcTestWindow->connectGames([this](QWidget *runner) { menuWindow().arriveFrom(runner); });
+        m_mcTestWindow->connectEditor([this](QWidget *runner) { testEditor().arriveFrom(runner); });
     }
     return *m_mcTestWindow;
 }
@@ -141,14 +156,21 @@ MillionaireWindow &Application::millionaireWindow()
     return *m_millionaireWindow;
 }
 
-QuizEditorWindow &Application::quizEditor()
+SnakeOptionsDialog &Application::snakeOptions()
 {
-    if (!m_quizEditor) {
-        m_quizEditor = std::make_unique<QuizEditorWindow>(m_state, dialogs());
-        m_quizEditor->connectGames([this](QWidget *editor) { menuWindow().arriveFrom(editor); });
-        centreOnScreen(m_quizEditor.get());
+    if (!m_snakeOptions)
+        m_snakeOptions = std::make_unique<SnakeOptionsDialog>(m_state);
+    return *m_snakeOptions;
+}
+
+SnakesWindow &Application::snakesWindow()
+{
+    if (!m_snakesWindow) {
+        m_snakesWindow = std::make_unique<SnakesWindow>(m_state, dialogs(), snakeOptions());
+        m_snakesWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_snakesWindow.get());
     }
-    return *m_quizEditor;
+    return *m_snakesWindow;
 }
 
 BlockOptionsDialog &Application::blockOptions()
@@ -183,6 +205,16 @@ SkyWindow &Application::skyWindow()
         centreOnScreen(m_skyWindow.get());
     }
     return *m_skyWindow;
+}
+
+QuizEditorWindow &Application::quizEditor()
+{
+    if (!m_quizEditor) {
+        m_quizEditor = std::make_unique<QuizEditorWindow>(m_state, dialogs());
+        m_quizEditor->connectGames([this](QWidget *editor) { menuWindow().arriveFrom(editor); });
+        centreOnScreen(m_quizEditor.get());
+    }
+    return *m_quizEditor;
 }
 
 void Application::StartWithGameFile(const QString &path)
@@ -220,4 +252,14 @@ RacesWindow &Application::racesWindow()
         centreOnScreen(m_racesWindow.get());
     }
     return *m_racesWindow;
+}
+
+TestEditorWindow &Application::testEditor()
+{
+    if (!m_testEditor) {
+        m_testEditor = std::make_unique<TestEditorWindow>(m_state, dialogs());
+        m_testEditor->connectTests([this](QWidget *editor) { mcTestWindow().arriveFrom(editor); });
+        centreOnScreen(m_testEditor.get());
+    }
+    return *m_testEditor;
 }

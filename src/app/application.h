@@ -1,8 +1,8 @@
 #pragma once
 
+#include "questions/seams.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
-#include "questions/seams.h"
 
 #include <QString>
 #include <memory>
@@ -11,6 +11,8 @@ class MillionaireWindow;
 class BlockOptionsDialog;
 class ConnectionsWindow;
 class MillOptionsDialog;
+class SnakeOptionsDialog;
+class SnakesWindow;
 class McTestWindow;
 class SkyOptionsDialog;
 class SkyWindow;
@@ -19,6 +21,7 @@ class RaceOptionsDialog;
 class RacesWindow;
 class QtSoundPlayer;
 class QuizEditorWindow;
+class TestEditorWindow;
 struct SharedDialogs;
 class StartWindow;
 class TipBoxDialog;
@@ -54,11 +57,14 @@ public:
     SharedDialogs &dialogs();
     MenuWindow &menuWindow();
     McTestWindow &mcTestWindow();
-    QuizEditorWindow &quizEditor();
     RacesWindow &racesWindow();
     RaceOptionsDialog &raceOptions();
+    SnakesWindow &snakesWindow();
+    SnakeOptionsDialog &snakeOptions();
     SkyWindow &skyWindow();
     SkyOptionsDialog &skyOptions();
+    QuizEditorWindow &quizEditor();
+    TestEditorWindow &testEditor();
 
 private:
     ClockRandom m_random;
@@ -73,11 +79,14 @@ private:
     std::unique_ptr<StartWindow> m_startWindow;
     std::unique_ptr<MillOptionsDialog> m_millOptions;
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
-    std::unique_ptr<QuizEditorWindow> m_quizEditor;
     std::unique_ptr<RaceOptionsDialog> m_raceOptions;
     std::unique_ptr<RacesWindow> m_racesWindow;
+    std::unique_ptr<SnakeOptionsDialog> m_snakeOptions;
+    std::unique_ptr<SnakesWindow> m_snakesWindow;
     std::unique_ptr<BlockOptionsDialog> m_blockOptions;
     std::unique_ptr<ConnectionsWindow> m_connectionsWindow;
     std::unique_ptr<SkyOptionsDialog> m_skyOptions;
     std::unique_ptr<SkyWindow> m_skyWindow;
+    std::unique_ptr<QuizEditorWindow> m_quizEditor;
+    std::unique_ptr<TestEditorWindow> m_testEditor;
 };

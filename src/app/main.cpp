@@ -1,9 +1,12 @@
 #include "app/application.h"
 #include "app/checkcommand.h"
+#include "app/printcommand.h"
 #include "app/resultscommand.h"
+#include "widgets/uikit.h"
 #include "app/preparecommand.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
 #include <cstdio>
@@ -28,12 +31,29 @@ bool printsAndQuits(int argc, char *argv[])
     return false;
 }
 
+// --print-pdf draws with fonts, so it needs the GUI library, but no display.
+bool printsPdf(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--print-pdf") == 0 || std::strncmp(argv[i], "--print-pdf=", 12) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     std::unique_ptr<QCoreApplication> app;
-    if (printsAndQuits(argc, argv))
+    if (printsPdf(argc, argv)) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        // Without a display, the fonts are had from the system all the same.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else if (printsAndQuits(argc, argv))
         app = std::make_unique<QCoreApplication>(argc, argv);
     else
         app = std::make_unique<QApplication>(argc, argv);
@@ -55,6 +75,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption results(QStringLiteral("results"),
                                      QStringLiteral("Print the class's results at the given test as CSV."));
     parser.addOption(results);
+    const QCommandLineOption printPdf(
+        QStringLiteral("print-pdf"),
+        QStringLiteral("Print the given game question file or test, as the editors print it, to a PDF file."),
+        QStringLiteral("OUT.pdf"));
+    parser.addOption(printPdf);
     const QCommandLineOption prepare(
         QStringLiteral("prepare"),
         QStringLiteral("Make this user's settings file, Data folder and copy of the "
@@ -95,6 +120,19 @@ int main(int argc, char *argv[])
         std::fwrite(output.csv.constData(), 1, static_cast<size_t>(output.csv.size()), stdout);
         std::fflush(stdout);
         return 0;
+    }
+
+    if (parser.isSet(printPdf)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() != 1) {
+            QTextStream(stderr) << "pondera: --print-pdf needs one game question file or test\n";
+            return 2;
+        }
+        registerFontSubstitutes();
+        const PrintCommandResult printed = printPdfCommand(parser.value(printPdf), files.first());
+        if (printed.exitCode != 0)
+            QTextStream(stderr) << printed.error << '\n';
+        return printed.exitCode;
     }
 
     if (parser.isSet(prepare)) {

@@ -1,5 +1,8 @@
 #include "editor/quizeditorwindow.h"
 
+#include "editor/questionlisting.h"
+#include "shell/printing.h"
+
 #include "shell/dialogs.h"
 #include "shell/helppages.h"
 #include "shell/helpwindows.h"
@@ -236,10 +239,7 @@ void QuizEditorWindow::buildMenus()
     saveAction = action(fileMenu, "mnuSave", "&Save", [this] { save(); });
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAsAction = action(fileMenu, "mnuSaveAs", "Save &As", [this] { saveAs(); });
-    // Printing the list comes with the printer support; until then the
-    // entry stays disabled.
-    printAction = fileMenu->addAction(QStringLiteral("&Print"));
-    printAction->setObjectName(QStringLiteral("mnuPrint"));
+    printAction = action(fileMenu, "mnuPrint", "&Print", [this] { print(); });
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     printAction->setEnabled(false);
     fileMenu->addSeparator();
@@ -308,6 +308,7 @@ void QuizEditorWindow::showDocument()
     lastAction->setEnabled(c.last);
     saveAction->setEnabled(c.save);
     saveAsAction->setEnabled(c.saveAs);
+    printAction->setEnabled(c.print);
     insertAction->setEnabled(c.insertFile);
     closeAction->setEnabled(c.close);
 }
@@ -535,6 +536,17 @@ void QuizEditorWindow::saveAs()
         return;
     m_document.saveAs();
     showDocument();
+}
+
+void QuizEditorWindow::print()
+{
+    if (!m_document.controls().print)
+        return;
+    const QList<GameQuestion> questions = m_document.questions();
+    const QString name = m_document.documentName();
+    PrintWithDialog(*m_state.prompts, this, m_document.font(), [&](const PageMetrics &metrics) {
+        return LayoutQuestionListing(questions, name, metrics);
+    });
 }
 
 void QuizEditorWindow::insertFile()

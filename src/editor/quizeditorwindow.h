@@ -58,6 +58,8 @@ public:
     void closeList();
     void save();
     void saveAs();
+    // File, "Print": the print dialog, then the list to the chosen printer.
+    void print();
     void insertFile();
     void chooseFont();
     void backToGames();
@@ -88,7 +90,7 @@ public:
     QAction *closeAction = nullptr;
     QAction *saveAction = nullptr;
     QAction *saveAsAction = nullptr;
-    QAction *printAction = nullptr; // mnuPrint: printing is not offered yet
+    QAction *printAction = nullptr; // mnuPrint
     QAction *backAction = nullptr;
     QAction *exitAction = nullptr;
     QMenu *editMenu = nullptr; // mnuEdit

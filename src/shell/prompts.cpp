@@ -7,12 +7,15 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 void QtPrompts::message(QWidget *owner, const QString &text)
 {
     QApplication::beep();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pondera"), text, QMessageBox::Ok, owner);
-    box.setTextFormat(Qt::PlainText);
+    box.setTextFormat(Qt::PlainText); // a message may quote a name from a file
     box.exec();
 }
 
@@ -133,4 +136,60 @@ void ScriptedPrompts::showModal(QWidget *window)
     if (onModal)
         onModal(window);
     window->hide();
+}
+
+QtPrompts::QtPrompts() = default;
+QtPrompts::~QtPrompts() = default;
+
+QPrinter &QtPrompts::currentPrinter()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+bool QtPrompts::showPrinter(QWidget *owner, int flags)
+{
+    QPrinter &printer = currentPrinter();
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    // The system's own dialog has nothing to offer without a printer: the
+    // printout then goes to a PDF file of the user's choice. (Qt's dialog on
+    // other systems always offers a PDF file among its printers.)
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        const QString path = saveFile(owner, QStringLiteral("Print to PDF"), QStringLiteral("PDF files (*.pdf)"),
+                                      QString(), QStringLiteral("Printout.pdf"));
+        if (path.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    }
+#endif
+    QPrintDialog dialog(&printer, owner);
+    if (flags != 0)
+        dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions(flags));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+ScriptedPrompts::ScriptedPrompts() = default;
+ScriptedPrompts::~ScriptedPrompts() = default;
+
+QPrinter &ScriptedPrompts::currentPrinter()
+{
+    // A test's printer writes PDF files, never to a real printer.
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+    }
+    return *m_printer;
+}
+
+bool ScriptedPrompts::showPrinter(QWidget *, int)
+{
+    log << QStringLiteral("printer");
+    if (printerAnswers.isEmpty() || !printerAnswers.takeFirst())
+        return false;
+    if (onPrinter)
+        onPrinter(currentPrinter());
+    return true;
 }

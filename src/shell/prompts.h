@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+class QPrinter;
 class QWidget;
 
 // An answer to a box of Yes, No and Cancel.
@@ -44,6 +46,14 @@ public:
     // A box titled "Pondera" with a warning sign, the text and the buttons
     // Yes, No and Cancel; closing it is Cancel.
     virtual PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) = 0;
+    // The system print dialog owned by `owner`, preset with the current
+    // printer, with `flags` as its option bits (0: the dialog's defaults).
+    // True when the user confirmed it: the printer and the settings chosen
+    // there stay on the current printer for this and later printouts. False
+    // when the user cancelled it; the current printer is then as it was.
+    virtual bool showPrinter(QWidget *owner, int flags) = 0;
+    // The printer every printout of the run goes to.
+    virtual QPrinter &currentPrinter() = 0;
 };
 
 // The real prompts: Qt's dialogs.
@@ -60,6 +70,14 @@ public:
     void beep() override;
     void notice(QWidget *owner, const QString &title, const QString &text) override;
     PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) override;
+    bool showPrinter(QWidget *owner, int flags) override;
+    QPrinter &currentPrinter() override;
+
+    QtPrompts();
+    ~QtPrompts() override;
+
+private:
+    std::unique_ptr<QPrinter> m_printer; // made when first needed
 };
 
 // Prompts for tests: answers come from scripts, and every request is logged.
@@ -76,6 +94,11 @@ public:
     void beep() override;
     void notice(QWidget *owner, const QString &title, const QString &text) override;
     PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) override;
+    bool showPrinter(QWidget *owner, int flags) override;
+    QPrinter &currentPrinter() override;
+
+    ScriptedPrompts();
+    ~ScriptedPrompts() override;
 
     QStringList messages;        // the texts of the message boxes and notices, in order
     QStringList log;             // one line a request: "message: ...", "open: title|filter|folder", "modal: Name", "beep"
@@ -85,4 +108,12 @@ public:
     // Acts for the user on a modal window (clicks, typing) before it closes.
     std::function<void(QWidget *)> onModal;
     int beeps = 0; // beeps alone and beeps before a message
+    // Taken in order by showPrinter (logged as "printer"); none left = cancel.
+    QList<bool> printerAnswers;
+    // Acts for the user in the print dialog (chooses a printer, a PDF file, a
+    // page size) before it is confirmed.
+    std::function<void(QPrinter &)> onPrinter;
+
+private:
+    std::unique_ptr<QPrinter> m_printer; // made when first needed
 };

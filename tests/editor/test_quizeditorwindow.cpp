@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPrinter>
 #include <QtTest>
 
 namespace {
@@ -136,6 +137,7 @@ private Q_SLOTS:
     void openShowsTheFileInItsFont();
     void waysOut();
     void theGamesMenuLeadsHere();
+    void printsTheList();
 };
 
 void TestQuizEditorWindow::looksAsLaidOut()
@@ -210,7 +212,7 @@ void TestQuizEditorWindow::enablingAsATeacherTypes()
     QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 1 of 1"));
     QCOMPARE(w.addUp[1]->text(), QStringLiteral("1"));
     QCOMPARE(w.focusWidget(), w.newQuestionButton);
-    QCOMPARE(enabledButtons(w), QStringLiteral("New Question,Delete Question,Save,Save As,Insert File"));
+    QCOMPARE(enabledButtons(w), QStringLiteral("New Question,Delete Question,Save,Save As,Print,Insert File"));
     verifyMenusFollowButtons(w);
 
     f.addQuestion(makeQuestion(QStringLiteral("Two"), Category::Easy));
@@ -221,12 +223,12 @@ void TestQuizEditorWindow::enablingAsATeacherTypes()
     QVERIFY(w.gradeOptions[0]->isChecked());
     QCOMPARE(w.textBoxes[0]->cursorPosition(), 3);
     QCOMPARE(enabledButtons(w),
-             QStringLiteral("New Question,Delete Question,<<,<,>,>>,Save,Save As,Insert File"));
+             QStringLiteral("New Question,Delete Question,<<,<,>,>>,Save,Save As,Print,Insert File"));
     verifyMenusFollowButtons(w);
 
     // Editing a shown question: navigation and New Question wait for OK.
     QTest::keyClick(w.textBoxes[2], Qt::Key_Backspace);
-    QCOMPARE(enabledButtons(w), QStringLiteral("OK,Delete Question,Save,Save As"));
+    QCOMPARE(enabledButtons(w), QStringLiteral("OK,Delete Question,Save,Save As,Print"));
     w.textBoxes[2]->clear();
     QCOMPARE(enabledButtons(w), QStringLiteral("Delete Question"));
     verifyMenusFollowButtons(w);
@@ -492,7 +494,7 @@ void TestQuizEditorWindow::openShowsTheFileInItsFont()
         QCOMPARE(box->font().pointSize(), 20);
     }
     QCOMPARE(enabledButtons(w),
-             QStringLiteral("New Question,Delete Question,>,>>,Close,Save As,Insert File"));
+             QStringLiteral("New Question,Delete Question,>,>>,Close,Save As,Print,Insert File"));
 
     // A file that cannot be opened: Mistake.wav, the message, nothing else.
     f.prompts.fileAnswers = {f.world.path(QStringLiteral("missing.pdg"))};
@@ -592,6 +594,31 @@ void TestQuizEditorWindow::theGamesMenuLeadsHere()
     QCOMPARE(app.state().bank.path, QDir(dir.path()).filePath(QStringLiteral("class quiz.pdg")));
     fireTimer(&menu, QStringLiteral("Timer1"));
     QVERIFY(menu.closeAction->isEnabled());
+}
+
+// File, "Print" (Ctrl+P): enabled with a list of questions; a cancelled print
+// dialog prints nothing, a confirmed one prints to the chosen printer.
+void TestQuizEditorWindow::printsTheList()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    QVERIFY(!w.printAction->isEnabled());
+    QCOMPARE(w.printAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    f.addQuestion(makeQuestion(QStringLiteral("One"), Category::Easy));
+    f.addQuestion(makeQuestion(QStringLiteral("Two"), Category::Difficult));
+    QVERIFY(w.printAction->isEnabled());
+
+    const QString pdf = f.world.path(QStringLiteral("list.pdf"));
+    f.prompts.printerAnswers = {false, true};
+    f.prompts.onPrinter = [&](QPrinter &printer) { printer.setOutputFileName(pdf); };
+    w.printAction->trigger();
+    QCOMPARE(f.prompts.log.filter(QStringLiteral("printer")).size(), 1);
+    QVERIFY(!QFile::exists(pdf));
+    w.printAction->trigger();
+    QFile printed(pdf);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY(printed.readAll().startsWith("%PDF"));
+    QVERIFY(f.prompts.messages.isEmpty());
 }
 
 QTEST_MAIN(TestQuizEditorWindow)
