@@ -4,6 +4,11 @@
 #include "games/millionaire/lifelinewindows.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
+#include "games/races/raceoptions.h"
+#include "games/races/raceswindow.h"
+#include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakesquestions.h"
+#include "games/snakes/snakeswindow.h"
 #include "games/sky/skyoptions.h"
 #include "games/sky/skywindow.h"
 #include "mctest/classresultswindow.h"
@@ -22,6 +27,7 @@
 #include "shell/startup.h"
 #include "shell/startwindow.h"
 #include "shell/tipbox.h"
+#include "widgets/animatedpicture.h"
 #include "widgets/answerarea.h"
 #include "widgets/uikit.h"
 
@@ -306,6 +312,244 @@ void addTestRunnerShots(std::map<QString, Shot> &all)
                            "Questions unanswered: 8, 9"),
             pointFont(QStringLiteral("Verdana"), 14));
         return save(&feedback, out, QStringLiteral("feedback"));
+    };
+}
+
+// At the races: a turn of the side named, through the window's own timers.
+// A right answer gallops `gallopTicks` steps.
+void raceTurn(RacesWindow &window, bool right, int gallopTicks = 60)
+{
+    fireTimer(&window, QStringLiteral("TimerAsk"));
+    for (int k = 0; k < 4; ++k)
+        fireTimer(&window, QStringLiteral("TimerDisplay"));
+    const int correct = window.game().round().current().correctBox;
+    window.pressKey('a' + (right ? correct : (correct + 1) % 4));
+    fireTimer(&window, QStringLiteral("TimerCheck"));
+    if (!right) {
+        window.clickNext();
+        return;
+    }
+    const QString gallop = QStringLiteral("TimerMoveHorse(%1)").arg(window.game().gallopingHorse());
+    for (int i = 0; i < gallopTicks; ++i)
+        fireTimer(&window, gallop);
+}
+
+void moveFence(RacesWindow &window, int ticks)
+{
+    for (int i = 0; i < ticks; ++i) {
+        fireTimer(&window, QStringLiteral("TimerMoveFence"));
+        fireTimer(&window, QStringLiteral("TimerMoveStart"));
+    }
+}
+
+// A race window with the sample quiz open and two named players.
+struct RaceShot
+{
+    SharedDialogs dialogs;
+    RaceOptionsDialog options;
+    RacesWindow window;
+    explicit RaceShot(Environment &env)
+        : dialogs(env.state), options(env.state), window(env.state, dialogs, options)
+    {
+        env.state.twoPlayer.names = {QStringLiteral("Red Rum"), QStringLiteral("Blue Team")};
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.show();
+        window.startTimer1();
+        fireTimer(&window, QStringLiteral("Timer1"));
+    }
+};
+
+void addRaceShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("races-ready")] = [](Environment &env, const QString &out) {
+        RaceShot shot(env);
+        return save(&shot.window, out, QStringLiteral("races-ready"));
+    };
+    // The start of a race: the first side named, its question shown.
+    all[QStringLiteral("races-start")] = [](Environment &env, const QString &out) {
+        RaceShot shot(env);
+        shot.window.clickStart();
+        moveFence(shot.window, 12);
+        bool ok = save(&shot.window, out, QStringLiteral("races-start"));
+        fireTimer(&shot.window, QStringLiteral("TimerAsk"));
+        for (int k = 0; k < 4; ++k)
+            fireTimer(&shot.window, QStringLiteral("TimerDisplay"));
+        return save(&shot.window, out, QStringLiteral("races-question")) && ok;
+    };
+    // A gallop half-way, after a wrong answer by the other side.
+    all[QStringLiteral("races-gallop")] = [](Environment &env, const QString &out) {
+        RaceShot shot(env);
+        shot.window.clickStart();
+        moveFence(shot.window, 80);
+        raceTurn(shot.window, true);
+        moveFence(shot.window, 60);
+        raceTurn(shot.window, false);
+        raceTurn(shot.window, true, 30);
+        moveFence(shot.window, 45);
+        return save(&shot.window, out, QStringLiteral("races-gallop"));
+    };
+    // The finish: the winner past the mark, the finish line and sign coming
+    // in, then the win window.
+    all[QStringLiteral("races-finish")] = [](Environment &env, const QString &out) {
+        RaceShot shot(env);
+        shot.window.clickStart();
+        moveFence(shot.window, 80);
+        for (int turn = 0; turn < 30 && shot.window.game().phase() != RacePhase::Won; ++turn) {
+            raceTurn(shot.window, shot.window.game().side() == 2 || turn % 3 == 0);
+            for (int i = 0; i < 6; ++i)
+                fireTimer(&shot.window, QStringLiteral("TimerMoveHorse2"));
+        }
+        for (int i = 0; i < 40; ++i) {
+            fireTimer(&shot.window, QStringLiteral("TimerEnd"));
+            fireTimer(&shot.window, QStringLiteral("TimerMoveFence"));
+        }
+        bool ok = save(&shot.window, out, QStringLiteral("races-finish"));
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal->objectName() == QLatin1String("WinGame"))
+                ok = save(modal, out, QStringLiteral("races-win")) && ok;
+        };
+        fireTimer(&shot.window, QStringLiteral("TimerWinGame"));
+        return ok;
+    };
+    all[QStringLiteral("raceoptions")] = [](Environment &env, const QString &out) {
+        RaceOptionsDialog options(env.state);
+        env.state.twoPlayer.names = {QStringLiteral("Red Rum"), QStringLiteral("Blue Team")};
+        env.state.settings.colour1 = 3;
+        options.prepare(nullptr);
+        options.show(); // its timer acts once it is on the screen
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("raceoptions"));
+// Snakes and Ladders: the window with the sample quiz open and two named
+// sides; `act` sets up the game before the picture is taken.
+bool snakesShot(Environment &env, const QString &out, const QString &name,
+                const std::function<bool(SnakesWindow &, SharedDialogs &)> &act)
+{
+    SharedDialogs dialogs(env.state);
+    SnakeOptionsDialog options(env.state);
+    env.state.twoPlayer.names = {QStringLiteral("Red Team"), QStringLiteral("Blue Team")};
+    openSample(env, QStringLiteral("General Knowledge.pdg"));
+    SnakesWindow window(env.state, dialogs, options);
+    window.show();
+    window.startTimer1();
+    fireTimer(&window, QStringLiteral("Timer1"));
+    if (!act(window, dialogs))
+        return false;
+    return save(&window, out, name);
+}
+
+void addSnakesShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("snakes-entry")] = [](Environment &env, const QString &out) {
+        return snakesShot(env, out, QStringLiteral("snakes-entry"),
+                          [](SnakesWindow &, SharedDialogs &) { return true; });
+    };
+    // Both tokens on the board, two dice in the middle of their roll.
+    all[QStringLiteral("snakes-rolling")] = [](Environment &env, const QString &out) {
+        env.state.run.snakesTwoDice = true;
+        static ScriptedRandom dice({0.4, 0.9});
+        return snakesShot(env, out, QStringLiteral("snakes-rolling"),
+                          [&env](SnakesWindow &w, SharedDialogs &) {
+                              w.game().setDiceRandom(&dice);
+                              w.clickStart();
+                              w.game().board().placeToken(0, 23);
+                              w.game().board().placeToken(1, 46);
+                              w.refreshBoard();
+                              w.clickThrow();
+                              for (AnimatedPicture *roll : w.diceRoll) {
+                                  fireTimer(roll, QStringLiteral("TimerPrepare"));
+                                  for (int i = 0; i < 6; ++i)
+                                      fireTimer(roll, QStringLiteral("TimerFrame"));
+                              }
+                                                return true;
+                          });
+    };
+    // Both tokens on one square: the marker; the second side's turn.
+    all[QStringLiteral("snakes-twotokens")] = [](Environment &env, const QString &out) {
+        env.state.settings.colour1 = 5;
+        env.state.settings.colour2 = 6;
+        return snakesShot(env, out, QStringLiteral("snakes-twotokens"), [](SnakesWindow &w, SharedDialogs &) {
+            w.clickStart();
+            w.game().board().placeToken(1, 66);
+            w.game().board().placeToken(0, 66);
+            w.refreshBoard();
+            return true;
+        });
+    };
+    // Half way up the long ladder from 28 and down the long snake from 87.
+    all[QStringLiteral("snakes-climbing")] = [](Environment &env, const QString &out) {
+        env.state.run.snakesWithoutQuestions = true;
+        static ScriptedRandom dice({0.5});
+        return snakesShot(env, out, QStringLiteral("snakes-climbing"), [](SnakesWindow &w, SharedDialogs &) {
+            w.game().setDiceRandom(&dice);
+            w.clickStart();
+            w.game().board().placeToken(0, 24);
+            w.game().board().placeToken(1, 87);
+            w.clickThrow();
+            for (int guard = 0; guard < 2000 && !w.timers[size_t(SnakesTimer::UpLadder)]->isActive();
+                 ++guard) {
+                for (QTimer *t : w.timers)
+                    if (t->isActive()) {
+                        fireTimer(&w, t->objectName());
+                        break;
+                    }
+            }
+            for (int i = 0; i < 55; ++i)
+                fireTimer(&w, QStringLiteral("TimerUpLadder"));
+            return w.game().board().square(0) == 28;
+        });
+    };
+    // The question window with its four answers, the chosen one wrong, the
+    // right one green.
+    all[QStringLiteral("snakes-question")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        QuestionRound round(scheduleFor(GameKind::Snakes), env.state.bank, env.state.usedMarks,
+                            env.state.random);
+        round.prepare(0);
+        QuestionsWindow questions(round);
+        questions.setDisplayFont(env.state.bank.font);
+        questions.ask(nullptr);
+        questions.show();
+        for (int i = 0; i < 5; ++i)
+            fireTimer(&questions, QStringLiteral("TimerDisplay"));
+        questions.pressKey('a' + (round.current().correctBox + 1) % 4);
+        fireTimer(&questions, QStringLiteral("TimerCheck"));
+        return save(&questions, out, QStringLiteral("snakes-question"));
+    };
+    // The win: the window in front of the board, the winner's token on 100.
+    all[QStringLiteral("snakes-win")] = [](Environment &env, const QString &out) {
+        static ScriptedRandom dice({0.9});
+        bool ok = false;
+        const bool shown = snakesShot(env, out, QStringLiteral("snakes-win-board"),
+                                      [&](SnakesWindow &w, SharedDialogs &dialogs) {
+                                          w.game().setDiceRandom(&dice);
+                                          w.clickStart();
+                                          w.game().board().placeToken(0, 94);
+                                          w.game().board().placeToken(1, 52);
+                                          w.clickThrow();
+                                          env.prompts.onModal = [&](QWidget *modal) {
+                                              if (modal == &dialogs.winGame) {
+                                                  ok = save(modal, out, QStringLiteral("snakes-win"));
+                                                  ok = save(&w, out, QStringLiteral("snakes-win-game")) && ok;
+                                              }
+                                          };
+                                          for (int guard = 0; guard < 3000 && w.game().playing(); ++guard)
+                                              for (QTimer *t : w.timers)
+                                                  if (t->isActive()) {
+                                                      fireTimer(&w, t->objectName());
+                                                      break;
+                                                  }
+                                          return true;
+                                      });
+        return shown && ok;
+    };
+    all[QStringLiteral("snakeoptions")] = [](Environment &env, const QString &out) {
+        SnakeOptionsDialog options(env.state);
+        env.state.twoPlayer.names = {QStringLiteral("Red Team"), QString()};
+        env.state.settings.colour2 = 4;
+        options.prepare(nullptr);
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("snakeoptions"));
     };
 }
 
@@ -797,6 +1041,8 @@ std::map<QString, Shot> shots()
         };
     }
     addTestRunnerShots(all);
+    addRaceShots(all);
+    addSnakesShots(all);
     addSkyShots(all);
     addClassResultsShot(all);
     addConnectionsShots(all);

@@ -12,6 +12,12 @@
 #include "shell/startwindow.h"
 #include "shell/tipbox.h"
 #include "widgets/uikit.h"
+#include "games/millionaire/millionairewindow.h"
+#include "games/millionaire/milloptions.h"
+#include "games/races/raceoptions.h"
+#include "games/races/raceswindow.h"
+#include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakeswindow.h"
 #include "games/sky/skyoptions.h"
 #include "games/sky/skywindow.h"
 #include "games/connections/blockoptions.h"
@@ -67,6 +73,15 @@ MenuWindow &Application::menuWindow()
             millOptions().prepare(m_menuWindow.get());
             m_state.prompts->showModal(&millOptions());
         });
+        m_menuWindow->connectGame(MenuWindow::AtTheRaces, [this](QWidget *menu) {
+            RacesWindow &game = racesWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::AtTheRaces, [this] {
+            raceOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&raceOptions());
+        });
         m_menuWindow->connectGame(MenuWindow::Connections, [this](QWidget *menu) {
             ConnectionsWindow &game = connectionsWindow();
             game.startTimer1();
@@ -90,6 +105,15 @@ MenuWindow &Application::menuWindow()
             QuizEditorWindow &editor = quizEditor();
             editor.startTimer1();
             handOver(menu, &editor);
+        });
+        m_menuWindow->connectGame(MenuWindow::SnakesAndLadders, [this](QWidget *menu) {
+            SnakesWindow &game = snakesWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::SnakesAndLadders, [this] {
+            snakeOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&snakeOptions());
         });
     }
     return *m_menuWindow;
@@ -130,6 +154,23 @@ MillionaireWindow &Application::millionaireWindow()
         centreOnScreen(m_millionaireWindow.get());
     }
     return *m_millionaireWindow;
+}
+
+SnakeOptionsDialog &Application::snakeOptions()
+{
+    if (!m_snakeOptions)
+        m_snakeOptions = std::make_unique<SnakeOptionsDialog>(m_state);
+    return *m_snakeOptions;
+}
+
+SnakesWindow &Application::snakesWindow()
+{
+    if (!m_snakesWindow) {
+        m_snakesWindow = std::make_unique<SnakesWindow>(m_state, dialogs(), snakeOptions());
+        m_snakesWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_snakesWindow.get());
+    }
+    return *m_snakesWindow;
 }
 
 BlockOptionsDialog &Application::blockOptions()
@@ -194,6 +235,23 @@ void Application::RunStartup()
     centreOnScreen(&start);
     start.show();
     start.timer1->start();
+}
+
+RaceOptionsDialog &Application::raceOptions()
+{
+    if (!m_raceOptions)
+        m_raceOptions = std::make_unique<RaceOptionsDialog>(m_state);
+    return *m_raceOptions;
+}
+
+RacesWindow &Application::racesWindow()
+{
+    if (!m_racesWindow) {
+        m_racesWindow = std::make_unique<RacesWindow>(m_state, dialogs(), raceOptions());
+        m_racesWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_racesWindow.get());
+    }
+    return *m_racesWindow;
 }
 
 TestEditorWindow &Application::testEditor()

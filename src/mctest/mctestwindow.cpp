@@ -450,16 +450,24 @@ void McTestWindow::openEditor()
 
 void McTestWindow::exitApplication()
 {
-    if (m_attempt.inProgress && !confirmStop())
-        return;
+    if (m_attempt.inProgress) {
+        if (!confirmStop())
+            return;
+        // The candidate chose "End": the quit that follows closes this window
+        // too, and finds nothing left to ask about.
+        endWithoutMarking();
+    }
     quitApplication();
 }
 
 void McTestWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_attempt.inProgress && !confirmStop()) {
-        event->ignore();
-        return;
+    if (m_attempt.inProgress) {
+        if (!confirmStop()) {
+            event->ignore();
+            return;
+        }
+        endWithoutMarking();
     }
     event->accept();
     quitApplication();

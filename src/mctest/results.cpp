@@ -190,7 +190,10 @@ std::optional<QByteArray> ResultsFileBytes(const std::optional<QByteArray> &earl
 {
     QString out;
     if (earlier) {
-        for (const QString &line : splitLines(textcodec::decodeFile(*earlier)))
+        // The program writes results files in Windows-1252 and reads them the
+        // same way: whatever an editor made of the file, every byte has a
+        // character there and is written back as it was.
+        for (const QString &line : splitLines(textcodec::fromCp1252(*earlier)))
             out += line + kCrLf;
     }
     out += kCrLf;

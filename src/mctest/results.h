@@ -27,8 +27,11 @@ QString FormatAttempt(const MarkResult &result, const QDateTime &when, const QLo
 
 // The whole new content of a results file: the earlier content (empty when
 // there is no file) line by line, each without its leading and trailing
-// blanks and ended by CR LF, then an empty line, then the attempt. Empty when
-// the earlier content or the attempt cannot be stored in Windows-1252.
+// blanks and ended by CR LF, then an empty line, then the attempt. The
+// earlier content is read as Windows-1252, as it was written, so any bytes an
+// editor left there are carried over; it is split at line ends only, so a
+// comma in a line a teacher typed stays. Empty when the attempt cannot be
+// stored in Windows-1252.
 std::optional<QByteArray> ResultsFileBytes(const std::optional<QByteArray> &earlier, const MarkResult &result,
                                            const QDateTime &when, const QLocale &locale);
 

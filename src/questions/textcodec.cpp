@@ -53,14 +53,13 @@ QString decodeFile(const QByteArray &bytes)
 {
     if (!hasHighByte(bytes))
         return QString::fromLatin1(bytes);
+    // The decoder drops a leading byte-order mark.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
-    }
-    return fromCp1252(bytes);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return fromCp1252(bytes);
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+    return marked || fitsCp1252(text) ? text : fromCp1252(bytes);
 }
 
 std::optional<QByteArray> toCp1252(const QString &text)

@@ -8,8 +8,16 @@
 // teacher saved from a modern editor as UTF-8 are read as UTF-8.
 namespace textcodec {
 
-// Decodes a whole file: valid UTF-8 that holds any byte above 127 is read as
-// UTF-8 (a leading byte-order mark is dropped); anything else as Windows-1252.
+// Decodes a whole question or test file. It is read as UTF-8 when
+// - it begins with the UTF-8 byte-order mark and is valid UTF-8 throughout
+//   (the mark is dropped), or
+// - it is valid UTF-8 throughout and every character of that reading is one
+//   Windows-1252 holds (what a modern editor makes of a Pondera file).
+// Anything else is Windows-1252. Windows-1252 text is valid UTF-8 only by
+// accident: a capital or "ß" followed by a symbol, such as "Groß" before a
+// stored quote (character 165). Read as UTF-8 that gives a letter of another
+// script (here N'Ko), which the second rule refuses; only pairs such as "Ã©",
+// themselves the look of misread UTF-8, would pass as UTF-8.
 QString decodeFile(const QByteArray &bytes);
 
 QString fromCp1252(const QByteArray &bytes);

@@ -146,6 +146,8 @@ void MenuWindow::buildMenus()
         QAction *action = optionsMenu->addAction(QString::fromUtf8(text), this, [this, g = game] {
             if (m_showOptions[static_cast<size_t>(g)])
                 m_showOptions[static_cast<size_t>(g)]();
+            // An options window may have switched sound.
+            showSoundState();
         });
         action->setEnabled(false); // until its options window is connected
         optionsActions[static_cast<size_t>(game)] = action;
@@ -154,6 +156,8 @@ void MenuWindow::buildMenus()
     soundOnAction = optionsMenu->addAction(QStringLiteral("Sound On"), this, [this] { toggleSound(); });
     soundOnAction->setCheckable(true);
     soundOnAction->setChecked(true);
+    // The mark shows the setting whenever the menu opens, whoever changed it.
+    connect(optionsMenu, &QMenu::aboutToShow, this, [this] { showSoundState(); });
 
     helpMenu = addGamesHelpMenu(menuBar(), m_dialogs.help, this, &helpActions);
 }
@@ -179,7 +183,7 @@ void MenuWindow::startTimer1()
 void MenuWindow::onTimer1()
 {
     timer1->stop();
-    soundOnAction->setChecked(m_state.settings.isSoundOn());
+    showSoundState();
     // A game may have opened or closed the file meanwhile.
     showFileState();
 }
@@ -282,6 +286,11 @@ void MenuWindow::toggleSound()
 {
     // Until the program quits; the settings file is not written.
     m_state.settings.soundOn = m_state.settings.isSoundOn() ? 0 : -1;
+    showSoundState();
+}
+
+void MenuWindow::showSoundState()
+{
     soundOnAction->setChecked(m_state.settings.isSoundOn());
 }
 

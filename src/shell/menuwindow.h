@@ -92,6 +92,7 @@ private:
     void buildMenus();
     void onTimer1();
     void showFileState();
+    void showSoundState();
 
     SharedState &m_state;
     SharedDialogs &m_dialogs;

@@ -72,5 +72,10 @@ void TipBoxDialog::onClose()
         m_state.settings.tipHidden = -1;
         WriteSettings(m_state.folders.settingsFile(), m_state.settings);
     }
-    close();
+    done(QDialog::Accepted);
+}
+
+void TipBoxDialog::reject()
+{
+    onClose();
 }

@@ -17,6 +17,9 @@ public:
 
     void startTimer1();
 
+    // Esc (and any other way of closing the window) does what "Close" does.
+    void reject() override;
+
     QLabel *label1 = nullptr;
     QCheckBox *check1 = nullptr;
     QPushButton *closeButton = nullptr;

@@ -84,8 +84,11 @@ void AnswerArea::setDisplayFont(const DisplayFont &font)
 int AnswerArea::measureHeight(const QFont &font, const QString &text)
 {
     // One line, no wrapping: the height a label takes when it sizes itself.
+    // The text comes from a question file and is measured as it is shown, as
+    // plain text: markup in it is neither obeyed nor allowed to load a picture.
     QLabel measuring;
     measuring.setObjectName(QStringLiteral("Label2"));
+    measuring.setTextFormat(Qt::PlainText);
     measuring.setFont(font);
     measuring.setText(text.isEmpty() ? QStringLiteral(" ") : text);
     measuring.setWordWrap(false);
@@ -118,8 +121,19 @@ void AnswerArea::startAnswers()
     timerDisplay->start();
 }
 
+void AnswerArea::showQuestionAtFirstStep()
+{
+    m_questionStepDue = true;
+    timerDisplay->start();
+}
+
 void AnswerArea::onTimerDisplay()
 {
+    if (m_questionStepDue) {
+        m_questionStepDue = false;
+        placeCentred(questionBox, m_places.questionBar, m_round.current().text);
+        return;
+    }
     const int box = m_round.showNextAnswer();
     if (box < 0 || box >= 3)
         timerDisplay->stop();
@@ -165,6 +179,7 @@ void AnswerArea::showCorrect()
 void AnswerArea::clearQuestionArea()
 {
     timerDisplay->stop();
+    m_questionStepDue = false;
     m_round.clear();
     questionBox->clear();
     for (int i = 0; i < 4; ++i) {

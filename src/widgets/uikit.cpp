@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -167,4 +168,14 @@ QIcon appIcon()
     for (int side : {16, 32, 48, 64, 128})
         icon.addPixmap(QPixmap::fromImage(appIconImage(side)));
     return icon;
+}
+
+void sizeLargeWindow(QMainWindow *window)
+{
+    const int menuHeight = window->menuWidget() ? window->menuWidget()->sizeHint().height() : 0;
+    window->resize(tw(18000), tw(13155) + menuHeight);
+    // The client area takes its size now, not at the first showing, so that
+    // the panel can be centred in it from the start.
+    if (QWidget *client = window->centralWidget())
+        client->resize(tw(18000), tw(13155));
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLabel;
+class QMainWindow;
 class QTimer;
 class QWidget;
 class QObject;
@@ -76,3 +77,8 @@ QPainterPath appIconMark(qreal side);
 
 // Centres a window on the screen it will appear on.
 void centreOnScreen(QWidget *window);
+
+// Gives a large window (games menu, a game, an editor, the test runner) its
+// size when it loads: the client area below the menu bar is 18000 x 13155
+// twips. Call it once the menus are built.
+void sizeLargeWindow(QMainWindow *window);

@@ -1,6 +1,9 @@
 // The games menu: opening and closing the question file, sound, help, the
 // Editor button, the ways to the games, and the hand-over between windows.
 #include "app/application.h"
+#include "games/millionaire/milloptions.h"
+#include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakeswindow.h"
 #include "shell/dialogs.h"
 #include "shell/helppages.h"
 #include "shell/menuwindow.h"
@@ -11,6 +14,7 @@
 #include "widgets/uikit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -110,6 +114,7 @@ private Q_SLOTS:
     void openMessagesAndFailures();
     void secondFileClearsUsedMarks();
     void soundOnFlipsTheSettingOnly();
+    void soundOnFollowsTheOptionsWindows();
     void helpItemsOpenTheirPages();
     void ctrlETogglesTheEditorButton();
     void waysOutAreDisabledUntilConnected();
@@ -121,6 +126,7 @@ private Q_SLOTS:
     void panelStaysCentred();
     void looksAsLaidOut();
     void applicationStartsTheGamesHalf();
+    void applicationLeadsToSnakesAndLadders();
 };
 
 void TestMenu::openAndCloseTheFile()
@@ -255,6 +261,40 @@ void TestMenu::soundOnFlipsTheSettingOnly()
     // Until the program quits: nothing is written.
     QVERIFY(!QFile::exists(env.state.folders.settingsFile()));
     QVERIFY(env.sound.played.isEmpty());
+}
+
+// Sound switched off in Millionaire's options, shown from the menu: the mark
+// follows at once, so the next "Sound On" does what the mark shows.
+void TestMenu::soundOnFollowsTheOptionsWindows()
+{
+    QTemporaryDir dir;
+    Application app(dir.path());
+    ScriptedPrompts prompts;
+    app.state().prompts = &prompts;
+    MenuWindow &menu = app.menuWindow();
+    menu.arriveFrom(nullptr);
+    fireTimer(&menu, "Timer1");
+    QVERIFY(menu.soundOnAction->isChecked());
+    prompts.onModal = [](QWidget *window) {
+        auto *options = qobject_cast<MillOptionsDialog *>(window);
+        QVERIFY(options);
+        fireTimer(options, "Timer1");
+        options->soundBox->setChecked(false);
+        options->okButton->click();
+    };
+    menu.optionsActions[MenuWindow::Millionaire]->trigger();
+    QCOMPARE(prompts.log, QStringList{"modal: MillOptions"});
+    QVERIFY(!app.state().settings.isSoundOn());
+    QVERIFY(!menu.soundOnAction->isChecked());
+    menu.soundOnAction->trigger();
+    QVERIFY(app.state().settings.isSoundOn());
+    QVERIFY(menu.soundOnAction->isChecked());
+
+    // Whoever changes the setting, the Options menu shows it when it opens.
+    app.state().settings.soundOn = 0;
+    menu.optionsMenu->popup(menu.mapToGlobal(QPoint(10, 10)));
+    QVERIFY(!menu.soundOnAction->isChecked());
+    menu.optionsMenu->hide();
 }
 
 void TestMenu::helpItemsOpenTheirPages()
@@ -587,6 +627,37 @@ void TestMenu::applicationStartsTheGamesHalf()
         QVERIFY(!app.state().bank.isOpen());
         QVERIFY(!app.menuWindow().closeAction->isEnabled());
     }
+}
+
+// Snakes and Ladders: its button, picture and Options item lead to its
+// windows; Esc on the menu starts it; Menu in the game comes back.
+void TestMenu::applicationLeadsToSnakesAndLadders()
+{
+    QTemporaryDir dir;
+    const QString quiz = writeQuiz(dir.path(), "class quiz.pdg", 5, 6, 7);
+    Application app(dir.path());
+    ScriptedPrompts prompts;
+    app.state().prompts = &prompts;
+    app.state().twoPlayer.names = {QStringLiteral("Ann"), QStringLiteral("Bob")};
+    app.StartWithGameFile(quiz);
+    MenuWindow &menu = app.menuWindow();
+    QVERIFY(menu.selectButtons[MenuWindow::SnakesAndLadders]->isEnabled());
+    QVERIFY(menu.optionsActions[MenuWindow::SnakesAndLadders]->isEnabled());
+
+    menu.optionsActions[MenuWindow::SnakesAndLadders]->trigger();
+    QCOMPARE(prompts.log.last(), QStringLiteral("modal: SnakeOptions"));
+
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    SnakesWindow &game = app.snakesWindow();
+    QVERIFY(game.isVisible());
+    QVERIFY(!menu.isVisible());
+    QVERIFY(game.timer1->isActive());
+    fireTimer(&game, QStringLiteral("Timer1"));
+    QVERIFY(game.startButton->isEnabled());
+
+    game.menuButton->click();
+    QVERIFY(menu.isVisible());
+    QVERIFY(!game.isVisible());
 }
 
 QTEST_MAIN(TestMenu)

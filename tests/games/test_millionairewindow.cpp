@@ -187,6 +187,8 @@ void TestMillionaireWindow::looksAsLaidOut()
     MillionaireWindow &w = f.window;
     QCOMPARE(w.objectName(), QStringLiteral("Millionaire"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Millionaire"));
+    // Loaded as large as the games menu: the area below the menu bar is the whole 18000 x 13155 twips.
+    QCOMPARE(w.centralWidget()->size(), twRect(0, 0, 18000, 13155).size());
     QCOMPARE(w.background->size(), QSize(tw(18000), tw(12255)));
     QCOMPARE(f.back(w.background), colours::Navy);
     // Places of some controls, in twips within the panel.

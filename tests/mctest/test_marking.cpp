@@ -309,6 +309,27 @@ private Q_SLOTS:
                  expected + "\r\nDate: 01/03/2024\r\nTime: 08:00:00\r\nScore:  0  out of  0 \r\n");
     }
 
+    // A results file opened and saved in a modern editor may hold UTF-8 (here
+    // with its byte-order mark) and characters Windows-1252 has no place for.
+    // The program reads its own files as Windows-1252, so every byte is carried
+    // over and the attempt is still recorded.
+    void anEarlierFileSavedAsUtf8IsCarriedOver()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QDir::separator();
+        const QByteArray earlier = "\xEF\xBB\xBF"
+                                   "Date: 01/03/2024\r\n"
+                                   "Note: Pani Kowalska (\xC5\x81\xC3\xB3"
+                                   "d\xC5\xBA) says well done\r\n";
+        QVERIFY(writeBytes(folder + QStringLiteral("Kim Maths.txt"), earlier));
+        const ResultsWrite w =
+            WriteResults(folder, QStringLiteral("Kim"), QStringLiteral("Maths"), resultOf(0, 0, {}),
+                         QDateTime(QDate(2024, 3, 2), QTime(8, 0, 0)), britain());
+        QCOMPARE(w.status, ResultsStatus::Ok);
+        QCOMPARE(readBytes(w.path),
+                 earlier + "\r\nDate: 02/03/2024\r\nTime: 08:00:00\r\nScore:  0  out of  0 \r\n");
+    }
+
     void hostileNamesWriteNothing_data()
     {
         QTest::addColumn<QString>("name");

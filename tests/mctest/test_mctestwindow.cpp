@@ -49,11 +49,14 @@ struct Env
     QStringList shown; // "Name: text" of each modal window as it appeared
     int quits = 0;
 
-    Env()
+    // With the real quit the application's event loop ends, as it does for a user.
+    enum Quit { CountQuits, RealQuit };
+    explicit Env(Quit quit = CountQuits)
     {
         state.prompts = &prompts;
         state.folders = AppFolders::under(dir.path());
-        runner.quitApplication = [this] { ++quits; };
+        if (quit == CountQuits)
+            runner.quitApplication = [this] { ++quits; };
         prompts.onModal = [this](QWidget *w) {
             fireTimer(w, QStringLiteral("Timer1"));
             QString text;
@@ -546,6 +549,27 @@ private Q_SLOTS:
         // With nothing under way, Exit needs no question.
         w.exitAction->trigger();
         QCOMPARE(env.quits, 1);
+        QVERIFY(env.allActed());
+    }
+
+    // "Exit" during an attempt asks once: the quit that follows closes every
+    // window, the runner among them, and must not ask a second time.
+    void exitDuringAnAttemptAsksOnce()
+    {
+        Env env(Env::RealQuit);
+        McTestWindow &w = env.runner;
+        env.load(env.write(everyKind()));
+        env.sayName(QStringLiteral("ann"));
+        QTest::mouseClick(w.startButton, Qt::LeftButton);
+        QVERIFY(w.attempt().inProgress);
+
+        env.press(QStringLiteral("QueryStop"), QStringLiteral("Command1")); // "End"
+        QTimer::singleShot(0, w.exitAction, &QAction::trigger);
+        // Should the quit be refused, the loop still ends, and the test fails.
+        QTimer::singleShot(30000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(env.prompts.log.filter(QStringLiteral("modal: QueryStop")).size(), 1);
+        QVERIFY(!w.isVisible());
         QVERIFY(env.allActed());
     }
 

@@ -253,20 +253,46 @@ private Q_SLOTS:
         QVERIFY(!bank.isOpen());
     }
 
+    // A quiz is Windows-1252, or UTF-8 from a modern editor; a Windows-1252
+    // file that happens to be valid UTF-8 is never misread.
+    void readsUtf8AndWindows1252_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QString german = QStringLiteral("Wie hei\u00dft die Stra\u00dfe? \u2013 \u20ac");
+        const QByteArray mark("\xEF\xBB\xBF");
+        QTest::newRow("Windows-1252") << textcodec::toCp1252(german).value() << german;
+        QTest::newRow("UTF-8 with its mark") << mark + german.toUtf8() << german;
+        const QString french = QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e in der Stra\u00dfe");
+        QTest::newRow("UTF-8 without a mark") << french.toUtf8() << french;
+        // "\u00df" and a stored quote: the bytes DF A5, which as UTF-8 would be one N'Ko letter.
+        QTest::newRow("Windows-1252, valid UTF-8 by accident")
+            << QByteArray("Gro\xDF\xA5") << QStringLiteral("Gro\u00df\"");
+        const QString polish = QStringLiteral("\u0141\u00f3d\u017a");
+        QTest::newRow("UTF-8 beyond Windows-1252, with its mark") << mark + polish.toUtf8() << polish;
+        // Without the mark such a file is taken as Windows-1252: every byte is
+        // kept, and the editor can write the file back as it was.
+        QTest::newRow("UTF-8 beyond Windows-1252, without a mark")
+            << polish.toUtf8() << QStringLiteral("\u00c5\u0081\u00c3\u00b3d\u00c5\u00ba");
+    }
+
     void readsUtf8AndWindows1252()
     {
-        const QString text = QStringLiteral("Wie hei\u00dft die Stra\u00dfe? \u2013 \u20ac");
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
         QList<GameQuestion> list = questions(5, 5, 5);
-        list[0].text = text;
-        const QByteArray cp1252 = *FormatQuestionFile(list, DisplayFont{});
-        const QByteArray utf8 = QString::fromLatin1("\xef\xbb\xbf").toLatin1() + textcodec::fromCp1252(cp1252).toUtf8();
-        for (const QByteArray &bytes : {cp1252, utf8}) {
-            QuestionBank bank;
-            QCOMPARE(OpenQuestionBankBytes(bank, bytes).status, OpenStatus::Ok);
-            const auto q = ReadQuestionRecordBytes(bank, bytes, 1);
-            QVERIFY(q);
-            QCOMPARE(q->text, text);
-        }
+        list[0].text = QStringLiteral("@@");
+        QByteArray file = *FormatQuestionFile(list, DisplayFont{});
+        const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+        file.replace("@@", marked ? bytes.mid(3) : bytes);
+        if (marked)
+            file.prepend(bytes.left(3));
+        QuestionBank bank;
+        QCOMPARE(OpenQuestionBankBytes(bank, file).status, OpenStatus::Ok);
+        const auto q = ReadQuestionRecordBytes(bank, file, 1);
+        QVERIFY(q);
+        QCOMPARE(q->text, text);
+        QCOMPARE(ReadQuestionRecordBytes(bank, file, 2)->text, QStringLiteral("E2"));
     }
 
     void writerRefusesWhatItCannotStore()

@@ -119,6 +119,22 @@ private Q_SLOTS:
         QCOMPARE(f.settingsBytes(), QByteArray("-1 \r\n 0 \r\n 1 \r\n-1 \r\n"));
     }
 
+    // Esc is "Close": a ticked "Don't show this again" is kept and saved.
+    void escClosesTheTipAsCloseDoes()
+    {
+        Fixture f;
+        f.tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.tip));
+        f.tip.activateWindow();
+        f.tip.startTimer1();
+        fireTimer(&f.tip, QStringLiteral("Timer1"));
+        QTest::mouseClick(f.tip.check1, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!f.tip.isVisible());
+        QCOMPARE(int(f.state.settings.tipHidden), -1);
+        QCOMPARE(f.settingsBytes(), QByteArray("-1 \r\n 0 \r\n 1 \r\n-1 \r\n"));
+    }
+
     void choosingShowsTheHourglassThenTheNextWindow()
     {
         Fixture f;

@@ -1,9 +1,10 @@
-#include "widgets/uikit.h"
 #include "games/millionaire/millionairewindow.h"
 #include "questions/questionround.h"
 #include "widgets/answerarea.h"
 #include "widgets/shape.h"
+#include "widgets/uikit.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,7 +36,8 @@ private Q_SLOTS:
                                   QStringLiteral("Wrong two"), QStringLiteral("Wrong three")},
                                  Category(i / 5 + 1)};
         const QString path = m_dir.filePath(QStringLiteral("q.pdg"));
-        QCOMPARE(WriteQuestionFile(path, list, DisplayFont{QStringLiteral("Verdana"), true, false, 18}), WriteStatus::Ok);
+        QCOMPARE(WriteQuestionFile(path, list, DisplayFont{QStringLiteral("Verdana"), true, false, 18}),
+                 WriteStatus::Ok);
         QCOMPARE(OpenQuestionBank(m_bank, path).status, OpenStatus::Ok);
     }
 
@@ -113,6 +115,62 @@ private Q_SLOTS:
         QVERIFY(area.answerKey('A')); // capitals count as small letters
         QVERIFY(area.confirmAnswer());
         QCOMPARE(area.groupColour(0), colours::CorrectGreen);
+    }
+
+    // Question files are written by anyone: whatever looks like markup in a
+    // question or an answer is shown as typed, measured as one plain line, and
+    // never makes Qt load a picture (a picture of /dev/zero would never end).
+    void fileTextIsShownAsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("paragraph") << QStringLiteral("a <p> b");
+        QTest::newRow("line break") << QStringLiteral("<br>");
+        QTest::newRow("bold") << QStringLiteral("<b>x</b>");
+        QTest::newRow("endless picture") << QStringLiteral("<img src='/dev/zero'>");
+        QTest::newRow("entity") << QStringLiteral("&amp;");
+        // A real picture 3000 pixels tall: read as markup, it would make the line that tall.
+        QTest::newRow("tall picture") << QStringLiteral("<img src='%1'>").arg(m_dir.filePath("tall.png"));
+    }
+
+    void fileTextIsShownAsTyped()
+    {
+        QFETCH(QString, text);
+        QImage tall(20, 3000, QImage::Format_RGB32);
+        tall.fill(Qt::red);
+        QVERIFY(tall.save(m_dir.filePath("tall.png")));
+
+        QList<GameQuestion> list;
+        for (int i = 0; i < 15; ++i)
+            list << GameQuestion{
+                text,
+                {text, QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("four")},
+                Category(i / 5 + 1)};
+        const QString path = m_dir.filePath(QStringLiteral("markup.pdg"));
+        QCOMPARE(WriteQuestionFile(path, list, DisplayFont{}), WriteStatus::Ok);
+        QuestionBank bank;
+        QCOMPARE(OpenQuestionBank(bank, path).status, OpenStatus::Ok);
+
+        QWidget window;
+        QWidget panel(&window);
+        UsedMarks marks;
+        // The correct answer lands in box A.
+        ScriptedRandom random({0.0, 0.0, 0.25, 0.5, 0.75});
+        QuestionRound round(scheduleFor(GameKind::Millionaire), bank, marks, random);
+        AnswerArea area(&panel, &window, places(), round);
+        area.setDisplayFont(bank.font);
+        const QFont font = area.questionBox->font();
+        const int oneLine = AnswerArea::measureHeight(font, QStringLiteral("x"));
+        QCOMPARE(AnswerArea::measureHeight(font, text), oneLine);
+
+        QVERIFY(round.prepare(0));
+        area.showQuestion();
+        for (int i = 0; i < 4; ++i)
+            fireTimer(&window, QStringLiteral("TimerDisplay"));
+        for (QLabel *label : {area.questionBox, area.answerBoxes[0]}) {
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->height(), tw(oneLine));
+        }
     }
 
     void hidingAGroupAndClearingShowsItAgain()

@@ -69,7 +69,6 @@ MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs,
 {
     setObjectName(QStringLiteral("Millionaire"));
     setWindowTitle(QStringLiteral("Millionaire"));
-    resize(tw(18000), tw(13155));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -108,6 +107,7 @@ MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs,
         if (child->window() == this && !qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
             child->installEventFilter(this);
 
+    sizeLargeWindow(this);
     centrePanel(client, background);
     enterEntryState();
 }
