@@ -419,6 +419,9 @@ void addRaceShots(std::map<QString, Shot> &all)
         options.show(); // its timer acts once it is on the screen
         fireTimer(&options, QStringLiteral("Timer1"));
         return save(&options, out, QStringLiteral("raceoptions"));
+    };
+}
+
 // Snakes and Ladders: the window with the sample quiz open and two named
 // sides; `act` sets up the game before the picture is taken.
 bool snakesShot(Environment &env, const QString &out, const QString &name,
