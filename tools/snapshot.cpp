@@ -1045,10 +1045,10 @@ std::map<QString, Shot> shots()
     }
     addTestRunnerShots(all);
     addRaceShots(all);
-    addSnakesShots(all);
     addSkyShots(all);
     addClassResultsShot(all);
     addConnectionsShots(all);
+    addSnakesShots(all);
     addEditorShots(all);
     addTestEditorShots(all);
     return all;

@@ -44,11 +44,20 @@ Printout LayoutQuestionListing(const QList<GameQuestion> &questions, const QStri
     head.print({kCategoryLegend, kPosition, kContinuation});
     head.print({});
     for (qsizetype i = 0; i < questions.size(); ++i) {
-        const ListingSplit split =
-            SplitQuestionListingLine(QuestionListingLine(static_cast<int>(i + 1), questions.at(i)));
-        QList<ListingLine> lines{{split.first, kPosition, kContinuation}};
-        if (!split.rest.isEmpty())
-            lines.append({split.rest, kContinuation, kContinuation});
+        const QString line = QuestionListingLine(static_cast<int>(i + 1), questions.at(i));
+        const ListingSplit split = SplitQuestionListingLine(line);
+        // The line's own break serves where its first part fits on the page;
+        // where it does not, the whole line is broken at the printable width
+        // instead, so that no part of it ends short in mid-line.
+        QList<ListingLine> lines;
+        if (split.rest.isEmpty() ||
+            metrics.textWidth(split.first) <= metrics.width - metrics.positionX(kPosition)) {
+            lines.append({split.first, kPosition, kContinuation});
+            if (!split.rest.isEmpty())
+                lines.append({split.rest, kContinuation, kContinuation});
+        } else {
+            lines.append({line, kPosition, kContinuation});
+        }
         head.printQuestion(lines);
     }
     return head.finish();

@@ -28,7 +28,8 @@ ListingSplit SplitQuestionListingLine(const QString &line);
 
 // The whole listing: three empty lines, "Filename: " and the document name,
 // an empty line, the legend, an empty line, then every question in the list's
-// order (a line at position 5, its second part at position 8). Only the first
-// page has the heading.
+// order (a line at position 5, its second part at position 8). Where the first
+// part is wider than the page, the whole line is broken at the printable width
+// instead. Only the first page has the heading.
 Printout LayoutQuestionListing(const QList<GameQuestion> &questions, const QString &documentName,
                                const PageMetrics &metrics);

@@ -63,10 +63,19 @@ Printout LayoutTestListing(const TestFile &test, int printedCount, const PageMet
     const int count = std::clamp(printedCount, 0, test.questionCount());
     for (int k = 1; k <= count; ++k) {
         const TestQuestion &question = *test.question(k);
-        const TestListingSplit split = SplitTestListingLine(TestListingLine(k, question));
-        QList<ListingLine> lines{{split.first, kPosition, kContinuation}};
-        if (!split.rest.isEmpty())
-            lines.append({split.rest, kContinuation, kContinuation});
+        const QString line = TestListingLine(k, question);
+        const TestListingSplit split = SplitTestListingLine(line);
+        // The line's own break serves where its first part fits on the page;
+        // where it does not, the whole line is broken at the printable width.
+        QList<ListingLine> lines;
+        if (split.rest.isEmpty() ||
+            metrics.textWidth(split.first) <= metrics.width - metrics.positionX(kPosition)) {
+            lines.append({split.first, kPosition, kContinuation});
+            if (!split.rest.isEmpty())
+                lines.append({split.rest, kContinuation, kContinuation});
+        } else {
+            lines.append({line, kPosition, kContinuation});
+        }
         if (const QString note = TestListingNote(question); !note.isEmpty())
             lines.append({note, kNotePosition, kContinuation});
         lines.append(ListingLine{});

@@ -31,5 +31,6 @@ QString TestListingNote(const TestQuestion &question);
 // The whole listing: three empty lines, "Filename: " and the test name, two
 // empty lines, then questions 1 to printedCount (the confirmed questions; a
 // new question still pending is not printed), each with its second line at
-// position 9, its note at position 8 and an empty line.
+// position 9 (or, where the first line is wider than the page, the whole line
+// broken at the printable width), its note at position 8 and an empty line.
 Printout LayoutTestListing(const TestFile &test, int printedCount, const PageMetrics &metrics);

@@ -139,6 +139,18 @@ private slots:
         };
         QCOMPARE(printout.lines, expected);
         QCOMPARE(printout.pageCount, 1);
+
+        // On a page too narrow for the first part, the whole line is broken
+        // at the printable width, going on at position 8.
+        const PageMetrics narrow = FixedPitchMetrics(60 * kChar, 16000, kLine, kChar);
+        const Printout narrowOut = LayoutQuestionListing(questions, QStringLiteral("Quiz"), narrow);
+        QStringList secondLines;
+        for (const PrintedLine &line : narrowOut.lines.mid(3)) {
+            secondLines << line.text;
+            QCOMPARE(line.x, secondLines.size() == 1 ? x(5) : x(8));
+        }
+        QCOMPARE(secondLines, PrintHead(narrow).wrap(second, x(5), x(8)));
+        QCOMPARE(secondLines.size(), 3);
         // A list without a name still has its heading.
         QCOMPARE(LayoutQuestionListing({}, QString(), widePage()).lines.first().text,
                  QStringLiteral("Filename: "));

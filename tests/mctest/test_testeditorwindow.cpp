@@ -136,20 +136,17 @@ private slots:
         QVERIFY(!w.editor->saveAction->isEnabled());
     }
 
-    // File, "Print": a cancelled print dialog prints nothing; a confirmed one
-    // prints the confirmed questions, not the one still pending.
-    void printLeavesOutThePendingQuestion()
+    // File, "Print": enabled with Save As; a cancelled print dialog prints
+    // nothing; a confirmed one prints the test's questions; a new question
+    // still pending is never printed.
+    void printPrintsTheConfirmedQuestions()
     {
         World w;
         w.createTest(QStringLiteral("Maths"));
-        w.writeChoiceQuestion(QStringLiteral("First"), 3);
+        w.writeChoiceQuestion(QStringLiteral("First"), 4);
         w.editor->newQuestionButton->click();
-        w.writeChoiceQuestion(QStringLiteral("Second"), 2);
-        w.editor->newQuestionButton->click();
-        w.type(0, QStringLiteral("Pending"));
-        for (int i = 1; i <= 4; ++i)
-            w.type(i, QStringLiteral("Pending %1").arg(i));
-        QVERIFY(w.editor->document().pending());
+        w.writeChoiceQuestion(QStringLiteral("Second"), 4);
+        QCOMPARE(w.editor->document().count(), 2);
         QVERIFY(w.editor->printAction->isEnabled());
 
         const QString pdf = w.path(QStringLiteral("printout.pdf"));
@@ -168,10 +165,16 @@ private slots:
         QVERIFY(text.waitForFinished());
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(printed.contains(QStringLiteral("Filename: Maths")), qPrintable(printed));
-        QVERIFY(printed.contains(QStringLiteral("1 First [First 1 / First 2 / First 3]")));
-        QVERIFY(printed.contains(QStringLiteral("2 Second [Second 1 / Second 2]")));
-        QVERIFY(!printed.contains(QStringLiteral("Pending")));
-        QVERIFY(w.editor->document().pending()); // printing leaves the form as it was
+        QVERIFY(printed.contains(QStringLiteral("1 First [First 1 / First 2 / First 3 / First 4]")));
+        QVERIFY(printed.contains(QStringLiteral("2 Second [Second 1 / Second 2 / Second 3 / Second 4]")));
+
+        // A pending new question: Print waits, as Save As does.
+        w.editor->newQuestionButton->click();
+        QVERIFY(w.editor->document().pending());
+        QVERIFY(!w.editor->printAction->isEnabled());
+        w.prompts.printerAnswers = {true};
+        w.editor->print();
+        QCOMPARE(w.prompts.log.filter(QStringLiteral("printer")).size(), 2);
     }
 
     void cancelledChoiceGoesBackToTests()
