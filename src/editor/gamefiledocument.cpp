@@ -66,7 +66,7 @@ QString GameFileDocument::fileNameText() const
 
 QString GameFileDocument::startFolder() const
 {
-    return m_folder.isEmpty() ? m_state.folders.application : m_folder;
+    return m_folder.isEmpty() ? m_state.folders.documents : m_folder;
 }
 
 bool GameFileDocument::needsSaveQuestion() const
@@ -384,7 +384,7 @@ bool GameFileDocument::saveAs()
         return false;
     QString path;
     for (;;) {
-        const QString answer = m_dialogs.savePath(m_state.folders.application);
+        const QString answer = m_dialogs.savePath(m_state.folders.documents);
         if (answer.isEmpty())
             return false;
         path = WithPdgExtension(answer);

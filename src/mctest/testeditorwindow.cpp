@@ -498,7 +498,8 @@ void TestEditorWindow::focusQuestion()
 
 QString TestEditorWindow::startFolder() const
 {
-    return m_state.folders.application;
+    // The user's own documents folder when the program's folder is read-only.
+    return m_state.folders.documents;
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
@@ -160,6 +161,7 @@ private Q_SLOTS:
     void pdgExtension();
     void saveAsNamesTheList_data();
     void saveAsNamesTheList();
+    void dialogsStartInTheUsersFolder();
     void replaceQuestion();
     void failedWritesKeepTheList();
     void failedWriteKeepsTheOldFile();
@@ -490,6 +492,27 @@ void TestGameFileDocument::saveAsNamesTheList()
     const QuestionListRead read = ReadQuestionList(written, kMaxQuestions, editorFileFont());
     QCOMPARE(read.questions.size(), 2);
     QCOMPARE(read.questions[1].text, QStringLiteral("Two"));
+}
+
+// Installed where the user cannot write, the program keeps its samples in the
+// user's own folder: Open, Insert File and Save As start there, not in the
+// program's folder, until a file gives the list a folder of its own.
+void TestGameFileDocument::dialogsStartInTheUsersFolder()
+{
+    DocWorld w;
+    QTemporaryDir mine;
+    w.state.folders.documents = QDir::toNativeSeparators(mine.path() + u'/');
+    QVERIFY(w.state.folders.documents != w.state.folders.application);
+    w.add(makeQuestion(QStringLiteral("One"), Category::Easy));
+    w.dialogs.paths = {mine.filePath(QStringLiteral("Mine"))};
+    QVERIFY(w.doc.save());
+    QCOMPARE(w.dialogs.log, QStringList{QStringLiteral("Save As: ") + w.state.folders.documents});
+    QVERIFY(QFile::exists(mine.filePath(QStringLiteral("Mine.pdg"))));
+
+    DocWorld fresh;
+    fresh.state.folders.documents = w.state.folders.documents;
+    fresh.doc.open();
+    QCOMPARE(fresh.dialogs.log.last(), QStringLiteral("Open: ") + fresh.state.folders.documents);
 }
 
 void TestGameFileDocument::replaceQuestion()

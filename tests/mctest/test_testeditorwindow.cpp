@@ -204,6 +204,17 @@ private slots:
         QCOMPARE(w.prompts.log.filter(QStringLiteral("printer")).size(), 2);
     }
 
+    // Installed where the user cannot write, the open dialog starts in the
+    // user's own folder of tests, not in the program's.
+    void openStartsInTheUsersFolder()
+    {
+        World w;
+        w.state.folders.documents = w.path(QStringLiteral("mine/"));
+        w.editor->openTest();
+        QCOMPARE(w.prompts.log.filter(QStringLiteral("open: ")).last(),
+                 QStringLiteral("open: Open|Multi-Choice Test Files (*.pdt)|") + w.path(QStringLiteral("mine/")));
+    }
+
     void cancelledChoiceGoesBackToTests()
     {
         World w;
