@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 QRect twRect(int left, int top, int width, int height)
@@ -120,6 +121,20 @@ void handOver(QWidget *from, QWidget *to)
         to->showNormal();
     if (from && from != to)
         from->hide();
+}
+
+void centreOnOwner(QWidget *window, QWidget *owner)
+{
+    QWidget *ownerWindow = owner ? owner->window() : nullptr;
+    if (!ownerWindow || !ownerWindow->isVisible()) {
+        centreOnScreen(window);
+        return;
+    }
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(ownerWindow->frameGeometry().center());
+    window->move(frame.topLeft());
+    if (window->windowHandle() && ownerWindow->windowHandle())
+        window->windowHandle()->setTransientParent(ownerWindow->windowHandle());
 }
 
 void centreOnScreen(QWidget *window)

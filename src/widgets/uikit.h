@@ -78,6 +78,11 @@ QPainterPath appIconMark(qreal side);
 // Centres a window on the screen it will appear on.
 void centreOnScreen(QWidget *window);
 
+// Centres a window about to be shown on the window of its owner and makes it
+// belong to it, which keeps it in front of the owner and out of the task bar;
+// on the screen when there is no visible owner.
+void centreOnOwner(QWidget *window, QWidget *owner);
+
 // Gives a large window (games menu, a game, an editor, the test runner) its
 // size when it loads: the client area below the menu bar is 18000 x 13155
 // twips. Call it once the menus are built.

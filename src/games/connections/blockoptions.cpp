@@ -104,16 +104,7 @@ void BlockOptionsDialog::showEvent(QShowEvent *event)
 {
     // Centred on the window that called it, and kept in front of it (and out
     // of the task bar) by belonging to it.
-    QWidget *owner = m_owner ? m_owner->window() : nullptr;
-    if (owner && owner->isVisible()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
-        if (windowHandle() && owner->windowHandle())
-            windowHandle()->setTransientParent(owner->windowHandle());
-    } else {
-        centreOnScreen(this);
-    }
+    centreOnOwner(this, m_owner);
     QDialog::showEvent(event);
 }
 

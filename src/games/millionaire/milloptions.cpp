@@ -105,18 +105,7 @@ void MillOptionsDialog::prepare(QWidget *owner)
 
 void MillOptionsDialog::showEvent(QShowEvent *event)
 {
-    // Centred on the window that called it.
-    QWidget *owner = m_owner ? m_owner->window() : nullptr;
-    if (owner && owner->isVisible()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
-        // Belonging to its owner keeps the window in front of it and out of the task bar.
-        if (windowHandle() && owner->windowHandle())
-            windowHandle()->setTransientParent(owner->windowHandle());
-    } else {
-        centreOnScreen(this);
-    }
+    centreOnOwner(this, m_owner);
     QDialog::showEvent(event);
 }
 

@@ -109,16 +109,7 @@ void RaceOptionsDialog::prepare(QWidget *owner)
 void RaceOptionsDialog::showEvent(QShowEvent *event)
 {
     // Centred on the window that called it.
-    QWidget *owner = m_owner ? m_owner->window() : nullptr;
-    if (owner && owner->isVisible()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
-        if (windowHandle() && owner->windowHandle())
-            windowHandle()->setTransientParent(owner->windowHandle());
-    } else {
-        centreOnScreen(this);
-    }
+    centreOnOwner(this, m_owner);
     QDialog::showEvent(event);
 }
 

@@ -137,16 +137,7 @@ void SnakeOptionsDialog::prepare(QWidget *owner)
 
 void SnakeOptionsDialog::showEvent(QShowEvent *event)
 {
-    QWidget *owner = m_owner ? m_owner->window() : nullptr;
-    if (owner && owner->isVisible()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
-        if (windowHandle() && owner->windowHandle())
-            windowHandle()->setTransientParent(owner->windowHandle());
-    } else {
-        centreOnScreen(this);
-    }
+    centreOnOwner(this, m_owner);
     QDialog::showEvent(event);
 }
 

@@ -75,16 +75,7 @@ void QuestionsWindow::ask(QWidget *owner)
 
 void QuestionsWindow::showEvent(QShowEvent *event)
 {
-    QWidget *owner = m_owner ? m_owner->window() : nullptr;
-    if (owner && owner->isVisible()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
-        if (windowHandle() && owner->windowHandle())
-            windowHandle()->setTransientParent(owner->windowHandle());
-    } else {
-        centreOnScreen(this);
-    }
+    centreOnOwner(this, m_owner);
     QDialog::showEvent(event);
 }
 
