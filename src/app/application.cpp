@@ -19,7 +19,7 @@ namespace {
 // The sound player needs the Sounds folder before the shared state exists.
 QtSoundPlayer *makeSoundPlayer(const QString &applicationFolder)
 {
-    return new QtSoundPlayer(AppFolders::under(applicationFolder).sounds);
+    return new QtSoundPlayer(AppFolders::under(applicationFolder).sounds, applicationFolder);
 }
 } // namespace
 
@@ -28,7 +28,8 @@ Application::Application(const QString &applicationFolder)
 {
     m_state.prompts = &m_prompts;
     registerFontSubstitutes();
-    QApplication::setWindowIcon(appIcon());
+    // The icon is drawn once the first window is up: it need not hold it back.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(appIcon()); });
     PrepareStartup(m_state, applicationFolder);
 }
 

@@ -233,9 +233,6 @@ McTestWindow::McTestWindow(SharedState &state, SharedDialogs &dialogs, QWidget *
     m_client->resize(tw(18000), tw(13155));
     centrePanel(m_client, background);
 
-    m_getName2 = std::make_unique<GetName2Dialog>(state);
-    m_feedback = std::make_unique<FeedBackFormDialog>(state);
-
     // Every key passes the window first, whatever control has the focus.
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>())
@@ -246,6 +243,20 @@ McTestWindow::McTestWindow(SharedState &state, SharedDialogs &dialogs, QWidget *
 }
 
 McTestWindow::~McTestWindow() = default;
+
+GetName2Dialog &McTestWindow::getName2()
+{
+    if (!m_getName2)
+        m_getName2 = std::make_unique<GetName2Dialog>(m_state);
+    return *m_getName2;
+}
+
+FeedBackFormDialog &McTestWindow::feedbackForm()
+{
+    if (!m_feedback)
+        m_feedback = std::make_unique<FeedBackFormDialog>(m_state);
+    return *m_feedback;
+}
 
 void McTestWindow::buildPanels()
 {
@@ -554,13 +565,14 @@ void McTestWindow::startAttempt()
 {
     if (!m_attempt.isLoaded() || m_attempt.inProgress)
         return;
-    m_getName2->prepare();
-    m_getName2->centreOn(this);
-    m_getName2->startFocusTimer();
-    m_state.prompts->showModal(m_getName2.get());
-    if (!m_getName2->accepted())
+    GetName2Dialog &nameWindow = getName2();
+    nameWindow.prepare();
+    nameWindow.centreOn(this);
+    nameWindow.startFocusTimer();
+    m_state.prompts->showModal(&nameWindow);
+    if (!nameWindow.accepted())
         return;
-    m_attempt.StartAttempt(m_getName2->name());
+    m_attempt.StartAttempt(nameWindow.name());
     startButton->setEnabled(false);
     finishButton->setEnabled(true);
     showQuestion();
@@ -643,9 +655,10 @@ void McTestWindow::finish()
     if (end.results && end.results->status != ResultsStatus::Ok)
         m_state.prompts->message(this, end.results->message);
     if (end.showFeedback) {
-        m_feedback->setFeedback(end.feedback, qfontOf(m_attempt.test.font));
-        m_feedback->centreOn(this);
-        m_state.prompts->showModal(m_feedback.get());
+        FeedBackFormDialog &feedback = feedbackForm();
+        feedback.setFeedback(end.feedback, qfontOf(m_attempt.test.font));
+        feedback.centreOn(this);
+        m_state.prompts->showModal(&feedback);
     }
     disableAllButtons();
     startButton->setEnabled(true);

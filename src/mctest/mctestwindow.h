@@ -82,8 +82,9 @@ public:
     void showAbout();
 
     const TestAttempt &attempt() const { return m_attempt; }
-    GetName2Dialog &getName2() { return *m_getName2; }
-    FeedBackFormDialog &feedbackForm() { return *m_feedback; }
+    // The name and feedback windows, made when first needed.
+    GetName2Dialog &getName2();
+    FeedBackFormDialog &feedbackForm();
 
     QWidget *background = nullptr;  // Background
     QLabel *fileNameBox = nullptr;  // FileNameBox

@@ -80,10 +80,9 @@ MenuWindow::MenuWindow(SharedState &state, SharedDialogs &dialogs, QWidget *pare
     setTextColour(titleLabel, colours::Red);
 
     for (const GamePlace &place : kPlaces) {
-        auto *picture = new QLabel(backGround);
+        auto *picture = new GamePictureLabel(place.game, backGround);
         picture->setObjectName(QStringLiteral("GamePicture(%1)").arg(place.game));
         placeTw(picture, place.left, place.pictureTop, 4335, place.pictureHeight);
-        picture->setPixmap(drawGamePicture(place.game, picture->size()));
         picture->installEventFilter(this);
         gamePictures[static_cast<size_t>(place.game)] = picture;
     }

@@ -1,10 +1,10 @@
 #include "widgets/uikit.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -38,23 +38,17 @@ void registerFontSubstitutes()
     if (done)
         return;
     done = true;
-    const QStringList families = QFontDatabase::families();
-    auto substitute = [&](const QString &name, const QStringList &candidates) {
-        if (families.contains(name))
-            return;
-        QStringList present;
-        for (const QString &c : candidates)
-            if (families.contains(c))
-                present << c;
-        if (!present.isEmpty())
-            QFont::insertSubstitutions(name, present);
-    };
+    // Substitutes are tried only when the named font itself is missing, and
+    // each in turn only when it is installed, so they are registered without
+    // asking the system which fonts it has: that would read the whole font
+    // list before the first window could appear.
     const QStringList sans = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
-    substitute(QStringLiteral("Verdana"), sans);
-    substitute(QStringLiteral("MS Sans Serif"), sans);
-    substitute(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
-    substitute(QStringLiteral("Arial"), sans);
-    substitute(QStringLiteral("Times New Roman"), {QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), sans);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("DejaVu Serif")});
 }
 
 void setBackground(QWidget *widget, const QColor &colour)
@@ -134,6 +128,8 @@ void centreOnScreen(QWidget *window)
 
 QIcon appIcon()
 {
+    // The question mark is drawn with strokes rather than a font, so that no
+    // font has to be found and loaded for the icon before the first window.
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128}) {
         QPixmap pixmap(size, size);
@@ -143,12 +139,20 @@ QIcon appIcon()
         p.setPen(Qt::NoPen);
         p.setBrush(colours::Red);
         p.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
-        p.setPen(colours::White);
-        QFont font(QStringLiteral("Verdana"));
-        font.setBold(true);
-        font.setPixelSize(size * 3 / 4);
-        p.setFont(font);
-        p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("?"));
+        p.scale(size, size);
+        // The hook: an arc from the upper left round to the bottom of its
+        // circle, then the stem down; the dot below.
+        const double r = 0.16;
+        QPainterPath hook;
+        hook.arcMoveTo(QRectF(0.5 - r, 0.36 - r, 2 * r, 2 * r), 160);
+        hook.arcTo(QRectF(0.5 - r, 0.36 - r, 2 * r, 2 * r), 160, -250);
+        hook.lineTo(0.5, 0.62);
+        p.setPen(QPen(colours::White, 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(hook);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colours::White);
+        p.drawEllipse(QPointF(0.5, 0.79), 0.07, 0.07);
         p.end();
         icon.addPixmap(pixmap);
     }
