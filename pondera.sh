@@ -15,6 +15,8 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgif-dev
   fonts-dejavu-core fonts-comic-neue
   libbenchmark-dev clang libclang-rt-14-dev
+  poppler-utils
+  desktop-file-utils libxml2-utils shared-mime-info
 )
 
 install_missing() {

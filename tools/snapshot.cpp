@@ -1,6 +1,25 @@
 // Renders the program's windows, in the states worth seeing, to PNG files.
 // Usage: QT_QPA_PLATFORM=offscreen snapshot OUTPUT_FOLDER [--app APP_FOLDER] [NAME...]
 // Without names every window is rendered; the names are listed by --list.
+#include "games/millionaire/lifelinewindows.h"
+#include "games/millionaire/millionairewindow.h"
+#include "games/millionaire/milloptions.h"
+#include "games/races/raceoptions.h"
+#include "games/races/raceswindow.h"
+#include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakesquestions.h"
+#include "games/snakes/snakeswindow.h"
+#include "games/sky/skyoptions.h"
+#include "games/sky/skywindow.h"
+#include "mctest/classresultswindow.h"
+#include "mctest/mctestwindow.h"
+#include "mctest/results.h"
+#include "games/connections/blockoptions.h"
+#include "games/connections/connectionswindow.h"
+#include "editor/quizeditorwindow.h"
+#include "widgets/charpalettes.h"
+#include "mctest/testdialogs.h"
+#include "questions/seams.h"
 #include "shell/dialogs.h"
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
@@ -8,18 +27,17 @@
 #include "shell/startup.h"
 #include "shell/startwindow.h"
 #include "shell/tipbox.h"
-#include "widgets/uikit.h"
-#include "games/millionaire/lifelinewindows.h"
-#include "games/millionaire/millionairewindow.h"
-#include "games/millionaire/milloptions.h"
-#include "mctest/mctestwindow.h"
-#include "mctest/testdialogs.h"
-#include "questions/seams.h"
+#include "widgets/animatedpicture.h"
 #include "widgets/answerarea.h"
+#include "widgets/uikit.h"
+
+#include "mctest/testeditordialogs.h"
+#include "mctest/testeditorwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -110,6 +128,110 @@ bool runnerShot(Environment &env, const QString &out, const QString &name, const
     return save(&runner, out, name);
 }
 
+// Connections with two named sides and a sample quiz open, at its entry.
+struct ConnectionsScene
+{
+    SharedDialogs dialogs;
+    BlockOptionsDialog options;
+    ConnectionsWindow window;
+
+    explicit ConnectionsScene(Environment &env)
+        : dialogs(env.state), options(env.state), window(env.state, dialogs, options)
+    {
+        env.state.twoPlayer.names = {QStringLiteral("Red Team"), QStringLiteral("Blue Team")};
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.show();
+        window.startTimer1();
+        fireTimer(&window, QStringLiteral("Timer1"));
+    }
+
+    // The side to play types a cell's number; the question comes and its
+    // four answers appear.
+    void ask(int cell)
+    {
+        window.numberBox->setText(QString::number(cell));
+        window.enterNumber();
+        fireTimer(&window, QStringLiteral("TimerAsk"));
+        for (int i = 0; i < 4; ++i)
+            fireTimer(&window, QStringLiteral("TimerDisplay"));
+    }
+    int correctBox() { return window.game().round().current().correctBox; }
+    // A whole turn, the cell won or missed.
+    void turn(int cell, bool right)
+    {
+        ask(cell);
+        window.pressKey('a' + (right ? correctBox() : (correctBox() + 1) % 4));
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        if (right)
+            fireTimer(&window, QStringLiteral("TimerWinBox"));
+        fireTimer(&window, QStringLiteral("TimerContinue"));
+        if (!right)
+            window.clickNext();
+    }
+};
+
+void addConnectionsShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("connections-entry")] = [](Environment &env, const QString &out) {
+        ConnectionsScene scene(env);
+        return save(&scene.window, out, QStringLiteral("connections-entry"));
+    };
+    // Mid-game: cells of both sides, the second side choosing by typing.
+    all[QStringLiteral("connections-turn")] = [](Environment &env, const QString &out) {
+        ConnectionsScene scene(env);
+        scene.window.clickStart();
+        for (const auto &[cell, right] : std::initializer_list<std::pair<int, bool>>{
+                 {12, true}, {8, true}, {9, false}, {1, true}, {6, true}, {20, false}})
+            scene.turn(cell, right);
+        scene.window.numberBox->setText(QStringLiteral("1"));
+        return save(&scene.window, out, QStringLiteral("connections-turn"));
+    };
+    // A question of the game, the chosen answer waiting for its check.
+    all[QStringLiteral("connections-question")] = [](Environment &env, const QString &out) {
+        ConnectionsScene scene(env);
+        scene.window.clickStart();
+        for (const auto &[cell, right] : std::initializer_list<std::pair<int, bool>>{{12, true}, {8, true}})
+            scene.turn(cell, right);
+        scene.ask(16);
+        scene.window.pressKey('a' + (scene.correctBox() + 2) % 4);
+        return save(&scene.window, out, QStringLiteral("connections-question"));
+    };
+    // The winning claim: the board with its chain and the end window.
+    all[QStringLiteral("connections-win")] = [](Environment &env, const QString &out) {
+        ConnectionsScene scene(env);
+        scene.window.clickStart();
+        // Red along the top row; Blue wins three cells and misses one.
+        for (const auto &[red, blue, blueRight] : std::initializer_list<std::tuple<int, int, bool>>{
+                 {13, 18, true}, {4, 3, false}, {16, 8, true}, {19, 11, true}}) {
+            scene.turn(red, true);
+            scene.turn(blue, blueRight);
+        }
+        scene.ask(2);
+        scene.window.pressKey('a' + scene.correctBox());
+        fireTimer(&scene.window, QStringLiteral("TimerCheck"));
+        fireTimer(&scene.window, QStringLiteral("TimerWinBox"));
+        bool ok = false;
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal == &scene.dialogs.winGame) {
+                ok = save(&scene.window, out, QStringLiteral("connections-win"));
+                ok = save(modal, out, QStringLiteral("connections-win-end")) && ok;
+            }
+        };
+        fireTimer(&scene.window, QStringLiteral("TimerWinGame"));
+        return ok;
+    };
+    all[QStringLiteral("blockoptions")] = [](Environment &env, const QString &out) {
+        BlockOptionsDialog options(env.state);
+        env.state.twoPlayer.names = {QStringLiteral("Red Team"), QStringLiteral("Blue Team")};
+        env.state.settings.colour2 = 5;
+        options.prepare(nullptr);
+        options.show();
+        settle();
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("blockoptions"));
+    };
+}
+
 void addTestRunnerShots(std::map<QString, Shot> &all)
 {
     const auto sample = [](Environment &env, const char *file) {
@@ -193,6 +315,505 @@ void addTestRunnerShots(std::map<QString, Shot> &all)
     };
 }
 
+// At the races: a turn of the side named, through the window's own timers.
+// A right answer gallops `gallopTicks` steps.
+void raceTurn(RacesWindow &window, bool right, int gallopTicks = 60)
+{
+    fireTimer(&window, QStringLiteral("TimerAsk"));
+    for (int k = 0; k < 4; ++k)
+        fireTimer(&window, QStringLiteral("TimerDisplay"));
+    const int correct = window.game().round().current().correctBox;
+    window.pressKey('a' + (right ? correct : (correct + 1) % 4));
+    fireTimer(&window, QStringLiteral("TimerCheck"));
+    if (!right) {
+        window.clickNext();
+        return;
+    }
+    const QString gallop = QStringLiteral("TimerMoveHorse(%1)").arg(window.game().gallopingHorse());
+    for (int i = 0; i < gallopTicks; ++i)
+        fireTimer(&window, gallop);
+}
+
+void moveFence(RacesWindow &window, int ticks)
+{
+    for (int i = 0; i < ticks; ++i) {
+        fireTimer(&window, QStringLiteral("TimerMoveFence"));
+        fireTimer(&window, QStringLiteral("TimerMoveStart"));
+    }
+}
+
+// A race window with the sample quiz open and two named players.
+struct RaceShot
+{
+    SharedDialogs dialogs;
+    RaceOptionsDialog options;
+    RacesWindow window;
+    explicit RaceShot(Environment &env)
+        : dialogs(env.state), options(env.state), window(env.state, dialogs, options)
+    {
+        env.state.twoPlayer.names = {QStringLiteral("Red Rum"), QStringLiteral("Blue Team")};
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.show();
+        window.startTimer1();
+        fireTimer(&window, QStringLiteral("Timer1"));
+    }
+};
+
+void addRaceShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("races-ready")] = [](Environment &env, const QString &out) {
+        RaceShot shot(env);
+        return save(&shot.window, out, QStringLiteral("races-ready"));
+    };
+    // The start of a race: the first side named, its question shown.
+    all[QStringLiteral("races-start")] = [](Environment &env, const QString &out) {
+        RaceShot shot(env);
+        shot.window.clickStart();
+        moveFence(shot.window, 12);
+        bool ok = save(&shot.window, out, QStringLiteral("races-start"));
+        fireTimer(&shot.window, QStringLiteral("TimerAsk"));
+        for (int k = 0; k < 4; ++k)
+            fireTimer(&shot.window, QStringLiteral("TimerDisplay"));
+        return save(&shot.window, out, QStringLiteral("races-question")) && ok;
+    };
+    // A gallop half-way, after a wrong answer by the other side.
+    all[QStringLiteral("races-gallop")] = [](Environment &env, const QString &out) {
+        RaceShot shot(env);
+        shot.window.clickStart();
+        moveFence(shot.window, 80);
+        raceTurn(shot.window, true);
+        moveFence(shot.window, 60);
+        raceTurn(shot.window, false);
+        raceTurn(shot.window, true, 30);
+        moveFence(shot.window, 45);
+        return save(&shot.window, out, QStringLiteral("races-gallop"));
+    };
+    // The finish: the winner past the mark, the finish line and sign coming
+    // in, then the win window.
+    all[QStringLiteral("races-finish")] = [](Environment &env, const QString &out) {
+        RaceShot shot(env);
+        shot.window.clickStart();
+        moveFence(shot.window, 80);
+        for (int turn = 0; turn < 30 && shot.window.game().phase() != RacePhase::Won; ++turn) {
+            raceTurn(shot.window, shot.window.game().side() == 2 || turn % 3 == 0);
+            for (int i = 0; i < 6; ++i)
+                fireTimer(&shot.window, QStringLiteral("TimerMoveHorse2"));
+        }
+        for (int i = 0; i < 40; ++i) {
+            fireTimer(&shot.window, QStringLiteral("TimerEnd"));
+            fireTimer(&shot.window, QStringLiteral("TimerMoveFence"));
+        }
+        bool ok = save(&shot.window, out, QStringLiteral("races-finish"));
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal->objectName() == QLatin1String("WinGame"))
+                ok = save(modal, out, QStringLiteral("races-win")) && ok;
+        };
+        fireTimer(&shot.window, QStringLiteral("TimerWinGame"));
+        return ok;
+    };
+    all[QStringLiteral("raceoptions")] = [](Environment &env, const QString &out) {
+        RaceOptionsDialog options(env.state);
+        env.state.twoPlayer.names = {QStringLiteral("Red Rum"), QStringLiteral("Blue Team")};
+        env.state.settings.colour1 = 3;
+        options.prepare(nullptr);
+        options.show(); // its timer acts once it is on the screen
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("raceoptions"));
+    };
+}
+
+// Snakes and Ladders: the window with the sample quiz open and two named
+// sides; `act` sets up the game before the picture is taken.
+bool snakesShot(Environment &env, const QString &out, const QString &name,
+                const std::function<bool(SnakesWindow &, SharedDialogs &)> &act)
+{
+    SharedDialogs dialogs(env.state);
+    SnakeOptionsDialog options(env.state);
+    env.state.twoPlayer.names = {QStringLiteral("Red Team"), QStringLiteral("Blue Team")};
+    openSample(env, QStringLiteral("General Knowledge.pdg"));
+    SnakesWindow window(env.state, dialogs, options);
+    window.show();
+    window.startTimer1();
+    fireTimer(&window, QStringLiteral("Timer1"));
+    if (!act(window, dialogs))
+        return false;
+    return save(&window, out, name);
+}
+
+void addSnakesShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("snakes-entry")] = [](Environment &env, const QString &out) {
+        return snakesShot(env, out, QStringLiteral("snakes-entry"),
+                          [](SnakesWindow &, SharedDialogs &) { return true; });
+    };
+    // Both tokens on the board, two dice in the middle of their roll.
+    all[QStringLiteral("snakes-rolling")] = [](Environment &env, const QString &out) {
+        env.state.run.snakesTwoDice = true;
+        static ScriptedRandom dice({0.4, 0.9});
+        return snakesShot(env, out, QStringLiteral("snakes-rolling"),
+                          [&env](SnakesWindow &w, SharedDialogs &) {
+                              w.game().setDiceRandom(&dice);
+                              w.clickStart();
+                              w.game().board().placeToken(0, 23);
+                              w.game().board().placeToken(1, 46);
+                              w.refreshBoard();
+                              w.clickThrow();
+                              for (AnimatedPicture *roll : w.diceRoll) {
+                                  fireTimer(roll, QStringLiteral("TimerPrepare"));
+                                  for (int i = 0; i < 6; ++i)
+                                      fireTimer(roll, QStringLiteral("TimerFrame"));
+                              }
+                                                return true;
+                          });
+    };
+    // Both tokens on one square: the marker; the second side's turn.
+    all[QStringLiteral("snakes-twotokens")] = [](Environment &env, const QString &out) {
+        env.state.settings.colour1 = 5;
+        env.state.settings.colour2 = 6;
+        return snakesShot(env, out, QStringLiteral("snakes-twotokens"), [](SnakesWindow &w, SharedDialogs &) {
+            w.clickStart();
+            w.game().board().placeToken(1, 66);
+            w.game().board().placeToken(0, 66);
+            w.refreshBoard();
+            return true;
+        });
+    };
+    // Half way up the long ladder from 28 and down the long snake from 87.
+    all[QStringLiteral("snakes-climbing")] = [](Environment &env, const QString &out) {
+        env.state.run.snakesWithoutQuestions = true;
+        static ScriptedRandom dice({0.5});
+        return snakesShot(env, out, QStringLiteral("snakes-climbing"), [](SnakesWindow &w, SharedDialogs &) {
+            w.game().setDiceRandom(&dice);
+            w.clickStart();
+            w.game().board().placeToken(0, 24);
+            w.game().board().placeToken(1, 87);
+            w.clickThrow();
+            for (int guard = 0; guard < 2000 && !w.timers[size_t(SnakesTimer::UpLadder)]->isActive();
+                 ++guard) {
+                for (QTimer *t : w.timers)
+                    if (t->isActive()) {
+                        fireTimer(&w, t->objectName());
+                        break;
+                    }
+            }
+            for (int i = 0; i < 55; ++i)
+                fireTimer(&w, QStringLiteral("TimerUpLadder"));
+            return w.game().board().square(0) == 28;
+        });
+    };
+    // The question window with its four answers, the chosen one wrong, the
+    // right one green.
+    all[QStringLiteral("snakes-question")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        QuestionRound round(scheduleFor(GameKind::Snakes), env.state.bank, env.state.usedMarks,
+                            env.state.random);
+        round.prepare(0);
+        QuestionsWindow questions(round);
+        questions.setDisplayFont(env.state.bank.font);
+        questions.ask(nullptr);
+        questions.show();
+        for (int i = 0; i < 5; ++i)
+            fireTimer(&questions, QStringLiteral("TimerDisplay"));
+        questions.pressKey('a' + (round.current().correctBox + 1) % 4);
+        fireTimer(&questions, QStringLiteral("TimerCheck"));
+        return save(&questions, out, QStringLiteral("snakes-question"));
+    };
+    // The win: the window in front of the board, the winner's token on 100.
+    all[QStringLiteral("snakes-win")] = [](Environment &env, const QString &out) {
+        static ScriptedRandom dice({0.9});
+        bool ok = false;
+        const bool shown = snakesShot(env, out, QStringLiteral("snakes-win-board"),
+                                      [&](SnakesWindow &w, SharedDialogs &dialogs) {
+                                          w.game().setDiceRandom(&dice);
+                                          w.clickStart();
+                                          w.game().board().placeToken(0, 94);
+                                          w.game().board().placeToken(1, 52);
+                                          w.clickThrow();
+                                          env.prompts.onModal = [&](QWidget *modal) {
+                                              if (modal == &dialogs.winGame) {
+                                                  ok = save(modal, out, QStringLiteral("snakes-win"));
+                                                  ok = save(&w, out, QStringLiteral("snakes-win-game")) && ok;
+                                              }
+                                          };
+                                          for (int guard = 0; guard < 3000 && w.game().playing(); ++guard)
+                                              for (QTimer *t : w.timers)
+                                                  if (t->isActive()) {
+                                                      fireTimer(&w, t->objectName());
+                                                      break;
+                                                  }
+                                          return true;
+                                      });
+        return shown && ok;
+    };
+    all[QStringLiteral("snakeoptions")] = [](Environment &env, const QString &out) {
+        SnakeOptionsDialog options(env.state);
+        env.state.twoPlayer.names = {QStringLiteral("Red Team"), QString()};
+        env.state.settings.colour2 = 4;
+        options.prepare(nullptr);
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("snakeoptions"));
+    };
+}
+
+// Plays Vuz Ivu'v aze Zazid through its window up to n right answers and
+// shows the next question's four answers. Pass 0 is used on question
+// `passAt` (none when negative).
+void playSkyTo(SkyWindow &window, int n, int passAt = -1)
+{
+    window.clickStart();
+    for (int i = 0; i <= n; ++i) {
+        for (int k = 0; k < 4; ++k)
+            fireTimer(&window, QStringLiteral("TimerDisplay"));
+        if (i == n)
+            break;
+        if (i == passAt) {
+            window.clickPass(0);
+            fireTimer(&window, QStringLiteral("TimerPass"));
+            window.clickNext();
+            for (int k = 0; k < 4; ++k)
+                fireTimer(&window, QStringLiteral("TimerDisplay"));
+        }
+        window.pressKey('a' + window.game().round().current().correctBox);
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+        window.clickNext();
+    }
+}
+
+// Moves the wall clock on and lets the game's clock see it.
+void skyClockAfter(Environment &env, SkyWindow &window, int seconds)
+{
+    env.clock.set(env.clock.now().addSecs(seconds));
+    fireTimer(&window, QStringLiteral("TimerTime"));
+}
+
+void addSkyShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("sky-entry")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.startTimer1();
+        fireTimer(&window, QStringLiteral("Timer1"));
+        return save(&window, out, QStringLiteral("sky-entry"));
+    };
+    // Five right, a pass used, the clock at 3:37, the sixth question's answers all shown.
+    all[QStringLiteral("sky-question")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playSkyTo(window, 5, 2);
+        skyClockAfter(env, window, 83);
+        return save(&window, out, QStringLiteral("sky-question"));
+    };
+    // A wrong answer chosen, the right one green; the end is to come.
+    all[QStringLiteral("sky-wrong")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playSkyTo(window, 14);
+        skyClockAfter(env, window, 200);
+        window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+        return save(&window, out, QStringLiteral("sky-wrong"));
+    };
+    // Time runs out after eleven right: the end window in front of the game.
+    all[QStringLiteral("sky-end")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.show();
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playSkyTo(window, 11);
+        skyClockAfter(env, window, 300);
+        bool ok = false;
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal == &dialogs.winGame) {
+                ok = save(modal, out, QStringLiteral("sky-end"));
+                ok = save(&window, out, QStringLiteral("sky-end-game")) && ok;
+            }
+        };
+        fireTimer(&window, QStringLiteral("TimerEnd"));
+        return ok;
+    };
+    // A best score with a name; the window back at its entry with the scoreboard.
+    all[QStringLiteral("sky-best")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        SkyOptionsDialog options(env.state);
+        SkyWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playSkyTo(window, 17);
+        window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal == &dialogs.getName)
+                dialogs.getName.text1->setText(QStringLiteral("Blue Team"));
+        };
+        fireTimer(&window, QStringLiteral("TimerEnd"));
+        return save(&window, out, QStringLiteral("sky-best"));
+    };
+    // The longest end of all: the top of the ladder.
+    all[QStringLiteral("sky-end-top")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        dialogs.winGame.setResult(SkyGame::RatingLine(kSkyTop, false) + u'\n' + SkyGame::PrizeLine(kSkyTop));
+        return save(&dialogs.winGame, out, QStringLiteral("sky-end-top"));
+    };
+    all[QStringLiteral("skyoptions")] = [](Environment &env, const QString &out) {
+        SkyOptionsDialog options(env.state);
+        options.prepare(nullptr);
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("skyoptions"));
+    };
+}
+
+// The class results window over a class of twelve made-up candidates, some
+// with earlier attempts, one of them out of a damaged file.
+void addClassResultsShot(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("classresults")] = [](Environment &env, const QString &out) {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QDir::separator();
+        TestFile test;
+        for (int k = 1; k <= 10; ++k) {
+            TestQuestion q;
+            q.kind = QuestionKind::TrueFalse;
+            q.text = QStringLiteral("Question %1").arg(k);
+            test.questions << q;
+        }
+        WriteTestFile(test, folder + QStringLiteral("Fractions.pdt"), QStringLiteral("Fractions"));
+        // The order in which the class tends to get the questions wrong.
+        const QList<int> hardest{7, 3, 9, 4, 10, 1, 6, 2, 8, 5};
+        struct Sitting
+        {
+            const char *name;
+            QList<int> scores; // oldest first
+        };
+        const QList<Sitting> sittings{
+            {"Amira Haddad", {6, 9}}, {"Ben Okafor", {7}},           {"Chlo\u00e9 Martin", {4, 5, 8}},
+            {"Daniel Kowalski", {3}}, {"Ella Brown", {10}},          {"Finn O'Neill", {5, 6}},
+            {"Grace Liu", {8}},       {"Hugo \u00c1lvarez", {2, 6}}, {"Isla Campbell", {7}},
+            {"Jonas Berg", {9}},      {"Kemi Adeyemi", {5}},         {"Liam Novak", {6}},
+        };
+        const QLocale britain(QLocale::English, QLocale::UnitedKingdom);
+        QDateTime when(QDate(2026, 3, 9), QTime(9, 12, 40));
+        for (int i = 0; i < sittings.size(); ++i) {
+            for (int attempt = 0; attempt < sittings[i].scores.size(); ++attempt) {
+                const int score = sittings[i].scores[attempt];
+                MarkResult r;
+                r.score = score;
+                r.maximum = 10;
+                QList<int> missed = hardest.mid(0, 10 - score);
+                if (!missed.isEmpty() && i % 3 == 1)
+                    missed.last() = hardest[(10 - score + i) % 10];
+                for (int k = 1; k <= 10; ++k)
+                    r.outcomes << (!missed.contains(k)          ? QuestionOutcome::Right
+                                   : (k + i + attempt) % 4 == 0 ? QuestionOutcome::Unanswered
+                                                                : QuestionOutcome::Wrong);
+                WriteResults(folder, QString::fromUtf8(sittings[i].name), QStringLiteral("Fractions"), r,
+                             when.addDays(attempt * 7).addSecs(i * 97), britain);
+            }
+        }
+        // A file edited by hand, its last attempt cut short.
+        QFile damaged(folder + QStringLiteral("Liam Novak Fractions.txt"));
+        if (damaged.open(QIODevice::Append))
+            damaged.write("\r\n\r\nDate: 16/03/2026\r\nTime: 09:20:11\r\nScore:  7  out");
+        damaged.close();
+
+        ClassResultsWindow window(env.state);
+        window.lockWaitMs = 0;
+        window.showResults(folder + QStringLiteral("Fractions.pdt"), 10);
+        return save(&window, out, QStringLiteral("classresults"));
+    };
+}
+
+// The games editor: the window after its reset, or with a sample quiz open;
+// `act` brings it to the state worth seeing.
+bool editorShot(Environment &env, const QString &out, const QString &name, const QString &sample,
+                const std::function<void(QuizEditorWindow &)> &act = {})
+{
+    SharedDialogs dialogs(env.state);
+    QuizEditorWindow editor(env.state, dialogs);
+    editor.show();
+    editor.startTimer1();
+    fireTimer(&editor, QStringLiteral("Timer1"));
+    if (!sample.isEmpty()) {
+        env.prompts.fileAnswers = {env.state.folders.application + sample};
+        editor.openFile();
+    }
+    if (act)
+        act(editor);
+    return save(&editor, out, name);
+}
+
+void addEditorShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("editor")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor"), QString());
+    };
+    all[QStringLiteral("editor-question")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-question"), QStringLiteral("French 1.pdg"),
+                          [](QuizEditorWindow &e) {
+                              for (int i = 0; i < 4; ++i)
+                                  e.clickNext();
+                          });
+    };
+    // A new question half typed: OK waits for the last option.
+    all[QStringLiteral("editor-editing")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-editing"), QStringLiteral("German 1.pdg"),
+                          [](QuizEditorWindow &e) {
+                              e.clickLast();
+                              e.clickNewQuestion();
+                              e.textBoxes[0]->setText(QString::fromUtf8("Wie heißt die Straße?"));
+                              e.textBoxes[1]->setText(QStringLiteral("Hauptstraße"));
+                              e.textBoxes[2]->setText(QStringLiteral("Bahnhofstrasse"));
+                              e.textBoxes[3]->setText(QStringLiteral("Marktplatz"));
+                              e.chooseGrade(2);
+                          });
+    };
+    all[QStringLiteral("editor-foreign")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-foreign"), QString(), [](QuizEditorWindow &e) {
+            e.textBoxes[0]->setText(QStringLiteral("Caf"));
+            e.palettes->showForeign();
+            e.palettes->clickChar(37);
+        });
+    };
+    all[QStringLiteral("editor-symbols")] = [](Environment &env, const QString &out) {
+        return editorShot(env, out, QStringLiteral("editor-symbols"), QString(), [](QuizEditorWindow &e) {
+            e.textBoxes[0]->setText(QStringLiteral("What is 1 + "));
+            e.palettes->showSymbols();
+            e.palettes->clickChar(64);
+        });
+    };
+    // Leaving with changes: the save question in front of the editor.
+    all[QStringLiteral("editor-savebox")] = [](Environment &env, const QString &out) {
+        bool ok = false;
+        const bool shown = editorShot(env, out, QStringLiteral("editor-savebox-editor"), QStringLiteral("Football.pdg"),
+                                      [&](QuizEditorWindow &e) {
+                                          e.textBoxes[4]->setText(QStringLiteral("Changed"));
+                                          e.clickOk();
+                                          env.prompts.onModal = [&](QWidget *modal) {
+                                              if (modal->objectName() == QLatin1String("SaveBox"))
+                                                  ok = save(modal, out, QStringLiteral("editor-savebox"));
+                                          };
+                                          e.quitApplication = [] {};
+                                          e.exitEditor();
+                                      });
+        return shown && ok;
+    };
+}
+
+void addTestEditorShots(std::map<QString, Shot> &all);
+
 std::map<QString, Shot> shots()
 {
     std::map<QString, Shot> all;
@@ -270,7 +891,8 @@ std::map<QString, Shot> shots()
         fireTimer(&window, QStringLiteral("Timer1"));
         playMillionaireTo(window, 12);
         window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
-        for (const char *timer : {"TimerCheck", "TimerCheck2", "TimerMoneyDown", "TimerDing", "TimerMoneyDown"})
+        for (const char *timer :
+             {"TimerCheck", "TimerCheck2", "TimerMoneyDown", "TimerDing", "TimerMoneyDown"})
             fireTimer(&window, QString::fromLatin1(timer));
         fireTimer(&window, QStringLiteral("TimerDing"));
         bool ok = false;
@@ -306,7 +928,8 @@ std::map<QString, Shot> shots()
         MillionaireGame game(env.state);
         openSample(env, QStringLiteral("General Knowledge.pdg"));
         game.start();
-        while (game.round().showNextAnswer() >= 0) {}
+        while (game.round().showNextAnswer() >= 0) {
+        }
         game.useLifeline(Lifeline::Expert);
         PhoneFriendDialog dialog(game);
         dialog.prepare();
@@ -421,7 +1044,76 @@ std::map<QString, Shot> shots()
         };
     }
     addTestRunnerShots(all);
+    addRaceShots(all);
+    addSkyShots(all);
+    addClassResultsShot(all);
+    addConnectionsShots(all);
+    addSnakesShots(all);
+    addEditorShots(all);
+    addTestEditorShots(all);
     return all;
+}
+
+// The test editor with each kind of question, a fitted and a natural picture,
+// the edit state, and its Options, NewOrOld and question windows.
+void addTestEditorShots(std::map<QString, Shot> &all)
+{
+    auto editorAt = [](Environment &env, const QString &out, const QString &name,
+                       const std::function<void(TestEditorWindow &)> &act) {
+        SharedDialogs dialogs(env.state);
+        TestEditorWindow editor(env.state, dialogs);
+        const QString samples = env.state.folders.application + QStringLiteral("Question Types.pdt");
+        fireTimer(&editor, QStringLiteral("Timer1"));
+        editor.document().openPath(samples);
+        editor.clickFirst();
+        act(editor);
+        return save(&editor, out, name);
+    };
+    for (int k : {1, 2, 3, 5, 6}) {
+        all[QStringLiteral("testeditor-q%1").arg(k)] = [editorAt, k](Environment &env, const QString &out) {
+            return editorAt(env, out, QStringLiteral("testeditor-q%1").arg(k), [k](TestEditorWindow &e) {
+                for (int i = 1; i < k; ++i)
+                    e.clickNext();
+            });
+        };
+    }
+    all[QStringLiteral("testeditor-editing")] = [editorAt](Environment &env, const QString &out) {
+        return editorAt(env, out, QStringLiteral("testeditor-editing"), [](TestEditorWindow &e) {
+            e.clickNext();
+            e.textBoxes[2]->setFocus();
+            e.textBoxes[2]->setText(QString());
+            e.document().type(2, QString());
+            e.countOptions[3]->click();
+        });
+    };
+    all[QStringLiteral("testeditor-new")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        TestEditorWindow editor(env.state, dialogs);
+        fireTimer(&editor, QStringLiteral("Timer1"));
+        return save(&editor, out, QStringLiteral("testeditor-new"));
+    };
+    all[QStringLiteral("testoptions")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        TestOptionsDialog options(env.state, dialogs.note);
+        options.startTimer1();
+        fireTimer(&options, QStringLiteral("Timer1"));
+        return save(&options, out, QStringLiteral("testoptions"));
+    };
+    all[QStringLiteral("neworold")] = [](Environment &env, const QString &out) {
+        NewOrOldDialog d(env.state);
+        d.prepare();
+        return save(&d, out, QStringLiteral("neworold"));
+    };
+    all[QStringLiteral("newquestionbox")] = [](Environment &env, const QString &out) {
+        NewQuestionBoxDialog d(env.state);
+        d.prepare();
+        return save(&d, out, QStringLiteral("newquestionbox"));
+    };
+    all[QStringLiteral("movequestionbox")] = [](Environment &env, const QString &out) {
+        MoveQuestionBoxDialog d(env.state);
+        d.prepareFor(2, 6);
+        return save(&d, out, QStringLiteral("movequestionbox"));
+    };
 }
 
 } // namespace

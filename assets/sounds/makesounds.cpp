@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 #include <QtEndian>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -98,6 +99,68 @@ Samples crowd(double seconds)
     return s;
 }
 
+// The crowd at the races, long enough to last until it is played again: the
+// murmur of the stands rising and falling, voices calling out in it, and two
+// great roars as the horses go by, with hands clapping.
+Samples raceCrowd(double seconds)
+{
+    std::mt19937 gen(2026);
+    std::normal_distribution<double> noise(0.0, 1.0);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    Samples s = crowd(seconds);
+    for (double &v : s)
+        v *= 0.6;
+
+    // Voices: short vowel-like calls at random pitches, buried in the murmur.
+    for (double at = 0.4; at < seconds - 1.0; at += 0.25 + 0.5 * unit(gen)) {
+        const double pitch = 160 + 260 * unit(gen);
+        const double length = 0.25 + 0.45 * unit(gen);
+        const double rise = 0.9 + 0.4 * unit(gen);
+        const int m = static_cast<int>(length * kRate);
+        Samples voice(static_cast<size_t>(m));
+        double phase = 0;
+        for (int i = 0; i < m; ++i) {
+            const double t = double(i) / m;
+            phase += 2 * kPi * pitch * (1.0 + (rise - 1.0) * t) / kRate;
+            const double env = std::sin(kPi * t);
+            voice[static_cast<size_t>(i)] =
+                env * (std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase));
+        }
+        mixAt(s, voice, at, 0.05 + 0.06 * unit(gen));
+    }
+
+    // Two roars that swell and die away, and the clapping that goes with them.
+    const std::array<std::pair<double, double>, 2> roars = {{{3.0, 4.5}, {10.0, 5.0}}};
+    for (const auto &[from, length] : roars) {
+        const int m = static_cast<int>(length * kRate);
+        Samples roar(static_cast<size_t>(m));
+        double low = 0, high = 0;
+        for (int i = 0; i < m; ++i) {
+            const double t = double(i) / m;
+            const double white = noise(gen);
+            low += 0.15 * (white - low);
+            high += 0.6 * (low - high);
+            const double env = std::pow(std::sin(kPi * std::pow(t, 0.7)), 2.0);
+            roar[static_cast<size_t>(i)] = env * (low - 0.4 * high);
+        }
+        mixAt(s, roar, from, 1.6);
+        for (double at = from + 0.5; at < from + length - 0.5; at += 0.02 + 0.06 * unit(gen)) {
+            Samples clap(static_cast<size_t>(0.025 * kRate));
+            for (size_t i = 0; i < clap.size(); ++i)
+                clap[i] = noise(gen) * std::exp(-double(i) / (0.004 * kRate));
+            mixAt(s, clap, at, 0.12 + 0.12 * unit(gen));
+        }
+    }
+    // A soft start and end, so that the sound can follow itself.
+    const int edge = static_cast<int>(0.4 * kRate);
+    for (int i = 0; i < edge && i < int(s.size()); ++i) {
+        const double g = double(i) / edge;
+        s[static_cast<size_t>(i)] *= g;
+        s[s.size() - 1 - static_cast<size_t>(i)] *= g;
+    }
+    return s;
+}
+
 double noteFrequency(int semitonesAboveC5)
 {
     return 523.25 * std::pow(2.0, semitonesAboveC5 / 12.0);
@@ -175,7 +238,8 @@ int main(int argc, char *argv[])
              mixAt(s, tone(330.0, 0.5, 1.5, {1.0, 0.5, 0.3}), 0.3);
              return s;
          }},
-        {QStringLiteral("Crowd.wav"), [] { return crowd(3.0); }},
+        // The crowd at the races, played again every 16.5 seconds.
+        {QStringLiteral("Crowd.wav"), [] { return raceCrowd(16.0); }},
         {QStringLiteral("slideup.wav"), [] { return sweep(300, 1200, 0.8); }},
         {QStringLiteral("slideupshort.wav"), [] { return sweep(400, 1000, 0.4); }},
         {QStringLiteral("slideuplong.wav"), [] { return sweep(250, 1600, 1.4); }},

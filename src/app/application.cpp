@@ -1,5 +1,10 @@
 #include "app/application.h"
 
+#include "editor/quizeditorwindow.h"
+#include "games/millionaire/millionairewindow.h"
+#include "games/millionaire/milloptions.h"
+#include "mctest/mctestwindow.h"
+#include "mctest/testeditorwindow.h"
 #include "shell/dialogs.h"
 #include "shell/menuwindow.h"
 #include "shell/qtsoundplayer.h"
@@ -7,9 +12,14 @@
 #include "shell/startwindow.h"
 #include "shell/tipbox.h"
 #include "widgets/uikit.h"
-#include "games/millionaire/millionairewindow.h"
-#include "games/millionaire/milloptions.h"
-#include "mctest/mctestwindow.h"
+#include "games/races/raceoptions.h"
+#include "games/races/raceswindow.h"
+#include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakeswindow.h"
+#include "games/sky/skyoptions.h"
+#include "games/sky/skywindow.h"
+#include "games/connections/blockoptions.h"
+#include "games/connections/connectionswindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -62,7 +72,48 @@ MenuWindow &Application::menuWindow()
             millOptions().prepare(m_menuWindow.get());
             m_state.prompts->showModal(&millOptions());
         });
+        m_menuWindow->connectGame(MenuWindow::AtTheRaces, [this](QWidget *menu) {
+            RacesWindow &game = racesWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::AtTheRaces, [this] {
+            raceOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&raceOptions());
+        });
+        m_menuWindow->connectGame(MenuWindow::Connections, [this](QWidget *menu) {
+            ConnectionsWindow &game = connectionsWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::Connections, [this] {
+            blockOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&blockOptions());
+        });
+        m_menuWindow->connectGame(MenuWindow::Sky, [this](QWidget *menu) {
+            SkyWindow &game = skyWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::Sky, [this] {
+            skyOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&skyOptions());
+        });
         m_menuWindow->connectTests([this](QWidget *menu) { mcTestWindow().arriveFrom(menu); });
+        m_menuWindow->connectEditor([this](QWidget *menu) {
+            QuizEditorWindow &editor = quizEditor();
+            editor.startTimer1();
+            handOver(menu, &editor);
+        });
+        m_menuWindow->connectGame(MenuWindow::SnakesAndLadders, [this](QWidget *menu) {
+            SnakesWindow &game = snakesWindow();
+            game.startTimer1();
+            handOver(menu, &game);
+        });
+        m_menuWindow->connectOptions(MenuWindow::SnakesAndLadders, [this] {
+            snakeOptions().prepare(m_menuWindow.get());
+            m_state.prompts->showModal(&snakeOptions());
+        });
     }
     return *m_menuWindow;
 }
@@ -72,6 +123,7 @@ McTestWindow &Application::mcTestWindow()
     if (!m_mcTestWindow) {
         m_mcTestWindow = std::make_unique<McTestWindow>(m_state, dialogs());
         m_mcTestWindow->connectGames([this](QWidget *runner) { menuWindow().arriveFrom(runner); });
+        m_mcTestWindow->connectEditor([this](QWidget *runner) { testEditor().arriveFrom(runner); });
     }
     return *m_mcTestWindow;
 }
@@ -103,6 +155,67 @@ MillionaireWindow &Application::millionaireWindow()
     return *m_millionaireWindow;
 }
 
+SnakeOptionsDialog &Application::snakeOptions()
+{
+    if (!m_snakeOptions)
+        m_snakeOptions = std::make_unique<SnakeOptionsDialog>(m_state);
+    return *m_snakeOptions;
+}
+
+SnakesWindow &Application::snakesWindow()
+{
+    if (!m_snakesWindow) {
+        m_snakesWindow = std::make_unique<SnakesWindow>(m_state, dialogs(), snakeOptions());
+        m_snakesWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_snakesWindow.get());
+    }
+    return *m_snakesWindow;
+}
+
+BlockOptionsDialog &Application::blockOptions()
+{
+    if (!m_blockOptions)
+        m_blockOptions = std::make_unique<BlockOptionsDialog>(m_state);
+    return *m_blockOptions;
+}
+
+ConnectionsWindow &Application::connectionsWindow()
+{
+    if (!m_connectionsWindow) {
+        m_connectionsWindow = std::make_unique<ConnectionsWindow>(m_state, dialogs(), blockOptions());
+        m_connectionsWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_connectionsWindow.get());
+    }
+    return *m_connectionsWindow;
+}
+
+SkyOptionsDialog &Application::skyOptions()
+{
+    if (!m_skyOptions)
+        m_skyOptions = std::make_unique<SkyOptionsDialog>(m_state);
+    return *m_skyOptions;
+}
+
+SkyWindow &Application::skyWindow()
+{
+    if (!m_skyWindow) {
+        m_skyWindow = std::make_unique<SkyWindow>(m_state, dialogs(), skyOptions());
+        m_skyWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_skyWindow.get());
+    }
+    return *m_skyWindow;
+}
+
+QuizEditorWindow &Application::quizEditor()
+{
+    if (!m_quizEditor) {
+        m_quizEditor = std::make_unique<QuizEditorWindow>(m_state, dialogs());
+        m_quizEditor->connectGames([this](QWidget *editor) { menuWindow().arriveFrom(editor); });
+        centreOnScreen(m_quizEditor.get());
+    }
+    return *m_quizEditor;
+}
+
 void Application::StartWithGameFile(const QString &path)
 {
     MenuWindow &menu = menuWindow();
@@ -121,4 +234,31 @@ void Application::RunStartup()
     centreOnScreen(&start);
     start.show();
     start.timer1->start();
+}
+
+RaceOptionsDialog &Application::raceOptions()
+{
+    if (!m_raceOptions)
+        m_raceOptions = std::make_unique<RaceOptionsDialog>(m_state);
+    return *m_raceOptions;
+}
+
+RacesWindow &Application::racesWindow()
+{
+    if (!m_racesWindow) {
+        m_racesWindow = std::make_unique<RacesWindow>(m_state, dialogs(), raceOptions());
+        m_racesWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        centreOnScreen(m_racesWindow.get());
+    }
+    return *m_racesWindow;
+}
+
+TestEditorWindow &Application::testEditor()
+{
+    if (!m_testEditor) {
+        m_testEditor = std::make_unique<TestEditorWindow>(m_state, dialogs());
+        m_testEditor->connectTests([this](QWidget *editor) { mcTestWindow().arriveFrom(editor); });
+        centreOnScreen(m_testEditor.get());
+    }
+    return *m_testEditor;
 }

@@ -1,17 +1,27 @@
 #pragma once
 
+#include "questions/seams.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
-#include "questions/seams.h"
 
 #include <QString>
 #include <memory>
 
 class MillionaireWindow;
+class BlockOptionsDialog;
+class ConnectionsWindow;
 class MillOptionsDialog;
+class SnakeOptionsDialog;
+class SnakesWindow;
 class McTestWindow;
+class SkyOptionsDialog;
+class SkyWindow;
 class MenuWindow;
+class RaceOptionsDialog;
+class RacesWindow;
 class QtSoundPlayer;
+class QuizEditorWindow;
+class TestEditorWindow;
 struct SharedDialogs;
 class StartWindow;
 class TipBoxDialog;
@@ -41,10 +51,20 @@ public:
     TipBoxDialog &tipBox();
     MillionaireWindow &millionaireWindow();
     MillOptionsDialog &millOptions();
+    ConnectionsWindow &connectionsWindow();
+    BlockOptionsDialog &blockOptions();
     // The small shared windows (question, save, end-of-game, name, note).
     SharedDialogs &dialogs();
     MenuWindow &menuWindow();
     McTestWindow &mcTestWindow();
+    RacesWindow &racesWindow();
+    RaceOptionsDialog &raceOptions();
+    SnakesWindow &snakesWindow();
+    SnakeOptionsDialog &snakeOptions();
+    SkyWindow &skyWindow();
+    SkyOptionsDialog &skyOptions();
+    QuizEditorWindow &quizEditor();
+    TestEditorWindow &testEditor();
 
 private:
     ClockRandom m_random;
@@ -59,4 +79,14 @@ private:
     std::unique_ptr<StartWindow> m_startWindow;
     std::unique_ptr<MillOptionsDialog> m_millOptions;
     std::unique_ptr<MillionaireWindow> m_millionaireWindow;
+    std::unique_ptr<RaceOptionsDialog> m_raceOptions;
+    std::unique_ptr<RacesWindow> m_racesWindow;
+    std::unique_ptr<SnakeOptionsDialog> m_snakeOptions;
+    std::unique_ptr<SnakesWindow> m_snakesWindow;
+    std::unique_ptr<BlockOptionsDialog> m_blockOptions;
+    std::unique_ptr<ConnectionsWindow> m_connectionsWindow;
+    std::unique_ptr<SkyOptionsDialog> m_skyOptions;
+    std::unique_ptr<SkyWindow> m_skyWindow;
+    std::unique_ptr<QuizEditorWindow> m_quizEditor;
+    std::unique_ptr<TestEditorWindow> m_testEditor;
 };

@@ -1,22 +1,42 @@
 #include "app/application.h"
 #include "app/checkcommand.h"
+#include "app/printcommand.h"
+#include "app/resultscommand.h"
+#include "widgets/uikit.h"
+#include "app/preparecommand.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
-// --help, --version and --check print and quit: they need no display.
+// --help, --version, --check, --results and --prepare print and quit: they need no display.
 bool printsAndQuits(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        for (const char *option : {"--check", "--help", "-h", "--help-all", "-?", "--version", "-v"})
+        for (const char *option :
+             {"--check", "--results", "--prepare", "--help", "-h", "--help-all", "-?", "--version", "-v"})
             if (std::strcmp(argv[i], option) == 0)
                 return true;
     }
+    return false;
+}
+
+// --print-pdf draws with fonts, so it needs the GUI library, but no display.
+bool printsPdf(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--print-pdf") == 0 || std::strncmp(argv[i], "--print-pdf=", 12) == 0)
+            return true;
     return false;
 }
 
@@ -25,7 +45,15 @@ bool printsAndQuits(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     std::unique_ptr<QCoreApplication> app;
-    if (printsAndQuits(argc, argv))
+    if (printsPdf(argc, argv)) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        // Without a display, the fonts are had from the system all the same.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else if (printsAndQuits(argc, argv))
         app = std::make_unique<QCoreApplication>(argc, argv);
     else
         app = std::make_unique<QApplication>(argc, argv);
@@ -44,6 +72,19 @@ int main(int argc, char *argv[])
     const QCommandLineOption tests(QStringLiteral("tests"),
                                    QStringLiteral("Open the file in the test runner, even a game question file."));
     parser.addOption(tests);
+    const QCommandLineOption results(QStringLiteral("results"),
+                                     QStringLiteral("Print the class's results at the given test as CSV."));
+    parser.addOption(results);
+    const QCommandLineOption printPdf(
+        QStringLiteral("print-pdf"),
+        QStringLiteral("Print the given game question file or test, as the editors print it, to a PDF file."),
+        QStringLiteral("OUT.pdf"));
+    parser.addOption(printPdf);
+    const QCommandLineOption prepare(
+        QStringLiteral("prepare"),
+        QStringLiteral("Make this user's settings file, Data folder and copy of the "
+                       "samples as a start would, print where they are, and quit."));
+    parser.addOption(prepare);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("A file to open, or the files to check."),
                                  QStringLiteral("[FILE...]"));
     parser.process(*app);
@@ -59,6 +100,46 @@ int main(int argc, char *argv[])
         for (const QString &line : report.lines)
             out << line << '\n';
         return report.allOpened ? 0 : 1;
+    }
+
+    if (parser.isSet(results)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() != 1) {
+            QTextStream(stderr) << "pondera: --results needs one test file\n";
+            return 2;
+        }
+        const ResultsCommandOutput output = resultsCommand(files.first());
+        if (output.exitCode != 0) {
+            QTextStream(stderr) << output.error << '\n';
+            return output.exitCode;
+        }
+#ifdef Q_OS_WIN
+        // The CSV's own CR LF line ends, byte for byte.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
+        std::fwrite(output.csv.constData(), 1, static_cast<size_t>(output.csv.size()), stdout);
+        std::fflush(stdout);
+        return 0;
+    }
+
+    if (parser.isSet(printPdf)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() != 1) {
+            QTextStream(stderr) << "pondera: --print-pdf needs one game question file or test\n";
+            return 2;
+        }
+        registerFontSubstitutes();
+        const PrintCommandResult printed = printPdfCommand(parser.value(printPdf), files.first());
+        if (printed.exitCode != 0)
+            QTextStream(stderr) << printed.error << '\n';
+        return printed.exitCode;
+    }
+
+    if (parser.isSet(prepare)) {
+        const PrepareReport report =
+            prepareUserFiles(QCoreApplication::applicationDirPath(), UserLocations::standard());
+        QTextStream(stdout) << report.line << '\n';
+        return report.settingsReady ? 0 : 1;
     }
 
     Application pondera(QCoreApplication::applicationDirPath());

@@ -5,6 +5,7 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
+#include "mctest/classresultswindow.h"
 #include "mctest/testdialogs.h"
 #include "widgets/answerarea.h"
 
@@ -369,6 +370,16 @@ void McTestWindow::buildMenus()
     loadAction = fileMenu->addAction(QStringLiteral("Load test"), this, [this] { loadTest(); });
     closeAction = fileMenu->addAction(QStringLiteral("&Close test"), this, [this] { closeTest(); });
     closeAction->setEnabled(false);
+    // The class's results, for the teacher: while a test is loaded, and not
+    // while a candidate is sitting it.
+    resultsAction =
+        fileMenu->addAction(QStringLiteral("Class results\u2026"), this, [this] { showClassResults(); });
+    const auto updateResults = [this] {
+        resultsAction->setEnabled(closeAction->isEnabled() && !m_attempt.gameFile && !m_attempt.inProgress);
+    };
+    updateResults();
+    connect(closeAction, &QAction::changed, this, updateResults);
+    connect(fileMenu, &QMenu::aboutToShow, this, updateResults);
     gamesAction = fileMenu->addAction(QStringLiteral("&Pondera Games"), this, [this] { goToGames(); });
     gamesAction->setEnabled(false); // until the games menu is connected
     fileMenu->addSeparator();
@@ -479,6 +490,16 @@ void McTestWindow::showAbout()
     m_dialogs.editorHelp.openAt(helppages::EditorAbout);
 }
 
+void McTestWindow::showClassResults()
+{
+    if (!m_attempt.isLoaded() || m_attempt.gameFile || m_attempt.inProgress)
+        return;
+    if (!m_classResults)
+        m_classResults = std::make_unique<ClassResultsWindow>(m_state, this);
+    m_classResults->showResults(m_attempt.path, m_attempt.questionCount());
+    m_state.prompts->showModal(m_classResults.get());
+}
+
 // ---------------------------------------------------------------------------
 // Loading and closing
 
@@ -494,7 +515,7 @@ void McTestWindow::loadTest()
     const QString path =
         m_state.prompts->openFile(this, QStringLiteral("Open"),
                                   QStringLiteral("Multi-Choice Test Files (*.pdt);;Pondera Files (*.pdg)"),
-                                  m_state.folders.application);
+                                  m_state.folders.documents);
     if (path.isEmpty()) {
         m_attempt.CloseTest();
         return;

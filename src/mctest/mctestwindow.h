@@ -21,6 +21,7 @@ class SharedState;
 struct SharedDialogs;
 class GetName2Dialog;
 class FeedBackFormDialog;
+class ClassResultsWindow;
 
 // The picture frame of a question: stretched to the frame, or at its natural
 // size, centred along each axis where it is smaller than the frame and cut off
@@ -80,6 +81,8 @@ public:
     void openEditor();
     void exitApplication();
     void showAbout();
+    // File, "Class results…": every candidate's results at the loaded test.
+    void showClassResults();
 
     const TestAttempt &attempt() const { return m_attempt; }
     // The name and feedback windows, made when first needed.
@@ -119,6 +122,7 @@ public:
     QMenu *fileMenu = nullptr;
     QAction *loadAction = nullptr;
     QAction *closeAction = nullptr;
+    QAction *resultsAction = nullptr; // "Class results…"
     QAction *gamesAction = nullptr;
     QAction *exitAction = nullptr;
     QMenu *helpMenu = nullptr;
@@ -167,6 +171,7 @@ private:
     bool m_filling = false;
     std::unique_ptr<GetName2Dialog> m_getName2;
     std::unique_ptr<FeedBackFormDialog> m_feedback;
+    std::unique_ptr<ClassResultsWindow> m_classResults;
     std::function<void(QWidget *)> m_showGames;
     std::function<void(QWidget *)> m_showEditor;
 };

@@ -212,8 +212,13 @@ TestQuestion emptyTestQuestion()
 
 QString TestName(const QString &path)
 {
+    // Only a test or question file ending is taken off: a file named
+    // "algebra" is the test "algebra", not "alg".
     const QString file = QFileInfo(path).fileName();
-    return file.left(qMax<qsizetype>(0, file.size() - 4));
+    if (file.endsWith(QStringLiteral(".pdt"), Qt::CaseInsensitive) ||
+        file.endsWith(QStringLiteral(".pdg"), Qt::CaseInsensitive))
+        return file.left(file.size() - 4);
+    return file;
 }
 
 QString TestFolder(const QString &path)
@@ -470,6 +475,40 @@ TestAppendResult AppendTestFile(TestFile &test, const QString &path)
     test.questions.append(added);
     result.status = AppendStatus::Ok;
     result.appended = a;
+    return result;
+}
+
+AppendRead ReadQuestionsForAppend(const QString &path, int room)
+{
+    AppendRead result;
+    const auto bytes = readWholeFile(path, kMaxTestFileBytes);
+    if (!bytes)
+        return result;
+    ItemReader in(textcodec::decodeFile(*bytes));
+    TestFile other; // its options are read and ignored
+    const auto count = readHeader(in, other, std::numeric_limits<qint16>::max());
+    if (!count)
+        return result;
+    const int a = qMin(*count, qMax(0, room));
+    for (int k = 1; k <= a; ++k) {
+        const auto q = readQuestion(in);
+        if (!q)
+            return AppendRead{};
+        result.questions.append(*q);
+    }
+    const QString otherFolder = TestFolder(path);
+    const QString otherName = TestName(path);
+    for (int k = 1; k <= a; ++k) {
+        QByteArray picture;
+        if (result.questions[k - 1].hasPicture) {
+            const auto raw = readWholeFile(PicturePath(otherFolder, otherName, k), kMaxPictureBytes);
+            if (!raw || QImage::fromData(*raw).isNull())
+                return AppendRead{};
+            picture = *raw;
+        }
+        result.pictures.append(picture);
+    }
+    result.ok = true;
     return result;
 }
 

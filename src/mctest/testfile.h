@@ -139,6 +139,18 @@ struct TestAppendResult
 // file's options and font are ignored. On a failure the test is unchanged.
 TestAppendResult AppendTestFile(TestFile &test, const QString &path);
 
+// The questions that Insert File takes from another test file: its first
+// `room` records (fewer when it has fewer) and, for each that shows a
+// picture, the bytes of that picture file. ok is false when a record or a
+// picture cannot be read.
+struct AppendRead
+{
+    bool ok = false;
+    QList<TestQuestion> questions;
+    QList<QByteArray> pictures; // one per question; empty for none
+};
+AppendRead ReadQuestionsForAppend(const QString &path, int room);
+
 // Copies one picture file: an icon or a bitmap keeps its bytes, any other
 // picture Qt can read is written as a Windows bitmap. False when the source
 // cannot be read as a picture or the target cannot be written.

@@ -49,6 +49,18 @@ OpenResult invalid(QuestionBank &bank)
 
 } // namespace
 
+QString messages::cannotStoreCharacter(int k, const QString &character)
+{
+    return QStringLiteral(" Question %1 holds \"%2\", a character that a Pondera file cannot keep. ")
+        .arg(k)
+        .arg(character);
+}
+
+QString messages::cannotStoreFontName(const QString &name)
+{
+    return QStringLiteral(" The font name \"%1\" cannot be kept in a Pondera file. ").arg(name);
+}
+
 QString categoryName(Category category)
 {
     switch (category) {
@@ -178,6 +190,107 @@ WriteStatus WriteQuestionFile(const QString &path, const QList<GameQuestion> &qu
     if (file.write(*bytes) != bytes->size() || !file.commit())
         return WriteStatus::CannotWrite;
     return WriteStatus::Ok;
+}
+
+DisplayFont editorFileFont()
+{
+    DisplayFont font;
+    font.name = QStringLiteral("Comic Sans MS");
+    font.size = 16;
+    return font;
+}
+
+QuestionListRead ReadQuestionList(const QString &path, int room, const DisplayFont &defaults)
+{
+    const auto bytes = readWholeFile(path, kMaxQuestionFileBytes);
+    if (!bytes) {
+        QuestionListRead result;
+        result.font = defaults;
+        return result;
+    }
+    return ReadQuestionListBytes(*bytes, room, defaults);
+}
+
+QuestionListRead ReadQuestionListBytes(const QByteArray &bytes, int room, const DisplayFont &defaults)
+{
+    QuestionListRead result;
+    result.font = defaults;
+    auto fail = [&result](ListReadStatus status) {
+        result.status = status;
+        result.questions.clear();
+        return result;
+    };
+    if (bytes.size() > kMaxQuestionFileBytes)
+        return fail(ListReadStatus::CannotRead);
+
+    ItemReader reader(textcodec::decodeFile(bytes));
+    const auto n = reader.readNumber();
+    if (!n || *n < 0)
+        return fail(ListReadStatus::BadCount);
+    if (*n == 0)
+        return fail(ListReadStatus::NoQuestions);
+    if (*n > room)
+        return fail(ListReadStatus::TooMany);
+
+    result.questions.reserve(*n);
+    for (int k = 0; k < *n; ++k) {
+        // A record that is cut short is told apart from one that is wrong.
+        GameQuestion q;
+        std::array<QString *, 5> texts{&q.text, &q.answers[0], &q.answers[1], &q.answers[2], &q.answers[3]};
+        for (QString *text : texts) {
+            const auto item = reader.readText();
+            if (!item)
+                return fail(ListReadStatus::BreaksOff);
+            *text = UnescapeQuotes(*item);
+        }
+        if (reader.atEnd())
+            return fail(ListReadStatus::BreaksOff);
+        const auto c = reader.readNumber();
+        if (!c || *c < 1 || *c > 3)
+            return fail(ListReadStatus::Garbled);
+        q.category = static_cast<Category>(*c);
+        result.questions.append(q);
+    }
+
+    if (const auto name = reader.readText(); name && !name->trimmed().isEmpty())
+        result.font.name = *name;
+    if (const auto bold = reader.readNumber())
+        result.font.bold = *bold != 0;
+    if (const auto italic = reader.readNumber())
+        result.font.italic = *italic != 0;
+    if (const auto size = reader.readNumber(); size && *size > 0 && *size <= 500)
+        result.font.size = *size;
+    result.status = ListReadStatus::Ok;
+    return result;
+}
+
+QString FirstUnstorable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size())
+            return text.mid(i, 2);
+        if (c == u'\r' || c == u'\n' || c == QChar(kEscapedQuote) || !textcodec::fitsCp1252(QString(c)))
+            return QString(c);
+    }
+    return {};
+}
+
+int CountUnstorable(const QString &text)
+{
+    int n = 0;
+    for (QChar c : text)
+        if (c == u'\r' || c == u'\n' || c == QChar(kEscapedQuote) || !textcodec::fitsCp1252(QString(c)))
+            ++n;
+    return n;
+}
+
+bool FontNameFitsFile(const QString &name)
+{
+    // The name is a bare item: read up to a comma, without the blanks
+    // around it, and taken as a quoted text when it starts with a quote.
+    return !name.isEmpty() && name == name.trimmed() && !name.contains(u',') && !name.startsWith(u'"') &&
+           !name.contains(u'\r') && !name.contains(u'\n') && textcodec::fitsCp1252(name);
 }
 
 QString EscapeQuotes(const QString &text)

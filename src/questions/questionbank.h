@@ -55,6 +55,10 @@ inline const QString insufficientQuestions = QStringLiteral("     Insufficient q
 inline const QString notEnoughQuestions =
     QStringLiteral(" There are not enough questions \n to make a meaningful game.");
 inline const QString cannotWrite = QStringLiteral("  Can't write to drive !  ");
+// A text of question k, or the font name, holds a character that a question
+// file cannot give back.
+QString cannotStoreCharacter(int k, const QString &character);
+QString cannotStoreFontName(const QString &name);
 } // namespace messages
 
 enum class OpenStatus { Ok, Warning, Invalid };
@@ -92,6 +96,44 @@ WriteStatus WriteQuestionFile(const QString &path, const QList<GameQuestion> &qu
 // character that Windows-1252 cannot store.
 std::optional<QByteArray> FormatQuestionFile(const QList<GameQuestion> &questions,
                                              const DisplayFont &font);
+
+// How the editors' reader found a file.
+enum class ListReadStatus {
+    Ok,
+    CannotRead,  // no such file, or not a file this program could have written
+    BadCount,    // the count line is not a number, or below 0
+    NoQuestions, // the count line is 0
+    TooMany,     // more questions than the reader has room for
+    BreaksOff,   // the file ends inside a record
+    Garbled,     // a category outside 1 to 3, or a text where a number stands
+};
+
+// A whole game question file as the games editor holds it: every record in
+// file order, texts unescaped, and the font trailer.
+struct QuestionListRead
+{
+    ListReadStatus status = ListReadStatus::CannotRead;
+    QList<GameQuestion> questions; // empty unless the read succeeded
+    DisplayFont font;
+};
+
+// The font the games editor shows a file in when the file has no trailer.
+DisplayFont editorFileFont();
+
+// Reads a game question file for the games editor: at most `room` records
+// (the list's free slots), each item of the trailer that is missing keeping
+// its value in `defaults`. Nothing of a file that fails is returned.
+QuestionListRead ReadQuestionList(const QString &path, int room, const DisplayFont &defaults);
+QuestionListRead ReadQuestionListBytes(const QByteArray &bytes, int room, const DisplayFont &defaults);
+
+// The first character of a text that a question file cannot give back as it
+// was: one outside Windows-1252, a line break, or the character 165 (which
+// stands for a double quote in the file). Empty when there is none.
+QString FirstUnstorable(const QString &text);
+// How many characters of the text a question file cannot give back.
+int CountUnstorable(const QString &text);
+// True when a font name reads back whole from a file's trailer.
+bool FontNameFitsFile(const QString &name);
 
 QString EscapeQuotes(const QString &text);
 QString UnescapeQuotes(const QString &text);

@@ -1,6 +1,7 @@
 #include "questions/questionround.h"
 
 #include <algorithm>
+#include <vector>
 
 const std::array<GameSchedule, 5> GameSchedules = {{
     //  game                 medium difficult slots stored thresholds   conn.  check decision
@@ -65,6 +66,14 @@ bool guardForbids(int k, int L, int s, Category category, int count, const GameS
     return false;
 }
 
+// Forgets which questions of one category were asked.
+void clearCategory(UsedMarks &marks, Category category, int offset, int count)
+{
+    for (int p = offset + 1; p <= offset + count && p <= kMaxQuestions; ++p)
+        marks.used[static_cast<size_t>(p)] = false;
+    marks.counters[static_cast<size_t>(category) - 1] = 0;
+}
+
 } // namespace
 
 int DrawPosition(int L, const GameSchedule &schedule, const QuestionBank &bank, UsedMarks &marks,
@@ -88,28 +97,37 @@ int DrawPosition(int L, const GameSchedule &schedule, const QuestionBank &bank, 
         return !marks.isUsed(k) && !guardForbids(k, L, s, category, count, schedule, bank, history);
     };
 
-    int k = 0;
-    // Draw until a position is acceptable. At least one always is; should a
-    // scripted or broken generator keep missing it, take the first one.
-    for (int attempt = 0;; ++attempt) {
-        k = random.position(count) + offset;
-        k = std::clamp(k, offset + 1, offset + count);
-        if (acceptable(k))
-            break;
-        if (attempt >= 100000) {
-            for (k = offset + 1; k < offset + count && !acceptable(k); ++k) {}
-            break;
+    // One draw over the whole category; when it lands on a position that may
+    // not be asked, choose at random among those that may. Either way each
+    // allowed position is equally likely, and the draw always ends.
+    int k = std::clamp(random.position(count) + offset, offset + 1, offset + count);
+    if (!acceptable(k)) {
+        auto allowedPositions = [&](bool withGuard) {
+            std::vector<int> allowed;
+            for (int p = offset + 1; p <= offset + count; ++p)
+                if (withGuard ? acceptable(p) : !marks.isUsed(p))
+                    allowed.push_back(p);
+            return allowed;
+        };
+        std::vector<int> allowed = allowedPositions(true);
+        if (allowed.empty()) {
+            // Every unused question was asked earlier in this stage (a pass or
+            // a wrong answer draws again at the same count): start the
+            // category afresh.
+            clearCategory(marks, category, offset, count);
+            allowed = allowedPositions(true);
         }
+        if (allowed.empty()) // the guard forbids the whole category
+            allowed = allowedPositions(false);
+        const int n = static_cast<int>(allowed.size());
+        k = allowed[static_cast<size_t>(std::clamp(random.position(n), 1, n) - 1)];
     }
 
     if (k >= 1 && k <= kMaxQuestions) {
         marks.used[static_cast<size_t>(k)] = true;
         int &counter = marks.counters[static_cast<size_t>(category) - 1];
-        if (++counter >= count) {
-            for (int p = offset + 1; p <= offset + count && p <= kMaxQuestions; ++p)
-                marks.used[static_cast<size_t>(p)] = false;
-            counter = 0;
-        }
+        if (++counter >= count)
+            clearCategory(marks, category, offset, count);
     }
 
     const int slot = L - s; // 0-based

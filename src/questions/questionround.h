@@ -60,8 +60,11 @@ struct StageHistory
 
 // Draws the position of the next question for progress count L: in the
 // stage's category, not marked used, and not asked earlier in this stage while
-// the stage's repeat guard is on. Marks it used and records it in the stage
-// history. Returns 0 when the category is empty.
+// the stage's repeat guard is on, chosen at random among the positions that
+// qualify. When none does (a pass or a wrong answer draws again at the same
+// count), the category's used marks are cleared first, and if the guard still
+// forbids them all it is set aside for this draw. Marks it used and records
+// it in the stage history. Returns 0 when the category is empty.
 int DrawPosition(int L, const GameSchedule &schedule, const QuestionBank &bank, UsedMarks &marks,
                  StageHistory &history, Random &random);
 

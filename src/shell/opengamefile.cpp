@@ -23,7 +23,7 @@ QString gameFileFilter()
 bool OpenGameFile(SharedState &state, QWidget *owner)
 {
     const QString path =
-        state.prompts->openFile(owner, QStringLiteral("Open"), gameFileFilter(), state.folders.application);
+        state.prompts->openFile(owner, QStringLiteral("Open"), gameFileFilter(), state.folders.documents);
     if (path.isEmpty()) {
         settleOpenState(state);
         return state.gameFileOpen();

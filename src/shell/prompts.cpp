@@ -7,12 +7,15 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 void QtPrompts::message(QWidget *owner, const QString &text)
 {
     QApplication::beep();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pondera"), text, QMessageBox::Ok, owner);
-    box.setTextFormat(Qt::PlainText);
+    box.setTextFormat(Qt::PlainText); // a message may quote a name from a file
     box.exec();
 }
 
@@ -65,6 +68,25 @@ void QtPrompts::notice(QWidget *owner, const QString &title, const QString &text
     box.exec();
 }
 
+PromptAnswer QtPrompts::askYesNoCancel(QWidget *owner, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pondera"), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
+    box.setTextFormat(Qt::PlainText);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return PromptAnswer::Yes;
+    case QMessageBox::No: return PromptAnswer::No;
+    default: return PromptAnswer::Cancel;
+    }
+}
+
+PromptAnswer ScriptedPrompts::askYesNoCancel(QWidget *, const QString &text)
+{
+    messages << text;
+    log << QStringLiteral("ask: ") + text;
+    return yesNoCancelAnswers.isEmpty() ? PromptAnswer::Cancel : yesNoCancelAnswers.takeFirst();
+}
+
 void ScriptedPrompts::notice(QWidget *, const QString &title, const QString &text)
 {
     messages << text;
@@ -114,4 +136,60 @@ void ScriptedPrompts::showModal(QWidget *window)
     if (onModal)
         onModal(window);
     window->hide();
+}
+
+QtPrompts::QtPrompts() = default;
+QtPrompts::~QtPrompts() = default;
+
+QPrinter &QtPrompts::currentPrinter()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+bool QtPrompts::showPrinter(QWidget *owner, int flags)
+{
+    QPrinter &printer = currentPrinter();
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    // The system's own dialog has nothing to offer without a printer: the
+    // printout then goes to a PDF file of the user's choice. (Qt's dialog on
+    // other systems always offers a PDF file among its printers.)
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        const QString path = saveFile(owner, QStringLiteral("Print to PDF"), QStringLiteral("PDF files (*.pdf)"),
+                                      QString(), QStringLiteral("Printout.pdf"));
+        if (path.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    }
+#endif
+    QPrintDialog dialog(&printer, owner);
+    if (flags != 0)
+        dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions(flags));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+ScriptedPrompts::ScriptedPrompts() = default;
+ScriptedPrompts::~ScriptedPrompts() = default;
+
+QPrinter &ScriptedPrompts::currentPrinter()
+{
+    // A test's printer writes PDF files, never to a real printer.
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+    }
+    return *m_printer;
+}
+
+bool ScriptedPrompts::showPrinter(QWidget *, int)
+{
+    log << QStringLiteral("printer");
+    if (printerAnswers.isEmpty() || !printerAnswers.takeFirst())
+        return false;
+    if (onPrinter)
+        onPrinter(currentPrinter());
+    return true;
 }

@@ -5,8 +5,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+class QPrinter;
 class QWidget;
+
+// An answer to a box of Yes, No and Cancel.
+enum class PromptAnswer { Yes, No, Cancel };
 
 // Everything that stops the program to ask the user something: message boxes,
 // the file and font dialogs and modal windows. Windows never open these
@@ -37,6 +42,18 @@ public:
     // A modal box with a title of the caller's (possibly empty), the text and
     // one OK button, without a beep.
     virtual void notice(QWidget *owner, const QString &title, const QString &text) = 0;
+
+    // A box titled "Pondera" with a warning sign, the text and the buttons
+    // Yes, No and Cancel; closing it is Cancel.
+    virtual PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) = 0;
+    // The system print dialog owned by `owner`, preset with the current
+    // printer, with `flags` as its option bits (0: the dialog's defaults).
+    // True when the user confirmed it: the printer and the settings chosen
+    // there stay on the current printer for this and later printouts. False
+    // when the user cancelled it; the current printer is then as it was.
+    virtual bool showPrinter(QWidget *owner, int flags) = 0;
+    // The printer every printout of the run goes to.
+    virtual QPrinter &currentPrinter() = 0;
 };
 
 // The real prompts: Qt's dialogs.
@@ -52,6 +69,15 @@ public:
     void showModal(QWidget *window) override;
     void beep() override;
     void notice(QWidget *owner, const QString &title, const QString &text) override;
+    PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) override;
+    bool showPrinter(QWidget *owner, int flags) override;
+    QPrinter &currentPrinter() override;
+
+    QtPrompts();
+    ~QtPrompts() override;
+
+private:
+    std::unique_ptr<QPrinter> m_printer; // made when first needed
 };
 
 // Prompts for tests: answers come from scripts, and every request is logged.
@@ -67,12 +93,27 @@ public:
     void showModal(QWidget *window) override;
     void beep() override;
     void notice(QWidget *owner, const QString &title, const QString &text) override;
+    PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) override;
+    bool showPrinter(QWidget *owner, int flags) override;
+    QPrinter &currentPrinter() override;
+
+    ScriptedPrompts();
+    ~ScriptedPrompts() override;
 
     QStringList messages;        // the texts of the message boxes and notices, in order
     QStringList log;             // one line a request: "message: ...", "open: title|filter|folder", "modal: Name", "beep"
     QStringList fileAnswers;     // taken in order by openFile and saveFile; empty text = cancel
     QList<QFont> fontAnswers;    // taken in order by chooseFont; none left = cancel
+    QList<PromptAnswer> yesNoCancelAnswers; // taken in order by askYesNoCancel; none left = Cancel
     // Acts for the user on a modal window (clicks, typing) before it closes.
     std::function<void(QWidget *)> onModal;
     int beeps = 0; // beeps alone and beeps before a message
+    // Taken in order by showPrinter (logged as "printer"); none left = cancel.
+    QList<bool> printerAnswers;
+    // Acts for the user in the print dialog (chooses a printer, a PDF file, a
+    // page size) before it is confirmed.
+    std::function<void(QPrinter &)> onPrinter;
+
+private:
+    std::unique_ptr<QPrinter> m_printer; // made when first needed
 };

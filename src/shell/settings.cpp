@@ -14,13 +14,14 @@ AppFolders AppFolders::under(const QString &applicationFolder)
     QString app = QDir::toNativeSeparators(applicationFolder);
     if (!app.endsWith(sep))
         app += sep;
-    return {app, app + QStringLiteral("Sounds") + sep, app + QStringLiteral("Pictures") + sep,
-            app + QStringLiteral("Data") + sep};
+    const QString data = app + QStringLiteral("Data") + sep;
+    return {app, app + QStringLiteral("Sounds") + sep, app + QStringLiteral("Pictures") + sep, data, data,
+            app};
 }
 
 QString AppFolders::settingsFile() const
 {
-    return data + QStringLiteral("winpd.dat");
+    return config + QStringLiteral("winpd.dat");
 }
 
 bool ReadSettings(const QString &path, AppSettings &settings)

@@ -13,9 +13,15 @@ struct AppFolders
     QString sounds;
     QString pictures;
     QString data;
+    // The settings file's folder: the Data folder, or the user's configuration
+    // folder when the program's own folder cannot be written.
+    QString config;
+    // Where the open dialogs start: the application folder, or the user's own
+    // "Pondera" documents folder that holds a copy of the samples.
+    QString documents;
 
     // The folders under the given application folder (a separator is added
-    // when it does not end in one).
+    // when it does not end in one), everything beside the program.
     static AppFolders under(const QString &applicationFolder);
     QString settingsFile() const;
 };

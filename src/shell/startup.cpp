@@ -2,13 +2,10 @@
 
 #include "shell/sharedstate.h"
 
-#include <QDir>
-
-void PrepareStartup(SharedState &state, const QString &applicationFolder)
+void PrepareStartup(SharedState &state, const QString &applicationFolder, const UserLocations &user)
 {
-    state.folders = AppFolders::under(applicationFolder);
+    state.folders = prepareFolders(applicationFolder, user);
     state.resetDefaults();
-    QDir().mkpath(state.folders.data);
     if (!ReadSettings(state.folders.settingsFile(), state.settings))
         WriteSettings(state.folders.settingsFile(), state.settings);
 }

@@ -121,8 +121,19 @@ void AnswerArea::startAnswers()
     timerDisplay->start();
 }
 
+void AnswerArea::showQuestionAtFirstStep()
+{
+    m_questionStepDue = true;
+    timerDisplay->start();
+}
+
 void AnswerArea::onTimerDisplay()
 {
+    if (m_questionStepDue) {
+        m_questionStepDue = false;
+        placeCentred(questionBox, m_places.questionBar, m_round.current().text);
+        return;
+    }
     const int box = m_round.showNextAnswer();
     if (box < 0 || box >= 3)
         timerDisplay->stop();
@@ -168,6 +179,7 @@ void AnswerArea::showCorrect()
 void AnswerArea::clearQuestionArea()
 {
     timerDisplay->stop();
+    m_questionStepDue = false;
     m_round.clear();
     questionBox->clear();
     for (int i = 0; i < 4; ++i) {

@@ -54,6 +54,10 @@ public:
     // Starts the answers without placing the question again (for windows that
     // show the question at a display step of their own).
     void startAnswers();
+    // Starts the display with a step for the question: the question appears
+    // at the first tick of TimerDisplay and the answers at the four after it
+    // (the Snakes and Ladders question window).
+    void showQuestionAtFirstStep();
     // The player's pick; false when answers are not being accepted.
     bool chooseAnswer(int box);
     // An answer key; true when it chose a box.
@@ -101,4 +105,5 @@ private:
     QuestionRound &m_round;
     AnswerAreaPlaces m_places;
     QFont m_font;
+    bool m_questionStepDue = false;
 };

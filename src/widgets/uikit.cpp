@@ -126,36 +126,40 @@ void centreOnScreen(QWidget *window)
     window->move(frame.topLeft());
 }
 
+QPainterPath appIconMark(qreal side)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setBold(true);
+    font.setPixelSize(qMax(1, qRound(side * 3 / 4)));
+    QPainterPath mark;
+    mark.addText(0, 0, font, QStringLiteral("?"));
+    // Centred by the outline itself, so that the mark sits in the middle of
+    // the disc whatever the font's line spacing.
+    const QPointF centre = mark.boundingRect().center();
+    mark.translate(side / 2 - centre.x(), side / 2 - centre.y());
+    return mark;
+}
+
+QImage appIconImage(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colours::Red);
+    p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+    p.setBrush(colours::White);
+    p.drawPath(appIconMark(side));
+    p.end();
+    return image;
+}
+
 QIcon appIcon()
 {
-    // The question mark is drawn with strokes rather than a font, so that no
-    // font has to be found and loaded for the icon before the first window.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colours::Red);
-        p.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
-        p.scale(size, size);
-        // The hook: an arc from the upper left round to the bottom of its
-        // circle, then the stem down; the dot below.
-        const double r = 0.16;
-        QPainterPath hook;
-        hook.arcMoveTo(QRectF(0.5 - r, 0.36 - r, 2 * r, 2 * r), 160);
-        hook.arcTo(QRectF(0.5 - r, 0.36 - r, 2 * r, 2 * r), 160, -250);
-        hook.lineTo(0.5, 0.62);
-        p.setPen(QPen(colours::White, 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(hook);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colours::White);
-        p.drawEllipse(QPointF(0.5, 0.79), 0.07, 0.07);
-        p.end();
-        icon.addPixmap(pixmap);
-    }
+    for (int side : {16, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(appIconImage(side)));
     return icon;
 }
 

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QPainterPath>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -68,6 +70,10 @@ void handOver(QWidget *from, QWidget *to);
 
 // The program's icon: a red disc with a white question mark, drawn here.
 QIcon appIcon();
+// The icon at one size, and its question mark as an outline in a square of
+// that side (the installed icons, PNG and SVG, are made from these).
+QImage appIconImage(int side);
+QPainterPath appIconMark(qreal side);
 
 // Centres a window on the screen it will appear on.
 void centreOnScreen(QWidget *window);

@@ -2,6 +2,8 @@
 // Editor button, the ways to the games, and the hand-over between windows.
 #include "app/application.h"
 #include "games/millionaire/milloptions.h"
+#include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakeswindow.h"
 #include "shell/dialogs.h"
 #include "shell/helppages.h"
 #include "shell/menuwindow.h"
@@ -124,6 +126,7 @@ private Q_SLOTS:
     void panelStaysCentred();
     void looksAsLaidOut();
     void applicationStartsTheGamesHalf();
+    void applicationLeadsToSnakesAndLadders();
 };
 
 void TestMenu::openAndCloseTheFile()
@@ -131,13 +134,17 @@ void TestMenu::openAndCloseTheFile()
     Env env;
     QVERIFY(!env.menu.closeAction->isEnabled());
     const QString first = env.quiz("first.pdg", 6, 5, 7);
+    // Installed in a folder the user cannot write, the dialog starts in the
+    // user's own copy of the samples.
+    env.state.folders.documents =
+        QDir::toNativeSeparators(env.dir.filePath(QStringLiteral("Documents/Pondera/")));
 
     env.open(first);
     QVERIFY(env.state.bank.isOpen());
     QCOMPARE(env.state.bank.path, first);
     QCOMPARE(env.state.bank.questionCount, 18);
     QVERIFY(env.menu.closeAction->isEnabled());
-    QCOMPARE(env.prompts.log.first(), "open: Open|Pondera Files (*.pdg)|" + env.state.folders.application);
+    QCOMPARE(env.prompts.log.first(), "open: Open|Pondera Files (*.pdg)|" + env.state.folders.documents);
     QVERIFY(env.prompts.messages.isEmpty());
 
     // A cancelled dialog keeps the file that was open.
@@ -620,6 +627,37 @@ void TestMenu::applicationStartsTheGamesHalf()
         QVERIFY(!app.state().bank.isOpen());
         QVERIFY(!app.menuWindow().closeAction->isEnabled());
     }
+}
+
+// Snakes and Ladders: its button, picture and Options item lead to its
+// windows; Esc on the menu starts it; Menu in the game comes back.
+void TestMenu::applicationLeadsToSnakesAndLadders()
+{
+    QTemporaryDir dir;
+    const QString quiz = writeQuiz(dir.path(), "class quiz.pdg", 5, 6, 7);
+    Application app(dir.path());
+    ScriptedPrompts prompts;
+    app.state().prompts = &prompts;
+    app.state().twoPlayer.names = {QStringLiteral("Ann"), QStringLiteral("Bob")};
+    app.StartWithGameFile(quiz);
+    MenuWindow &menu = app.menuWindow();
+    QVERIFY(menu.selectButtons[MenuWindow::SnakesAndLadders]->isEnabled());
+    QVERIFY(menu.optionsActions[MenuWindow::SnakesAndLadders]->isEnabled());
+
+    menu.optionsActions[MenuWindow::SnakesAndLadders]->trigger();
+    QCOMPARE(prompts.log.last(), QStringLiteral("modal: SnakeOptions"));
+
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    SnakesWindow &game = app.snakesWindow();
+    QVERIFY(game.isVisible());
+    QVERIFY(!menu.isVisible());
+    QVERIFY(game.timer1->isActive());
+    fireTimer(&game, QStringLiteral("Timer1"));
+    QVERIFY(game.startButton->isEnabled());
+
+    game.menuButton->click();
+    QVERIFY(menu.isVisible());
+    QVERIFY(!game.isVisible());
 }
 
 QTEST_MAIN(TestMenu)

@@ -176,7 +176,8 @@ private Q_SLOTS:
         QStringList items;
         for (QAction *a : w.fileMenu->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(items, (QStringList{"Load test", "&Close test", "&Pondera Games", "-", "Exit"}));
+        QCOMPARE(items, (QStringList{"Load test", "&Close test", "Class results\u2026", "&Pondera Games", "-",
+                                     "Exit"}));
         QCOMPARE(w.helpMenu->actions().first()->text(), QStringLiteral("About Pondera"));
         QVERIFY(!w.closeAction->isEnabled());
         QVERIFY(!w.gamesAction->isEnabled()); // until the games menu is connected
@@ -192,10 +193,12 @@ private Q_SLOTS:
     {
         Env env;
         McTestWindow &w = env.runner;
+        env.state.folders.documents =
+            QDir::toNativeSeparators(env.dir.filePath(QStringLiteral("Documents/Pondera/")));
         env.load(env.write(everyKind()));
         QCOMPARE(env.prompts.log.first(),
                  "open: Open|Multi-Choice Test Files (*.pdt);;Pondera Files (*.pdg)|" +
-                     env.state.folders.application);
+                     env.state.folders.documents);
         QCOMPARE(w.fileNameBox->text(), QStringLiteral(" Maths"));
         QVERIFY(w.startButton->isEnabled());
         QVERIFY(w.closeAction->isEnabled());

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <random>
 #include <set>
 
 namespace {
@@ -120,6 +121,52 @@ private Q_SLOTS:
         QVERIFY(seen.size() <= 3);
     }
 
+    // Passes and wrong answers draw again at the same count. On a small
+    // category these sequences reach a state where every unused question was
+    // asked earlier in the stage: the draw must still end at once, in the
+    // category, and stay random.
+    void drawAgainAtTheSameCountAlwaysEnds_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("easy");
+        QTest::addColumn<QString>("answers"); // R right, W wrong, P pass
+        QTest::newRow("Connections") << int(GameKind::Connections) << 5 << "RRRWRW";
+        QTest::newRow("At the races") << int(GameKind::Races) << 5 << "WWRRRWW";
+        QTest::newRow("Vuz Ivu'v aze Zazid") << int(GameKind::Sky) << 8 << "RRRRRRRPP";
+    }
+
+    void drawAgainAtTheSameCountAlwaysEnds()
+    {
+        QFETCH(int, game);
+        QFETCH(int, easy);
+        QFETCH(QString, answers);
+        const QuestionBank bank = bankWith(easy, 5, 5);
+        const GameSchedule &s = scheduleFor(GameKind(game));
+        std::set<int> lastDraws;
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            std::mt19937 engine(seed);
+            QList<double> script;
+            for (int i = 0; i < 64; ++i)
+                script.append(std::uniform_real_distribution<double>(0.0, 1.0)(engine));
+            ScriptedRandom random(script);
+            UsedMarks marks;
+            StageHistory history(s.slotCount);
+            int L = 0;
+            int k = DrawPosition(L, s, bank, marks, history, random);
+            for (const QChar answer : answers) {
+                if (answer == u'R')
+                    ++L;
+                const int before = random.drawn();
+                k = DrawPosition(L, s, bank, marks, history, random);
+                QVERIFY2(random.drawn() - before <= 2, "the draw looped");
+                QVERIFY2(k >= 1 && k <= easy, qPrintable(QStringLiteral("seed %1: k=%2").arg(seed).arg(k)));
+            }
+            lastDraws.insert(k);
+        }
+        // Different random numbers give different questions at the end.
+        QVERIFY2(lastDraws.size() >= 3, qPrintable(QStringLiteral("%1 positions").arg(lastDraws.size())));
+    }
+
     void usedMarksCarryOverUntilTheCategoryIsUsedUp()
     {
         const QuestionBank bank = bankWith(8, 5, 5);
@@ -151,14 +198,16 @@ private Q_SLOTS:
         // Easy 1..5: r = 0.0 gives 1, 0.2 gives 2, 0.4 gives 3.
         const QuestionBank bank = bankWith(5, 5, 5);
         const GameSchedule &s = scheduleFor(GameKind::Millionaire);
-        ScriptedRandom random({0.0, 0.0, 0.2, 0.0, 0.2, 0.4});
+        // A miss costs one more number, which chooses among the allowed
+        // positions: 0.2 of {2, 3, 4, 5} is 2, then 0.2 of {3, 4, 5} is 3.
+        ScriptedRandom random({0.0, 0.0, 0.2, 0.0, 0.2});
         UsedMarks marks;
         StageHistory history(s.slotCount);
         QCOMPARE(DrawPosition(0, s, bank, marks, history, random), 1);
         QCOMPARE(DrawPosition(1, s, bank, marks, history, random), 2); // 1 is used
-        QCOMPARE(DrawPosition(2, s, bank, marks, history, random), 3);
+        QCOMPARE(DrawPosition(2, s, bank, marks, history, random), 3); // 1 and 2 are used
         QCOMPARE(history.positions, (std::vector<int>{1, 2, 3, 0}));
-        QCOMPARE(random.drawn(), 6);
+        QCOMPARE(random.drawn(), 5);
     }
 
     void connectionsDifficultGuard()
@@ -173,7 +222,8 @@ private Q_SLOTS:
         QCOMPARE(DrawPosition(10, s, bank, marks, history, random), 11);
         for (int L = 11; L <= 14; ++L) {
             ClearUsedMarks(marks); // only the guard can refuse 11 now
-            random.setValues({0.0, 0.05 * (L - 10)});
+            // 11 is refused; the second number takes the first allowed position.
+            random.setValues({0.0, 0.0});
             QCOMPARE(DrawPosition(L, s, bank, marks, history, random), 11 + L - 10);
         }
         // Only the first four questions of the stage are remembered.

@@ -108,13 +108,17 @@ private Q_SLOTS:
     void unwritableSettingsAreKeptForTheRun()
     {
         QTemporaryDir dir;
-        // A file where the Data folder should be: nothing can be written there.
+        // A file where the Data folder should be, and the user's own folders
+        // under that file too: the settings can be written nowhere.
         writeAll(dir.filePath(QStringLiteral("Data")), QByteArray("not a folder"));
+        const UserLocations nowhere{dir.filePath(QStringLiteral("Data/config")),
+                                    dir.filePath(QStringLiteral("Data/data")),
+                                    dir.filePath(QStringLiteral("Data/documents"))};
         ScriptedRandom random;
         RecordingSoundPlayer sound;
         SystemClock clock;
         SharedState state(random, sound, clock);
-        PrepareStartup(state, dir.path());
+        PrepareStartup(state, dir.path(), nowhere);
         QCOMPARE(state.settings, AppSettings{});
         state.settings.soundOn = 0;
         QVERIFY(!WriteSettings(state.folders.settingsFile(), state.settings));

@@ -1,0 +1,633 @@
+#include "games/races/raceswindow.h"
+
+#include "games/races/raceoptions.h"
+#include "games/races/racepictures.h"
+#include "shell/dialogs.h"
+#include "shell/helpwindows.h"
+#include "shell/opengamefile.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "shell/twoplayer.h"
+#include "widgets/animatedpicture.h"
+#include "widgets/gifdecoder.h"
+#include "widgets/uikit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace racetrack;
+
+namespace {
+
+const QString Verdana = QStringLiteral("Verdana");
+const QColor Grey(192, 192, 192);
+
+// The tops of the two horses' lanes, in twips within the track.
+constexpr std::array<int, 2> kHorseTops = {1680, 3000};
+constexpr int kLineTop = 1320;
+constexpr int kSignTop = 135;
+
+// The first frame of a GIF picture, or nothing when the file is missing or
+// is not a picture the program can read.
+QPixmap readStillPicture(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > (16 << 20))
+        return {};
+    const auto picture = ReadGif(file.readAll());
+    if (!picture)
+        return {};
+    const std::vector<QImage> frames = ComposeGifFrames(*picture);
+    return frames.empty() ? QPixmap() : QPixmap::fromImage(frames.front());
+}
+
+void run(QTimer *timer, bool on)
+{
+    if (on && !timer->isActive())
+        timer->start();
+    else if (!on && timer->isActive())
+        timer->stop();
+}
+
+} // namespace
+
+AnswerAreaPlaces RacesWindow::answerPlaces()
+{
+    AnswerAreaPlaces p;
+    p.questionLeft = QRect(1080, 6720, 660, 660);
+    p.questionRight = QRect(16440, 6720, 660, 660);
+    p.questionBar = QRect(1440, 6720, 15315, 660);
+    p.questionBox = QRect(1680, 6810, 14940, 465);
+    const int lefts[4] = {1200, 9120, 1200, 9120};
+    const int bars[4] = {1560, 9480, 1560, 9480};
+    const int rights[4] = {8280, 16200, 8280, 16200};
+    const int letters[4] = {1440, 9360, 1440, 9360};
+    const int boxes[4] = {2040, 9960, 2040, 9960};
+    const int boxTops[4] = {8130, 8130, 9430, 9430};
+    for (size_t i = 0; i < 4; ++i) {
+        const int top = i < 2 ? 8040 : 9360;
+        p.leftCurve[i] = QRect(lefts[i], top, 660, 660);
+        p.rightCurve[i] = QRect(rights[i], top, 660, 660);
+        p.bar[i] = QRect(bars[i], top, 7050, 660);
+        p.letterbox[i] = QRect(letters[i], top + 105, 405, 405);
+        p.answerBox[i] = QRect(boxes[i], boxTops[i], 6420, 465);
+    }
+    p.letterFont = pointFont(Verdana, 15.75, true);
+    p.letterColour = colours::Navy;
+    return p;
+}
+
+RacesWindow::RacesWindow(SharedState &state, SharedDialogs &dialogs, RaceOptionsDialog &options,
+                         QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_options(options), m_game(state)
+{
+    setObjectName(QStringLiteral("Races"));
+    setWindowTitle(QStringLiteral("At the races"));
+    resize(tw(18000), tw(13155));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setBackground(client, Grey);
+    setCentralWidget(client);
+    background = new QWidget(client);
+    background->setObjectName(QStringLiteral("Background"));
+    background->resize(tw(18000), tw(13155));
+    setBackground(background, Grey);
+    // The play area takes the focus while a side is named, so that keys
+    // typed then reach no button.
+    background->setFocusPolicy(Qt::ClickFocus);
+
+    buildTrack();
+
+    colourMarker = new QWidget(background);
+    colourMarker->setObjectName(QStringLiteral("ColourMarker"));
+    placeTw(colourMarker, 5880, 5640, 615, 495);
+    colourMarker->hide();
+    label1 = new QLabel(QStringLiteral("A to play"), background);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setTextFormat(Qt::PlainText);
+    label1->setFont(pointFont(Verdana, 18));
+    setTextColour(label1, colours::Black);
+    label1->move(tw(6720), tw(5640));
+    label1->adjustSize();
+    label1->hide();
+
+    answerArea = new AnswerArea(background, this, answerPlaces(), m_game.round());
+    answerArea->chooser = [this](int box) { return m_game.choose(box); };
+    connect(answerArea, &AnswerArea::answersShown, this, [this] { onAnswersShown(); });
+    connect(answerArea, &AnswerArea::answerChosen, this, [this] { onAnswerChosen(); });
+
+    buildButtons();
+    buildMenus();
+
+    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
+    timerAsk = makeTimer(this, "TimerAsk", 1500, [this] { onTimerAsk(); });
+    timerCheck = makeTimer(this, "TimerCheck", 1800, [this] { onTimerCheck(); });
+    timerMoveHorse[0] = makeTimer(this, "TimerMoveHorse(0)", 100, [this] { onTimerMoveHorse(0); });
+    timerMoveHorse[1] = makeTimer(this, "TimerMoveHorse(1)", 100, [this] { onTimerMoveHorse(1); });
+    timerMoveHorse2 = makeTimer(this, "TimerMoveHorse2", 450, [this] { onTimerMoveHorse2(); });
+    timerMoveFence = makeTimer(this, "TimerMoveFence", 20, [this] { onTimerMoveFence(); });
+    timerMoveStart = makeTimer(this, "TimerMoveStart", 20, [this] { onTimerMoveStart(); });
+    // The crowd's first use sets its period.
+    timerCrowd = makeTimer(this, "TimerCrowd", 2000, [this] { onTimerCrowd(); });
+    timerEnd = makeTimer(this, "TimerEnd", 20, [this] { onTimerEnd(); });
+    timerWinGame = makeTimer(this, "TimerWinGame", 3500, [this] { onTimerWinGame(); });
+
+    // The window sees every key before its controls (the menus keep theirs)
+    // while key preview is on.
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        if (child->window() == this && !qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
+            child->installEventFilter(this);
+
+    centrePanel(client, background);
+    showTrack();
+}
+
+RacesWindow::~RacesWindow() = default;
+
+// ---------------------------------------------------------------------------
+// Building
+
+void RacesWindow::buildTrack()
+{
+    track = new QWidget(background);
+    track->setObjectName(QStringLiteral("Picture1"));
+    placeTw(track, 240, 120, 17295, 4815);
+    setBackground(track, kTrackGreen);
+
+    // Made back to front: the fence, the lines and the sign, then the
+    // running horses and the still ones over them.
+    fence = new QLabel(track);
+    fence->setObjectName(QStringLiteral("Fence"));
+    placeTw(fence, 0, 0, 43770, 1350);
+    fence->setPixmap(QPixmap::fromImage(FenceStrip(fence->size(), tw(-kFenceWrap))));
+    fence->setAttribute(Qt::WA_OpaquePaintEvent);
+
+    startLine = new QWidget(track);
+    startLine->setObjectName(QStringLiteral("StartLine"));
+    placeTw(startLine, kStartLine, kLineTop, 60, 3495);
+    setBackground(startLine, colours::White);
+
+    finishLine = new QWidget(track);
+    finishLine->setObjectName(QStringLiteral("FinishLine"));
+    placeTw(finishLine, 16185, kLineTop, 90, 3495);
+    setBackground(finishLine, colours::White);
+    finishLine->hide();
+
+    finishSign = new QLabel(track);
+    finishSign->setObjectName(QStringLiteral("FinishSign"));
+    placeTw(finishSign, kFinishSignAtRest, kSignTop, 690, 1290);
+    finishSign->setPixmap(QPixmap::fromImage(FinishSign(finishSign->size())));
+    finishSign->hide();
+
+    for (size_t i = 0; i < 2; ++i) {
+        auto *running = new AnimatedPicture(track);
+        running->setObjectName(QStringLiteral("HorseRun(%1)").arg(i));
+        if (i == 1)
+            running->setStretch(3);
+        placeTw(running, 0, kHorseTops[i], 2700, 1320);
+        running->hide();
+        horseRun[i] = running;
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        auto *still = new QLabel(track);
+        still->setObjectName(QStringLiteral("HorseStop(%1)").arg(i));
+        placeTw(still, 0, kHorseTops[i], 2700, 1320);
+        still->hide();
+        horseStop[i] = still;
+    }
+}
+
+void RacesWindow::buildButtons()
+{
+    auto make = [this](const char *name, const char *text, int left) {
+        auto *button = new QPushButton(QString::fromLatin1(text), background);
+        button->setObjectName(QString::fromLatin1(name));
+        placeTw(button, left, 11040, 1575, 615);
+        button->setFont(pointFont(Verdana, 14.25));
+        QPalette p = button->palette();
+        p.setColor(QPalette::Button, colours::Teal);
+        button->setPalette(p);
+        button->setAutoDefault(false);
+        return button;
+    };
+    menuButton = make("Command4", "Menu", 6000);
+    nextButton = make("Command3", "Next", 8280);
+    nextButton->hide();
+    startButton = make("Command1", "Start", 10560);
+    stopButton = make("Command2", "Stop", 10560);
+    stopButton->hide();
+    connect(menuButton, &QPushButton::clicked, this, [this] { clickMenu(); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { clickNext(); });
+    connect(startButton, &QPushButton::clicked, this, [this] { clickStart(); });
+    connect(stopButton, &QPushButton::clicked, this, [this] { clickStop(); });
+}
+
+void RacesWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    openFileAction = file->addAction(QStringLiteral("&Open file"), this, [this] { openFile(); });
+    openFileAction->setObjectName(QStringLiteral("mnuOpen"));
+    closeFileAction = file->addAction(QStringLiteral("&Close file"), this, [this] { closeFile(); });
+    closeFileAction->setObjectName(QStringLiteral("mnuClose"));
+    closeFileAction->setEnabled(false);
+    file->addSeparator();
+    menuAction = file->addAction(QStringLiteral("&Menu"), this, [this] { clickMenu(); });
+    menuAction->setObjectName(QStringLiteral("mnuMenu"));
+    exitAction = file->addAction(QStringLiteral("&Exit"), this, [] { QApplication::quit(); });
+    exitAction->setObjectName(QStringLiteral("mnuExit"));
+
+    optionsAction = menuBar()->addAction(QStringLiteral("Settings"));
+    optionsAction->setObjectName(QStringLiteral("mnuOptions"));
+    connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
+
+    addGamesHelpMenu(menuBar(), m_dialogs.help, this);
+}
+
+// ---------------------------------------------------------------------------
+// Showing what the race holds
+
+void RacesWindow::showTrack()
+{
+    const bool file = m_state.gameFileOpen();
+    fence->move(tw(m_game.fenceLeft()), 0);
+    startLine->move(tw(m_game.startLineLeft()), tw(kLineTop));
+    startLine->setVisible(file);
+    finishLine->move(tw(m_game.finishLineLeft()), tw(kLineTop));
+    finishSign->move(tw(m_game.finishSignLeft()), tw(kSignTop));
+    finishLine->setVisible(m_game.finishShown());
+    finishSign->setVisible(m_game.finishShown());
+    // Between races the still horses stand over the running ones, which
+    // are then not drawn at all; during a race the running horses show
+    // until they have run out past the finish line.
+    const bool still = file && !m_game.racing();
+    const bool running = file && m_game.horsesRunning();
+    for (size_t i = 0; i < 2; ++i) {
+        const QPoint at(tw(m_game.horseLeft(static_cast<int>(i))), tw(kHorseTops[i]));
+        horseRun[i]->move(at);
+        horseStop[i]->move(at);
+        horseStop[i]->setVisible(still);
+        horseRun[i]->setVisible(running);
+    }
+}
+
+void RacesWindow::runTimers()
+{
+    run(timerMoveFence, m_game.fenceMoving());
+    run(timerMoveStart, m_game.startLineMoving());
+    run(timerMoveHorse2, m_game.creeping());
+    run(timerMoveHorse[0], m_game.gallopingHorse() == 0);
+    run(timerMoveHorse[1], m_game.gallopingHorse() == 1);
+    run(timerEnd, m_game.runningOut());
+    run(timerCrowd, m_game.crowdCheering());
+    run(timerWinGame, m_game.winDue());
+}
+
+void RacesWindow::loadHorsePictures()
+{
+    for (size_t i = 0; i < 2; ++i) {
+        const QString colour = QString::number(SideColourIndex(m_state.settings, int(i) + 1));
+        // A picture that cannot be loaded leaves its horse blank.
+        horseRun[i]->LoadGifFile(m_state.folders.pictures + QStringLiteral("Racehorse") + colour +
+                                 QStringLiteral(".gif"));
+        horseStop[i]->setPixmap(readStillPicture(m_state.folders.pictures + QStringLiteral("Horse") + colour +
+                                                 QStringLiteral(".gif")));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Entry, stop and the file
+
+void RacesWindow::startTimer1()
+{
+    timer1->start();
+}
+
+void RacesWindow::onTimer1()
+{
+    timer1->stop();
+    m_game.round().stopAccepting();
+    startButton->show();
+    stopButton->hide();
+    nextButton->hide();
+    optionsAction->setEnabled(true);
+    label1->hide();
+    const auto namesMissing = [this] {
+        return m_state.twoPlayer.names[0].isEmpty() || m_state.twoPlayer.names[1].isEmpty();
+    };
+    if (namesMissing()) {
+        m_options.prepare(this);
+        m_state.prompts->showModal(&m_options);
+    }
+    loadHorsePictures();
+    colourMarker->hide();
+    if (namesMissing()) {
+        if (showMenu)
+            showMenu(this);
+        return;
+    }
+    if (!m_state.gameFileOpen()) {
+        startButton->hide();
+        startButton->setEnabled(false);
+        closeFileAction->setEnabled(false);
+        showTrack();
+        runOpenGameFile();
+        if (m_state.gameFileOpen()) {
+            startButton->show();
+            startButton->setEnabled(true);
+            closeFileAction->setEnabled(true);
+        }
+    } else {
+        startButton->show();
+        startButton->setEnabled(true);
+        closeFileAction->setEnabled(true);
+    }
+    showTrack();
+    runTimers();
+    if (!startButton->isHidden() && startButton->isEnabled())
+        startButton->setFocus();
+}
+
+void RacesWindow::stopRace()
+{
+    answerArea->timerDisplay->stop();
+    timerCheck->stop();
+    timerAsk->stop();
+    m_game.stop();
+    optionsAction->setEnabled(true);
+    startButton->setEnabled(true);
+    answerArea->clearQuestionArea();
+    startButton->show();
+    stopButton->hide();
+    nextButton->hide();
+    label1->hide();
+    colourMarker->hide();
+    m_keyPreview = true;
+    showTrack();
+    runTimers();
+}
+
+void RacesWindow::runOpenGameFile()
+{
+    OpenGameFile(m_state, this);
+}
+
+void RacesWindow::openFile()
+{
+    stopRace();
+    startButton->setEnabled(false);
+    closeFileAction->setEnabled(false);
+    stopButton->hide();
+    runOpenGameFile();
+    const bool open = m_state.gameFileOpen();
+    startButton->setEnabled(open);
+    closeFileAction->setEnabled(open);
+    showTrack();
+    if (open)
+        startButton->setFocus();
+}
+
+void RacesWindow::closeFile()
+{
+    m_state.closeGameFile();
+    stopRace();
+    closeFileAction->setEnabled(false);
+    startButton->setEnabled(false);
+    stopButton->hide();
+    showTrack();
+}
+
+void RacesWindow::clickMenu()
+{
+    answerArea->clearQuestionArea();
+    stopRace();
+    if (showMenu)
+        showMenu(this);
+}
+
+void RacesWindow::showOptions()
+{
+    if (m_game.racing())
+        return;
+    for (AnimatedPicture *horse : horseRun)
+        horse->hide();
+    m_options.prepare(this);
+    m_state.prompts->showModal(&m_options);
+    loadHorsePictures();
+    showTrack();
+}
+
+void RacesWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QApplication::quit();
+}
+
+void RacesWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (centralWidget())
+        centrePanel(centralWidget(), background);
+}
+
+// ---------------------------------------------------------------------------
+// A race
+
+void RacesWindow::askFailed()
+{
+    // The file could not be read again: it is closed, as an open that fails.
+    m_state.prompts->message(this, messages::invalidFile);
+    closeFile();
+}
+
+void RacesWindow::clickStart()
+{
+    if (startButton->isHidden() || !startButton->isEnabled())
+        return;
+    if (!m_game.start())
+        return;
+    startButton->hide();
+    stopButton->show();
+    optionsAction->setEnabled(false);
+    answerArea->clearQuestionArea();
+    answerArea->setDisplayFont(m_state.bank.font);
+    timerCrowd->setInterval(16500);
+    background->setFocus();
+    showTrack();
+    runTimers();
+    announce();
+}
+
+void RacesWindow::clickStop()
+{
+    stopRace();
+    startButton->setFocus();
+}
+
+void RacesWindow::announce()
+{
+    const int side = m_game.side();
+    setBackground(colourMarker, SideColour(m_state.settings, side));
+    colourMarker->show();
+    label1->setText(QStringLiteral("A question for ") + m_game.name(side) + u'.');
+    label1->adjustSize();
+    label1->show();
+    // Until the answers are accepted, keys go to the control with the focus.
+    m_keyPreview = false;
+    timerAsk->start();
+}
+
+void RacesWindow::onTimerAsk()
+{
+    timerAsk->stop();
+    if (m_game.phase() != RacePhase::Announcing)
+        return;
+    if (!m_game.ask()) {
+        askFailed();
+        return;
+    }
+    answerArea->showQuestion();
+}
+
+void RacesWindow::onAnswersShown()
+{
+    m_keyPreview = true;
+}
+
+void RacesWindow::onAnswerChosen()
+{
+    timerCheck->start();
+}
+
+void RacesWindow::onTimerCheck()
+{
+    timerCheck->stop();
+    if (m_game.phase() != RacePhase::Checking)
+        return;
+    answerArea->showCorrect();
+    if (m_game.confirm() == RaceStep::Next)
+        nextButton->show();
+    runTimers();
+}
+
+void RacesWindow::clickNext()
+{
+    if (nextButton->isHidden() || !nextButton->isEnabled())
+        return;
+    nextButton->hide();
+    answerArea->clearQuestionArea();
+    background->setFocus();
+    if (m_game.next())
+        announce();
+}
+
+void RacesWindow::onTimerMoveHorse(int horse)
+{
+    timerMoveHorse[static_cast<size_t>(horse)]->stop();
+    if (m_game.gallopingHorse() == horse) {
+        const RaceStep step = m_game.gallopTick();
+        if (step == RaceStep::Announce || step == RaceStep::Win)
+            label1->hide();
+        if (step == RaceStep::Announce) {
+            answerArea->clearQuestionArea();
+            announce();
+        }
+    }
+    showTrack();
+    runTimers();
+}
+
+void RacesWindow::onTimerMoveHorse2()
+{
+    timerMoveHorse2->stop();
+    m_game.creepTick();
+    showTrack();
+    runTimers();
+}
+
+void RacesWindow::onTimerMoveFence()
+{
+    timerMoveFence->stop();
+    m_game.fenceTick();
+    fence->move(tw(m_game.fenceLeft()), 0);
+    runTimers();
+}
+
+void RacesWindow::onTimerMoveStart()
+{
+    timerMoveStart->stop();
+    m_game.startLineTick();
+    startLine->move(tw(m_game.startLineLeft()), tw(kLineTop));
+    runTimers();
+}
+
+void RacesWindow::onTimerCrowd()
+{
+    timerCrowd->stop();
+    m_game.crowdTick();
+    runTimers();
+}
+
+void RacesWindow::onTimerEnd()
+{
+    timerEnd->stop();
+    m_game.runOutTick();
+    showTrack();
+    runTimers();
+}
+
+void RacesWindow::onTimerWinGame()
+{
+    timerWinGame->stop();
+    const QString text = m_game.winGame();
+    if (text.isEmpty())
+        return;
+    m_dialogs.winGame.setResult(text);
+    m_state.prompts->showModal(&m_dialogs.winGame);
+    // The run-out may still be going on behind the window; the race ends now.
+    stopRace();
+    if (!startButton->isHidden() && startButton->isEnabled())
+        startButton->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Keys
+
+void RacesWindow::pressKey(int keyCode)
+{
+    if (keyCode == 13 || keyCode == 32) {
+        if (!nextButton->isHidden() && nextButton->isEnabled())
+            clickNext();
+        else if (!startButton->isHidden() && startButton->isEnabled())
+            clickStart();
+        return;
+    }
+    answerArea->answerKey(keyCode);
+}
+
+bool RacesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_keyPreview && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            int code = 0;
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                code = 13;
+            else if (!key->text().isEmpty())
+                code = key->text().at(0).unicode();
+            if (code > 0)
+                pressKey(code);
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "games/races/racegame.h"
+#include "widgets/answerarea.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class AnimatedPicture;
+class QAction;
+class QLabel;
+class QPushButton;
+class QTimer;
+class RaceOptionsDialog;
+class SharedState;
+struct SharedDialogs;
+
+// The window "Races" (At the races): the track with its fence, start and
+// finish lines and the two horses, the side to answer, the question area and
+// the buttons. Every event calls one operation of RaceGame and the window
+// shows what the race holds.
+//
+// Timers, by name: Timer1 (the show sequence), TimerAsk (from naming a side
+// to its question), TimerDisplay (the answers appearing), TimerCheck (the
+// check delay), TimerMoveHorse(0) and (1) (a gallop), TimerMoveHorse2 (the
+// creep), TimerMoveFence, TimerMoveStart, TimerCrowd, TimerEnd (the run-out)
+// and TimerWinGame (the win window). The moving ones run exactly while the
+// race says their motion goes on; each handler stops its timer, moves the
+// race a tick, and starts it again if the motion is not over.
+class RacesWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Where the question area stands in this game.
+    static AnswerAreaPlaces answerPlaces();
+
+    RacesWindow(SharedState &state, SharedDialogs &dialogs, RaceOptionsDialog &options,
+                QWidget *parent = nullptr);
+    ~RacesWindow() override;
+
+    RaceGame &game() { return m_game; }
+
+    // Back to the games menu: receives this window, for the menu to take its
+    // place. Left empty, "Menu" only stops the race.
+    std::function<void(QWidget *)> showMenu;
+
+    // The start-up timer: the games menu starts it when it shows the window.
+    void startTimer1();
+
+    // The controls, by their names in the window.
+    QWidget *background = nullptr;               // Background
+    QWidget *track = nullptr;                    // Picture1
+    QLabel *fence = nullptr;                     // Fence
+    QWidget *startLine = nullptr;                // StartLine
+    QWidget *finishLine = nullptr;               // FinishLine
+    QLabel *finishSign = nullptr;                // FinishSign
+    std::array<AnimatedPicture *, 2> horseRun{}; // HorseRun(i)
+    std::array<QLabel *, 2> horseStop{};         // HorseStop(i)
+    QWidget *colourMarker = nullptr;             // ColourMarker
+    QLabel *label1 = nullptr;                    // Label1
+    AnswerArea *answerArea = nullptr;
+    QPushButton *menuButton = nullptr;  // Command4
+    QPushButton *nextButton = nullptr;  // Command3
+    QPushButton *startButton = nullptr; // Command1
+    QPushButton *stopButton = nullptr;  // Command2
+    QAction *openFileAction = nullptr;  // mnuOpen
+    QAction *closeFileAction = nullptr; // mnuClose
+    QAction *menuAction = nullptr;      // mnuMenu
+    QAction *exitAction = nullptr;      // mnuExit
+    QAction *optionsAction = nullptr;   // mnuOptions, "Settings"
+    QTimer *timer1 = nullptr;
+    QTimer *timerAsk = nullptr;
+    QTimer *timerCheck = nullptr;
+    std::array<QTimer *, 2> timerMoveHorse{};
+    QTimer *timerMoveHorse2 = nullptr;
+    QTimer *timerMoveFence = nullptr;
+    QTimer *timerMoveStart = nullptr;
+    QTimer *timerCrowd = nullptr;
+    QTimer *timerEnd = nullptr;
+    QTimer *timerWinGame = nullptr;
+
+    // Events, as the user causes them.
+    void clickStart();
+    void clickStop();
+    void clickNext();
+    void clickMenu();
+    void openFile();
+    void closeFile();
+    void showOptions();
+    // A key, as the window sees it before its controls: Enter (13) and Space
+    // (32) press Next or Start, "a" to "d" choose an answer.
+    void pressKey(int keyCode);
+    // Whether the window sees keys before its controls: not from the moment a
+    // side is named until its answers are accepted.
+    bool seesKeysFirst() const { return m_keyPreview; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildTrack();
+    void buildButtons();
+    void buildMenus();
+
+    void onTimer1();
+    void onTimerAsk();
+    void onAnswersShown();
+    void onAnswerChosen();
+    void onTimerCheck();
+    void onTimerMoveHorse(int horse);
+    void onTimerMoveHorse2();
+    void onTimerMoveFence();
+    void onTimerMoveStart();
+    void onTimerCrowd();
+    void onTimerEnd();
+    void onTimerWinGame();
+
+    void announce();
+    void stopRace();
+    void askFailed();
+    void runOpenGameFile();
+    void loadHorsePictures();
+    // Places everything on the track where the race has it, and shows what
+    // is to be seen.
+    void showTrack();
+    // Runs each moving timer exactly while the race says its motion goes on.
+    void runTimers();
+
+    SharedState &m_state;
+    SharedDialogs &m_dialogs;
+    RaceOptionsDialog &m_options;
+    RaceGame m_game;
+    bool m_keyPreview = true;
+};

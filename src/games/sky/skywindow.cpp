@@ -1,0 +1,564 @@
+#include "games/sky/skywindow.h"
+
+#include "games/sky/skyoptions.h"
+#include "games/sky/skypictures.h"
+#include "shell/dialogs.h"
+#include "shell/helpwindows.h"
+#include "shell/opengamefile.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "widgets/answerarea.h"
+#include "widgets/shape.h"
+#include "widgets/uikit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString Verdana = QStringLiteral("Verdana");
+const QColor Maroon(128, 0, 0);
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                  int height, double points)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    placeTw(label, left, top, width, height);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(pointFont(Verdana, points));
+    setBackground(label, colours::Cream);
+    setTextColour(label, colours::Black);
+    return label;
+}
+
+} // namespace
+
+AnswerAreaPlaces SkyWindow::answerPlaces()
+{
+    AnswerAreaPlaces p;
+    p.questionLeft = QRect(1080, 5280, 660, 660);
+    p.questionRight = QRect(16320, 5280, 660, 660);
+    p.questionBar = QRect(1320, 5280, 15315, 660);
+    p.questionBox = QRect(1440, 5390, 15060, 465);
+    const int lefts[4] = {1080, 9120, 1080, 9120};
+    const int rights[4] = {7800, 15960, 7800, 15960};
+    const int bars[4] = {1320, 9480, 1320, 9480};
+    const QPoint letters[4] = {{1320, 7053}, {9360, 7065}, {1320, 8625}, {9360, 8625}};
+    const QPoint boxes[4] = {{1680, 7050}, {9840, 7050}, {1680, 8610}, {9840, 8610}};
+    for (size_t i = 0; i < 4; ++i) {
+        const int top = i < 2 ? 6960 : 8520;
+        p.leftCurve[i] = QRect(lefts[i], top, 660, 660);
+        p.rightCurve[i] = QRect(rights[i], top, 660, 660);
+        p.bar[i] = QRect(bars[i], top, 6810, 660);
+        p.letterbox[i] = QRect(letters[i], QSize(405, 405));
+        p.answerBox[i] = QRect(boxes[i], QSize(6420, 465));
+    }
+    p.letterFont = pointFont(Verdana, 15.75, true);
+    p.letterColour = colours::Navy;
+    return p;
+}
+
+SkyWindow::SkyWindow(SharedState &state, SharedDialogs &dialogs, SkyOptionsDialog &options, QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_options(options), m_game(state)
+{
+    setObjectName(QStringLiteral("Sky"));
+    setWindowTitle(QStringLiteral("Vuz Ivu'v aze Zazid"));
+    resize(tw(18000), tw(13155));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setBackground(client, Maroon);
+    setCentralWidget(client);
+    background = new QWidget(client);
+    background->setObjectName(QStringLiteral("Background"));
+    background->resize(tw(18000), tw(13155));
+    background->setFocusPolicy(Qt::StrongFocus);
+    setBackground(background, Maroon);
+
+    answerArea = new AnswerArea(background, this, answerPlaces(), m_game.round());
+    answerArea->chooser = [this](int box) { return m_game.choose(box); };
+    connect(answerArea, &AnswerArea::answersShown, this, [this] { onAnswersShown(); });
+    connect(answerArea, &AnswerArea::answerChosen, this, [this] { onAnswerChosen(); });
+
+    buildPasses();
+    buildClock();
+    buildWonPanel();
+    buildScoreboard();
+    buildButtons();
+    buildMenus();
+
+    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
+    timerCheck = makeTimer(this, "TimerCheck", 1200, [this] { onTimerCheck(); });
+    timerCheck2 = makeTimer(this, "TimerCheck2", 1000, [this] { onTimerCheck2(); });
+    timerPass = makeTimer(this, "TimerPass", 1000, [this] { onTimerPass(); });
+    timerTime = makeTimer(this, "TimerTime", 50, [this] { onTimerTime(); });
+    timerEnd = makeTimer(this, "TimerEnd", 1000, [this] { onTimerEnd(); });
+
+    // The window sees every key before its controls (the menus keep theirs).
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        if (child->window() == this && !qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
+            child->installEventFilter(this);
+
+    centrePanel(client, background);
+    enterEntryState();
+}
+
+SkyWindow::~SkyWindow() = default;
+
+// ---------------------------------------------------------------------------
+// Building
+
+void SkyWindow::buildPasses()
+{
+    const int labelTops[kSkyMaxPasses] = {810, 1530, 2230, 2970, 3720};
+    const int shapeTops[kSkyMaxPasses] = {720, 1440, 2160, 2880, 3600};
+    for (int i = 0; i < kSkyMaxPasses; ++i) {
+        const auto k = static_cast<size_t>(i);
+        auto *shape = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle, colours::Cream, background);
+        shape->setObjectName(QStringLiteral("PassShape(%1)").arg(i + 1));
+        placeTw(shape, 13680, shapeTops[i], 1935, 585);
+        shape->hide();
+        passShapes[k] = shape;
+        auto *label = makeLabel(background, QStringLiteral("Pass(%1)").arg(i + 1), QStringLiteral("Pass"),
+                                13870, labelTops[i], 1530, 405, 14.25);
+        label->setCursor(Qt::PointingHandCursor);
+        label->hide();
+        passLabels[k] = label;
+    }
+}
+
+void SkyWindow::buildClock()
+{
+    timeStar = new QLabel(background);
+    timeStar->setObjectName(QStringLiteral("TimeStar"));
+    placeTw(timeStar, 1560, 720, 2685, 1695);
+    timeStar->setPixmap(drawTimeStar(timeStar->size()));
+    timeStar->hide();
+    showTime =
+        makeLabel(timeStar, QStringLiteral("ShowTime"), QStringLiteral("4:00"), 900, 630, 900, 450, 18);
+    showTime->setAlignment(Qt::AlignCenter);
+}
+
+void SkyWindow::buildWonPanel()
+{
+    wonFrame = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle, colours::Cream, background);
+    wonFrame->setObjectName(QStringLiteral("Shape3"));
+    placeTw(wonFrame, 7260, 2640, 3375, 1575);
+    wonFrame->hide();
+    wonPanel = new QWidget(background);
+    wonPanel->setObjectName(QStringLiteral("Picture1"));
+    placeTw(wonPanel, 7500, 2760, 2850, 1215);
+    setBackground(wonPanel, colours::Cream);
+    wonPanel->hide();
+    wonLabel = makeLabel(wonPanel, QStringLiteral("Label5"), QStringLiteral("You have won"), 120, 120, 2610,
+                         495, 15.75);
+    amountLabel = makeLabel(wonPanel, QStringLiteral("Label2"), QString(), 120, 720, 2610, 495, 15.75);
+}
+
+void SkyWindow::buildScoreboard()
+{
+    scoreboardFrame = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle, colours::Cream, background);
+    scoreboardFrame->setObjectName(QStringLiteral("Shape2"));
+    placeTw(scoreboardFrame, 5760, 600, 6135, 1815);
+    scoreboardFrame->hide();
+    scoreboard = new QWidget(background);
+    scoreboard->setObjectName(QStringLiteral("Scoreboard"));
+    placeTw(scoreboard, 6180, 840, 5407, 1215);
+    setBackground(scoreboard, colours::Cream);
+    scoreboard->hide();
+    scoreLabel = makeLabel(scoreboard, QStringLiteral("Label1"), QStringLiteral("Best score"), 0, 60, 4995,
+                           495, 15.75);
+    leaderLabel = makeLabel(scoreboard, QStringLiteral("Leader"), QString(), 0, 720, 4995, 495, 15.75);
+}
+
+void SkyWindow::buildButtons()
+{
+    auto make = [this](const char *name, const char *text, int left, int width) {
+        auto *button = new QPushButton(QString::fromLatin1(text), background);
+        button->setObjectName(QString::fromLatin1(name));
+        placeTw(button, left, 10320, width, 615);
+        button->setFont(pointFont(Verdana, 14.25));
+        QPalette p = button->palette();
+        p.setColor(QPalette::Button, colours::Teal);
+        button->setPalette(p);
+        button->setAutoDefault(false);
+        return button;
+    };
+    menuButton = make("Command4", "Menu", 4920, 1695);
+    nextButton = make("Command3", "Next", 8040, 1695);
+    stopButton = make("Command2", "Stop", 11160, 1695);
+    startButton = make("Command1", "Start", 11160, 1680);
+    connect(startButton, &QPushButton::clicked, this, [this] { clickStart(); });
+    connect(stopButton, &QPushButton::clicked, this, [this] { clickStop(); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { clickNext(); });
+    connect(menuButton, &QPushButton::clicked, this, [this] { clickMenu(); });
+}
+
+void SkyWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    openFileAction = file->addAction(QStringLiteral("&Open file"), this, [this] { openFile(); });
+    closeFileAction = file->addAction(QStringLiteral("&Close file"), this, [this] { closeFile(); });
+    closeFileAction->setEnabled(false);
+    file->addSeparator();
+    menuAction = file->addAction(QStringLiteral("&Menu"), this, [this] { clickMenu(); });
+    exitAction = file->addAction(QStringLiteral("&Exit"), this, [] { QApplication::quit(); });
+
+    optionsAction = menuBar()->addAction(QStringLiteral("Options"));
+    connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
+
+    addGamesHelpMenu(menuBar(), m_dialogs.help, this);
+}
+
+// ---------------------------------------------------------------------------
+// Showing what the game holds
+
+void SkyWindow::showPasses()
+{
+    for (int i = 0; i < kSkyMaxPasses; ++i) {
+        const auto k = static_cast<size_t>(i);
+        const bool shown = m_game.passShown(i);
+        passLabels[k]->setVisible(shown);
+        passShapes[k]->setVisible(shown);
+    }
+}
+
+void SkyWindow::showWon(bool shown)
+{
+    amountLabel->setText(shown ? QStringLiteral("\u00a3") + m_game.prizeText() : QString());
+    wonFrame->setVisible(shown);
+    wonPanel->setVisible(shown);
+}
+
+void SkyWindow::showFileOpen()
+{
+    const bool open = m_state.gameFileOpen();
+    startButton->setEnabled(open);
+    closeFileAction->setEnabled(open);
+}
+
+// ---------------------------------------------------------------------------
+// Entry, stop and the file
+
+void SkyWindow::startTimer1()
+{
+    timer1->start();
+}
+
+void SkyWindow::onTimer1()
+{
+    timer1->stop();
+    enterEntryState();
+    if (!m_state.gameFileOpen()) {
+        startButton->hide();
+        startButton->setEnabled(false);
+        closeFileAction->setEnabled(false);
+        OpenGameFile(m_state, this);
+        if (m_state.gameFileOpen())
+            startButton->show();
+    }
+    showFileOpen();
+    if (!startButton->isHidden() && startButton->isEnabled())
+        startButton->setFocus();
+}
+
+void SkyWindow::enterEntryState()
+{
+    stopGame();
+    showFileOpen();
+}
+
+void SkyWindow::stopGame()
+{
+    for (QTimer *timer : {answerArea->timerDisplay, timerCheck, timerCheck2, timerPass, timerTime, timerEnd})
+        timer->stop();
+    m_game.stop();
+    answerArea->clearQuestionArea();
+    showPasses();
+    showWon(false);
+    timeStar->hide();
+    startButton->show();
+    startButton->setEnabled(true);
+    stopButton->hide();
+    nextButton->hide();
+    optionsAction->setEnabled(true);
+}
+
+void SkyWindow::openFile()
+{
+    stopGame();
+    startButton->setEnabled(false);
+    closeFileAction->setEnabled(false);
+    stopButton->hide();
+    OpenGameFile(m_state, this);
+    showFileOpen();
+}
+
+void SkyWindow::closeFile()
+{
+    m_state.closeGameFile();
+    stopGame();
+    closeFileAction->setEnabled(false);
+    startButton->setEnabled(false);
+    stopButton->hide();
+}
+
+void SkyWindow::clickMenu()
+{
+    answerArea->clearQuestionArea();
+    stopGame();
+    if (showMenu)
+        showMenu(this);
+}
+
+void SkyWindow::showOptions()
+{
+    if (!optionsAction->isEnabled())
+        return;
+    m_options.prepare(this);
+    m_state.prompts->showModal(&m_options);
+    const bool shown = m_game.bestCount() > 0 && m_state.run.showBestScore;
+    scoreboard->setVisible(shown);
+    scoreboardFrame->setVisible(shown);
+}
+
+void SkyWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QApplication::quit();
+}
+
+void SkyWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (centralWidget())
+        centrePanel(centralWidget(), background);
+}
+
+// ---------------------------------------------------------------------------
+// A game
+
+void SkyWindow::askQuestionFailed()
+{
+    // The file could not be read again: it is closed, as an open that fails.
+    m_state.prompts->message(this, messages::invalidFile);
+    closeFile();
+}
+
+void SkyWindow::clickStart()
+{
+    if (startButton->isHidden() || !startButton->isEnabled())
+        return;
+    answerArea->clearQuestionArea();
+    if (!m_game.start()) {
+        askQuestionFailed();
+        return;
+    }
+    startButton->hide();
+    background->setFocus();
+    answerArea->setDisplayFont(m_state.bank.font);
+    optionsAction->setEnabled(false);
+    showPasses();
+    if (m_game.clockRunning()) {
+        showTime->setText(m_game.clockText());
+        timeStar->show();
+        timerTime->start();
+    }
+    answerArea->showQuestion();
+    stopButton->show();
+}
+
+void SkyWindow::clickStop()
+{
+    stopGame();
+    startButton->setFocus();
+}
+
+void SkyWindow::clickNext()
+{
+    if (nextButton->isHidden() || !nextButton->isEnabled())
+        return;
+    nextButton->hide();
+    answerArea->clearQuestionArea();
+    background->setFocus();
+    if (!m_game.next()) {
+        askQuestionFailed();
+        return;
+    }
+    answerArea->showQuestion();
+}
+
+void SkyWindow::onAnswersShown()
+{
+    background->setFocus();
+}
+
+void SkyWindow::onAnswerChosen()
+{
+    timerCheck->start();
+}
+
+void SkyWindow::onTimerCheck()
+{
+    timerCheck->stop();
+    if (!m_game.check())
+        return;
+    answerArea->showCorrect();
+    timerCheck2->start();
+}
+
+void SkyWindow::onTimerCheck2()
+{
+    timerCheck2->stop();
+    follow(m_game.decide());
+}
+
+void SkyWindow::clickPass(int i)
+{
+    if (!m_game.pass(i))
+        return;
+    showPasses();
+    timerPass->start();
+}
+
+void SkyWindow::onTimerPass()
+{
+    timerPass->stop();
+    const SkyStep step = m_game.passDone();
+    if (step == SkyStep::None)
+        return;
+    answerArea->showCorrect();
+    follow(step);
+}
+
+void SkyWindow::onTimerTime()
+{
+    timerTime->stop();
+    const SkyStep step = m_game.tick();
+    showTime->setText(m_game.clockText());
+    if (step == SkyStep::End)
+        follow(step);
+    else if (m_game.clockRunning())
+        timerTime->start();
+}
+
+void SkyWindow::follow(SkyStep step)
+{
+    switch (step) {
+    case SkyStep::None:
+        break;
+    case SkyStep::Won:
+        showWon(true);
+        [[fallthrough]];
+    case SkyStep::Next:
+        nextButton->show();
+        nextButton->setFocus();
+        break;
+    case SkyStep::End:
+        endGame();
+        break;
+    }
+}
+
+void SkyWindow::endGame()
+{
+    // Nothing of the game goes on but the wait for the end window.
+    for (QTimer *timer : {answerArea->timerDisplay, timerCheck, timerCheck2, timerPass, timerTime})
+        timer->stop();
+    if (m_game.timeUp())
+        answerArea->clearQuestionArea();
+    timeStar->hide();
+    nextButton->hide();
+    showPasses();
+    timerEnd->setInterval(m_game.endDelayMs());
+    timerEnd->start();
+}
+
+void SkyWindow::onTimerEnd()
+{
+    timerEnd->stop();
+    if (m_game.phase() != SkyPhase::Ending)
+        return;
+    const SkyEnd end = m_game.showEnd();
+    timerEnd->setInterval(m_game.endDelayMs());
+    showWon(false);
+    const QPoint place(frameGeometry().left() + centralWidget()->x() + background->x() + tw(3930),
+                       frameGeometry().top() + centralWidget()->y() + background->y() + tw(6420));
+    WinGameDialog &endWindow = m_dialogs.winGame;
+    // The rating stands above the prize: it tells, for one, that the time ran out.
+    endWindow.setResult(end.ratingLine + u'\n' + end.prizeLine);
+    endWindow.placeAt(place);
+    m_state.prompts->showModal(&endWindow);
+    if (m_game.closeEnd()) {
+        answerArea->clearQuestionArea();
+        GetNameDialog &getName = m_dialogs.getName;
+        getName.clearName();
+        getName.startFocusTimer();
+        getName.centreOn(this);
+        m_state.prompts->showModal(&getName);
+        m_game.setBestName(getName.name());
+        scoreboard->show();
+        scoreboardFrame->show();
+    }
+    scoreLabel->setText(QStringLiteral("Best score"));
+    leaderLabel->setText(m_game.leader());
+    enterEntryState();
+    if (startButton->isEnabled())
+        startButton->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Keys and clicks
+
+void SkyWindow::pressKey(int keyCode)
+{
+    if (keyCode == 13 || keyCode == 32) {
+        if (!nextButton->isHidden() && nextButton->isEnabled())
+            clickNext();
+        else if (!startButton->isHidden() && startButton->isEnabled())
+            clickStart();
+        return;
+    }
+    answerArea->answerKey(keyCode);
+}
+
+bool SkyWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        int code = 0;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            code = 13;
+        else if (!key->text().isEmpty())
+            code = key->text().at(0).unicode();
+        if (code > 0)
+            pressKey(code);
+        return true;
+    }
+    case QEvent::KeyRelease:
+        return true;
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            for (int i = 0; i < kSkyMaxPasses; ++i)
+                if (watched == passLabels[static_cast<size_t>(i)]) {
+                    clickPass(i);
+                    return true;
+                }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "games/sky/skygame.h"
+#include "widgets/answerarea.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTimer;
+class SharedState;
+class ShapeWidget;
+class SkyOptionsDialog;
+struct SharedDialogs;
+
+// The window "Sky", Vuz Ivu'v aze Zazid: the question area, the passes, the
+// clock on its star, "You have won" with the prize, the buttons and the
+// scoreboard. Every event calls one operation of SkyGame; the window shows
+// what the game holds. Staged steps run as named timers: TimerDisplay (the
+// answers appearing), TimerCheck and TimerCheck2 (the check delay), TimerPass
+// (the right answer after a pass), TimerTime (the clock) and TimerEnd (the
+// end window).
+class SkyWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Where the question area stands in the game.
+    static AnswerAreaPlaces answerPlaces();
+
+    // The end window (WinGame) and the name window (GetName) are the
+    // program's shared dialogs.
+    SkyWindow(SharedState &state, SharedDialogs &dialogs, SkyOptionsDialog &options,
+              QWidget *parent = nullptr);
+    ~SkyWindow() override;
+
+    SkyGame &game() { return m_game; }
+
+    // Back to the games menu: receives this window, for the menu to take its
+    // place. Left empty, "Menu" only stops the game.
+    std::function<void(QWidget *)> showMenu;
+
+    // The start-up timer: the games menu starts it when it shows the window.
+    void startTimer1();
+
+    // The controls, by their names in the window: Command1 Start, Command2
+    // Stop, Command3 Next, Command4 Menu.
+    QWidget *background = nullptr; // Background
+    AnswerArea *answerArea = nullptr;
+    std::array<QLabel *, kSkyMaxPasses> passLabels{};      // Pass(1) to Pass(5)
+    std::array<ShapeWidget *, kSkyMaxPasses> passShapes{}; // PassShape(1) to PassShape(5)
+    QLabel *timeStar = nullptr;                            // TimeStar
+    QLabel *showTime = nullptr;                            // ShowTime
+    ShapeWidget *wonFrame = nullptr;                       // Shape3
+    QWidget *wonPanel = nullptr;                           // Picture1
+    QLabel *wonLabel = nullptr;                            // Label5
+    QLabel *amountLabel = nullptr;                         // Label2
+    ShapeWidget *scoreboardFrame = nullptr;                // Shape2
+    QWidget *scoreboard = nullptr;                         // Scoreboard
+    QLabel *scoreLabel = nullptr;                          // Label1
+    QLabel *leaderLabel = nullptr;                         // Leader
+    QPushButton *startButton = nullptr;
+    QPushButton *stopButton = nullptr;
+    QPushButton *nextButton = nullptr;
+    QPushButton *menuButton = nullptr;
+    QAction *openFileAction = nullptr;
+    QAction *closeFileAction = nullptr;
+    QAction *menuAction = nullptr;
+    QAction *exitAction = nullptr;
+    QAction *optionsAction = nullptr;
+    QTimer *timer1 = nullptr;
+    QTimer *timerCheck = nullptr;
+    QTimer *timerCheck2 = nullptr;
+    QTimer *timerPass = nullptr;
+    QTimer *timerTime = nullptr;
+    QTimer *timerEnd = nullptr;
+
+    // Events, as the user causes them.
+    void clickStart();
+    void clickStop();
+    void clickNext();
+    void clickMenu();
+    void clickPass(int i); // i = 0 to 4, for Pass(1) to Pass(5)
+    void openFile();
+    void closeFile();
+    void showOptions();
+    // A key, as the window sees it before its controls: Enter (13) and Space
+    // (32) press Next or Start, "a" to "d" choose an answer.
+    void pressKey(int keyCode);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildPasses();
+    void buildClock();
+    void buildWonPanel();
+    void buildButtons();
+    void buildScoreboard();
+    void buildMenus();
+
+    void onTimer1();
+    void onAnswersShown();
+    void onAnswerChosen();
+    void onTimerCheck();
+    void onTimerCheck2();
+    void onTimerPass();
+    void onTimerTime();
+    void onTimerEnd();
+    void follow(SkyStep step);
+
+    void enterEntryState();
+    void stopGame();
+    void endGame();
+    void askQuestionFailed();
+    void showPasses();
+    void showWon(bool shown);
+    void showFileOpen();
+
+    SharedState &m_state;
+    SharedDialogs &m_dialogs;
+    SkyOptionsDialog &m_options;
+    SkyGame m_game;
+};

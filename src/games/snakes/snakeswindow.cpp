@@ -1,0 +1,529 @@
+#include "games/snakes/snakeswindow.h"
+
+#include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakespictures.h"
+#include "games/snakes/snakesquestions.h"
+#include "shell/dialogs.h"
+#include "shell/helpwindows.h"
+#include "shell/opengamefile.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "shell/twoplayer.h"
+#include "widgets/animatedpicture.h"
+#include "widgets/shape.h"
+#include "widgets/uikit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString Verdana = QStringLiteral("Verdana");
+const QColor PlayGrey(192, 192, 192);
+
+QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left, int top, int width)
+{
+    auto *button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    placeTw(button, left, top, width, 615);
+    button->setFont(pointFont(Verdana, 14.25));
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, colours::Teal);
+    button->setPalette(p);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPoint twipsToPixels(QPointF twips)
+{
+    return QPoint(tw(qRound(twips.x())), tw(qRound(twips.y())));
+}
+
+} // namespace
+
+SnakesWindow::SnakesWindow(SharedState &state, SharedDialogs &dialogs, SnakeOptionsDialog &options,
+                           QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_options(options), m_game(state)
+{
+    setObjectName(QStringLiteral("Snakes"));
+    setWindowTitle(QStringLiteral("Snakes and Ladders"));
+    resize(tw(18000), tw(13155));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setBackground(client, PlayGrey);
+    setCentralWidget(client);
+    background = new QWidget(client);
+    background->setObjectName(QStringLiteral("Background"));
+    background->resize(tw(18000), tw(13155));
+    background->setFocusPolicy(Qt::StrongFocus);
+    setBackground(background, PlayGrey);
+
+    buildBoard();
+    buildButtons();
+    buildTurnPanel();
+    buildDice();
+    buildMenus();
+    // The play area is 13155 twips high, below the menu bar: the board's top
+    // row is not cut off when the window first shows.
+    resize(tw(18000), tw(13155) + menuBar()->sizeHint().height());
+
+    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
+    for (int i = 0; i < kSnakesTimerCount; ++i) {
+        const auto t = static_cast<SnakesTimer>(i);
+        timers[static_cast<size_t>(i)] =
+            makeTimer(this, snakesTimerName(t), m_game.timers().interval(t), [this, t] { onGameTimer(t); });
+    }
+
+    questions = std::make_unique<QuestionsWindow>(m_game.round(), this);
+    questions->answered = [this](bool right) { m_game.answered(right); };
+
+    // The window sees every key first, for Ctrl+N; the rest go on to the
+    // control that has the focus.
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        if (child->window() == this && !qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
+            child->installEventFilter(this);
+
+    centrePanel(client, background);
+    // The entry state, without stopping a game: TimerMoveToken keeps the
+    // shorter wait of the first throw after the window is made.
+    showStopped();
+    applyColours();
+}
+
+SnakesWindow::~SnakesWindow() = default;
+
+// ---------------------------------------------------------------------------
+// Building
+
+void SnakesWindow::buildBoard()
+{
+    boardPicture = new QLabel(background);
+    boardPicture->setObjectName(QStringLiteral("Board"));
+    placeTw(boardPicture, 0, 0, 12930, 11805);
+    boardPicture->setPixmap(drawSnakesBoard(boardPicture->size()));
+
+    for (size_t i = 0; i < 2; ++i) {
+        auto *token = new ShapeWidget(ShapeWidget::Kind::Circle, playerColour(int(i)), background);
+        token->setObjectName(QStringLiteral("Token(%1)").arg(i));
+        token->setBorder(colours::Black, 1);
+        placeTw(token, -780, 10920, kTokenSize, kTokenSize);
+        token->hide();
+        tokens[i] = token;
+    }
+    twoTokens = new QLabel(background);
+    twoTokens->setObjectName(QStringLiteral("TwoTokens"));
+    placeTw(twoTokens, 0, 0, 480, 480);
+    twoTokens->setAttribute(Qt::WA_TranslucentBackground);
+    twoTokens->hide();
+}
+
+void SnakesWindow::buildButtons()
+{
+    menuButton = makeButton(background, "Command3", "Menu", 14760, 2160, 1680);
+    stopButton = makeButton(background, "Command2", "Stop", 14760, 3240, 1680);
+    startButton = makeButton(background, "Command1", "Start", 14760, 4320, 1680);
+    throwButton = makeButton(background, "ComDice", "Throw the dice", 14280, 7080, 2775);
+    throwButton->setEnabled(false);
+    stopButton->hide();
+    connect(menuButton, &QPushButton::clicked, this, [this] { clickMenu(); });
+    connect(stopButton, &QPushButton::clicked, this, [this] { clickStop(); });
+    connect(startButton, &QPushButton::clicked, this, [this] { clickStart(); });
+    connect(throwButton, &QPushButton::clicked, this, [this] { clickThrow(); });
+}
+
+void SnakesWindow::buildTurnPanel()
+{
+    playerFrame = new QWidget(background);
+    playerFrame->setObjectName(QStringLiteral("PlayerFrame"));
+    placeTw(playerFrame, 12930, 5640, 4815, 540);
+    setBackground(playerFrame, PlayGrey);
+    for (size_t i = 0; i < 2; ++i) {
+        auto *circle = new ShapeWidget(ShapeWidget::Kind::Circle, playerColour(int(i)), playerFrame);
+        circle->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
+        placeTw(circle, 0, 0, 495, 495);
+        circle->setBorder(colours::Black, 1);
+        turnCircles[i] = circle;
+    }
+    turnLabel = new QLabel(QStringLiteral("Player's turn"), playerFrame);
+    turnLabel->setObjectName(QStringLiteral("Label3"));
+    turnLabel->setTextFormat(Qt::PlainText);
+    turnLabel->setFont(pointFont(Verdana, 14.25));
+    turnLabel->move(tw(615), tw(60));
+    turnLabel->adjustSize();
+    playerFrame->hide();
+}
+
+void SnakesWindow::buildDice()
+{
+    for (size_t i = 0; i < 2; ++i) {
+        auto *still = new AnimatedPicture(background);
+        still->setObjectName(QStringLiteral("DiceStop(%1)").arg(i));
+        placeTw(still, i == 0 ? 15360 : 16080, 8160, 1125, 1125);
+        diceStop[i] = still;
+        auto *roll = new AnimatedPicture(background);
+        roll->setObjectName(QStringLiteral("DiceRoll(%1)").arg(i));
+        placeTw(roll, i == 0 ? 15360 : 16080, 8160, 1125, 1125);
+        roll->hide();
+        diceRoll[i] = roll;
+    }
+}
+
+void SnakesWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    openFileAction = file->addAction(QStringLiteral("&Open file"), this, [this] { openFile(); });
+    openFileAction->setObjectName(QStringLiteral("mnuOpen"));
+    closeFileAction = file->addAction(QStringLiteral("&Close file"), this, [this] { closeFile(); });
+    closeFileAction->setObjectName(QStringLiteral("mnuClose"));
+    closeFileAction->setEnabled(false);
+    file->addSeparator();
+    menuAction = file->addAction(QStringLiteral("&Menu"), this, [this] { clickMenu(); });
+    menuAction->setObjectName(QStringLiteral("mnuMenu"));
+    exitAction = file->addAction(QStringLiteral("&Exit"), this, [] { QApplication::quit(); });
+    exitAction->setObjectName(QStringLiteral("mnuExit"));
+
+    optionsAction = menuBar()->addAction(QStringLiteral("Settings"));
+    optionsAction->setObjectName(QStringLiteral("mnuOptions"));
+    connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
+
+    addGamesHelpMenu(menuBar(), m_dialogs.help, this);
+}
+
+// ---------------------------------------------------------------------------
+// Showing what the game holds
+
+void SnakesWindow::syncTimers()
+{
+    const SnakesTimers &model = m_game.timers();
+    for (int i = 0; i < kSnakesTimerCount; ++i) {
+        const auto t = static_cast<SnakesTimer>(i);
+        const auto k = static_cast<size_t>(i);
+        QTimer *timer = timers[k];
+        if (model.isActive(t)) {
+            if (!timer->isActive() || model.starts(t) != m_seenStarts[k])
+                timer->start(model.interval(t));
+        } else {
+            timer->stop();
+            timer->setInterval(model.interval(t));
+        }
+        m_seenStarts[k] = model.starts(t);
+    }
+}
+
+void SnakesWindow::showBoard()
+{
+    const SnakesBoard &board = m_game.board();
+    for (size_t i = 0; i < 2; ++i) {
+        tokens[i]->move(twipsToPixels(board.token(int(i)).position));
+        tokens[i]->setVisible(m_game.playing());
+    }
+    const bool marker = m_game.playing() && board.twoTokensShown();
+    if (marker) {
+        twoTokens->move(twipsToPixels(board.twoTokensPosition()));
+        twoTokens->raise();
+    }
+    twoTokens->setVisible(marker);
+}
+
+void SnakesWindow::refreshBoard()
+{
+    showBoard();
+    showTurn();
+}
+
+void SnakesWindow::showTurn()
+{
+    throwButton->setEnabled(m_game.throwEnabled());
+    if (!m_game.playing() || m_shownTurn == m_game.turnsBegun())
+        return;
+    m_shownTurn = m_game.turnsBegun();
+    const int side = m_game.sideToMove();
+    turnCircles[0]->setVisible(side == 1);
+    turnCircles[1]->setVisible(side == 2);
+    turnLabel->setText(m_game.turnCaption());
+    turnLabel->adjustSize();
+    // Circle and caption centred over the right-hand column.
+    const int captionWidth = turnLabel->width() * 15;
+    playerFrame->move(tw(12930 + (4815 - captionWidth - 630) / 2), tw(5640));
+    playerFrame->resize(std::max(tw(4815), turnLabel->x() + turnLabel->width()), tw(540));
+    playerFrame->show();
+    if (m_game.throwEnabled())
+        throwButton->setFocus();
+}
+
+void SnakesWindow::applyColours()
+{
+    for (size_t i = 0; i < 2; ++i) {
+        const QColor colour = SideColour(m_state.settings, int(i) + 1);
+        tokens[i]->setFill(colour);
+        turnCircles[i]->setFill(colour);
+    }
+    const int first = std::clamp(SideColourIndex(m_state.settings, 1), 0, kPlayerColourCount - 1);
+    const QPixmap marker(m_state.folders.pictures + QStringLiteral("TwoTokens%1.ico").arg(first));
+    twoTokens->setPixmap(
+        marker.isNull() ? QPixmap()
+                        : marker.scaled(twoTokens->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void SnakesWindow::layDice()
+{
+    const bool two = m_game.twoDice();
+    for (size_t i = 0; i < 2; ++i) {
+        diceRoll[i]->hide();
+        if (diceStop[i]->frameCount() == 0)
+            diceStop[i]->LoadGifFile(m_state.folders.pictures + QStringLiteral("DiceStop.gif"));
+    }
+    const int first = two ? 14520 : 15360;
+    diceStop[0]->move(tw(first), tw(8160));
+    diceRoll[0]->move(tw(first), tw(8160));
+    diceStop[1]->move(tw(16080), tw(8160));
+    diceRoll[1]->move(tw(16080), tw(8160));
+    diceStop[0]->show();
+    diceStop[1]->setVisible(two);
+}
+
+void SnakesWindow::showFileState()
+{
+    closeFileAction->setEnabled(m_state.gameFileOpen());
+    if (!m_game.playing())
+        startButton->setEnabled(m_game.canStart());
+}
+
+// ---------------------------------------------------------------------------
+// Entry, stop and the file
+
+void SnakesWindow::startTimer1()
+{
+    timer1->start();
+}
+
+void SnakesWindow::onTimer1()
+{
+    timer1->stop();
+    stopButton->hide();
+    playerFrame->hide();
+    const auto &names = m_state.twoPlayer.names;
+    if (names[0].isEmpty() || names[1].isEmpty()) {
+        m_options.prepare(this);
+        m_state.prompts->showModal(&m_options);
+        if (names[0].isEmpty() || names[1].isEmpty()) {
+            if (showMenu)
+                showMenu(this);
+            return;
+        }
+    }
+    applyColours();
+    layDice();
+    if (m_game.canStart()) {
+        startButton->show();
+        showFileState();
+        if (!m_game.playing())
+            startButton->setFocus();
+    } else {
+        startButton->hide();
+        startButton->setEnabled(false);
+        closeFileAction->setEnabled(false);
+        OpenGameFile(m_state, this);
+        startButton->setVisible(m_game.canStart());
+        showFileState();
+    }
+}
+
+void SnakesWindow::stopGame()
+{
+    m_game.stop();
+    showStopped();
+}
+
+void SnakesWindow::showStopped()
+{
+    syncTimers();
+    m_shownTurn = -1;
+    optionsAction->setEnabled(true);
+    turnCircles[0]->hide();
+    turnCircles[1]->hide();
+    playerFrame->hide();
+    showBoard();
+    layDice();
+    throwButton->setEnabled(false);
+    stopButton->hide();
+    startButton->show();
+    showFileState();
+}
+
+void SnakesWindow::openFile()
+{
+    // A game in progress ends first: its tokens and timers must not outlive
+    // the file its questions come from.
+    stopGame();
+    OpenGameFile(m_state, this);
+    startButton->show();
+    showFileState();
+}
+
+void SnakesWindow::closeFile()
+{
+    m_state.closeGameFile();
+    stopGame();
+    closeFileAction->setEnabled(false);
+    showFileState();
+}
+
+void SnakesWindow::clickMenu()
+{
+    stopGame();
+    if (showMenu)
+        showMenu(this);
+}
+
+void SnakesWindow::showOptions()
+{
+    if (m_game.playing())
+        return;
+    m_options.prepare(this);
+    m_state.prompts->showModal(&m_options);
+    applyColours();
+    layDice();
+}
+
+void SnakesWindow::toggleNoQuestions()
+{
+    m_game.toggleNoQuestions();
+    if (!m_game.playing()) {
+        if (m_game.canStart())
+            startButton->show();
+        showFileState();
+    }
+}
+
+void SnakesWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QApplication::quit();
+}
+
+void SnakesWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (centralWidget())
+        centrePanel(centralWidget(), background);
+}
+
+// ---------------------------------------------------------------------------
+// A game
+
+void SnakesWindow::clickStart()
+{
+    if (startButton->isHidden() || !startButton->isEnabled())
+        return;
+    if (!m_game.start())
+        return;
+    startButton->setEnabled(false);
+    stopButton->show();
+    optionsAction->setEnabled(false);
+    questions->setDisplayFont(m_state.bank.font);
+    m_shownTurn = -1;
+    syncTimers();
+    showBoard();
+    showTurn();
+}
+
+void SnakesWindow::clickStop()
+{
+    stopGame();
+    if (startButton->isEnabled())
+        startButton->setFocus();
+}
+
+void SnakesWindow::clickThrow()
+{
+    if (!m_game.throwDice())
+        return;
+    throwButton->setEnabled(false);
+    for (size_t i = 0; i < 2; ++i) {
+        diceStop[i]->hide();
+        diceRoll[i]->hide();
+    }
+    background->setFocus();
+    const int count = m_game.twoDice() ? 2 : 1;
+    for (int i = 0; i < count; ++i) {
+        AnimatedPicture *roll = diceRoll[static_cast<size_t>(i)];
+        roll->LoadGifFile(m_state.folders.pictures + QStringLiteral("Dice%1.gif").arg(m_game.die(i)));
+        roll->show();
+    }
+    syncTimers();
+}
+
+void SnakesWindow::onGameTimer(SnakesTimer timer)
+{
+    timers[static_cast<size_t>(timer)]->stop();
+    const SnakesStep step = m_game.onTimer(timer);
+    syncTimers();
+    showBoard();
+    showTurn();
+    follow(step);
+}
+
+void SnakesWindow::follow(SnakesStep step)
+{
+    switch (step) {
+    case SnakesStep::None:
+        break;
+    case SnakesStep::AskQuestion:
+        askQuestion();
+        break;
+    case SnakesStep::QuestionFailed:
+        // The file could not be read again: it is closed, as an open that fails.
+        m_state.prompts->message(this, messages::invalidFile);
+        closeFile();
+        break;
+    case SnakesStep::ShowWin:
+        showWin();
+        break;
+    }
+}
+
+void SnakesWindow::askQuestion()
+{
+    questions->ask(this);
+    m_state.prompts->showModal(questions.get());
+    questions->hide();
+    m_game.questionClosed();
+    syncTimers();
+}
+
+void SnakesWindow::showWin()
+{
+    WinGameDialog &win = m_dialogs.winGame;
+    win.setResult(m_game.winLine());
+    win.centreOn(this);
+    m_state.prompts->showModal(&win);
+    m_game.winClosed();
+    stopGame();
+    if (startButton->isEnabled())
+        startButton->setFocus();
+}
+
+bool SnakesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool ctrlN = (key->key() == Qt::Key_N && (key->modifiers() & Qt::ControlModifier)) ||
+                           key->text() == QString(QChar(14));
+        if (ctrlN) {
+            toggleNoQuestions();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,431 @@
+#include "mctest/classresultswindow.h"
+
+#include "mctest/testfile.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "widgets/uikit.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Verdana = QStringLiteral("Verdana");
+const QColor BarColour = colours::Teal;
+const QColor InkColour(0, 0, 96);
+const QColor EarlierColour(110, 110, 110);
+const QColor HardColour(255, 140, 140);
+
+constexpr int SortRole = Qt::UserRole;
+
+QString bandLabel(int band)
+{
+    return band == 9 ? QStringLiteral("90\u2013100")
+                     : QStringLiteral("%1\u2013%2").arg(band * 10).arg(band * 10 + 9);
+}
+
+// A row of the candidates' table: a candidate's latest attempt, or below it
+// one of their earlier attempts. Numbers sort as numbers and dates as dates
+// where they can be read in this computer's forms; earlier attempts stay
+// under their candidate, the latest first, whatever the column sorted by.
+class AttemptItem final : public QTreeWidgetItem
+{
+public:
+    AttemptItem(const ResultsAttempt &a, int order) : m_order(order)
+    {
+        setText(ClassResultsWindow::Date, a.date);
+        setText(ClassResultsWindow::Time, a.time);
+        setText(ClassResultsWindow::Score, QString::number(a.score));
+        setText(ClassResultsWindow::OutOf, QString::number(a.maximum));
+        setText(ClassResultsWindow::Percent, percentText(a));
+        setText(ClassResultsWindow::Wrong, questionList(a.wrong));
+        setText(ClassResultsWindow::Unanswered, questionList(a.unanswered));
+        for (int c : {ClassResultsWindow::Score, ClassResultsWindow::OutOf, ClassResultsWindow::Percent})
+            setTextAlignment(c, Qt::AlignCenter);
+
+        const auto moment = AttemptMoment(a, QLocale::system());
+        setData(ClassResultsWindow::Date, SortRole,
+                moment ? u'0' + moment->toString(Qt::ISODate) : u'1' + a.date + u' ' + a.time);
+        setData(ClassResultsWindow::Time, SortRole,
+                moment ? u'0' + moment->time().toString(QStringLiteral("HH:mm:ss")) : u'1' + a.time);
+        setData(ClassResultsWindow::Score, SortRole, a.score);
+        setData(ClassResultsWindow::OutOf, SortRole, a.maximum);
+        setData(ClassResultsWindow::Percent, SortRole, a.percentTenths().value_or(-1));
+        setData(ClassResultsWindow::Wrong, SortRole, static_cast<int>(a.wrong.size()));
+        setData(ClassResultsWindow::Unanswered, SortRole, static_cast<int>(a.unanswered.size()));
+    }
+
+    void setCandidate(const QString &name)
+    {
+        setText(ClassResultsWindow::Candidate, name);
+        setData(ClassResultsWindow::Candidate, SortRole, name.toCaseFolded() + u'\x01' + name);
+    }
+
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        const auto *that = dynamic_cast<const AttemptItem *>(&other);
+        if (parent() && that) {
+            // Qt asks the other way round for a falling order; undo that here.
+            const bool rising =
+                !treeWidget() || treeWidget()->header()->sortIndicatorOrder() == Qt::AscendingOrder;
+            return rising ? m_order < that->m_order : that->m_order < m_order;
+        }
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const QVariant mine = data(column, SortRole);
+        const QVariant theirs = other.data(column, SortRole);
+        if (mine.typeId() == QMetaType::Int && theirs.typeId() == QMetaType::Int) {
+            if (mine.toInt() != theirs.toInt())
+                return mine.toInt() < theirs.toInt();
+        } else if (const int c = QString::compare(mine.toString(), theirs.toString()); c != 0) {
+            return c < 0;
+        }
+        // Equal in this column: by name, so that the order is always the same.
+        return data(ClassResultsWindow::Candidate, SortRole).toString() <
+               other.data(ClassResultsWindow::Candidate, SortRole).toString();
+    }
+
+private:
+    int m_order; // 0 for the latest attempt, 1 for the one before, ...
+};
+
+QLabel *plainLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QString candidatesText(int n)
+{
+    return n == 1 ? QStringLiteral("1 candidate") : QStringLiteral("%1 candidates").arg(n);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The bar chart
+
+ResultsChart::ResultsChart(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Chart"));
+    setMinimumHeight(165);
+    setMaximumHeight(165);
+}
+
+void ResultsChart::setBands(const std::array<int, 10> &bands)
+{
+    m_bands = bands;
+    update();
+}
+
+QRect ResultsChart::plotArea() const
+{
+    return rect().adjusted(44, 30, -12, -34);
+}
+
+// The count at the top of the scale: at least 1, and a whole number of steps.
+int ResultsChart::scaleTop() const
+{
+    const int most = std::max(1, *std::max_element(m_bands.begin(), m_bands.end()));
+    const int step = most <= 5 ? 1 : most <= 10 ? 2 : (most + 4) / 5;
+    return (most + step - 1) / step * step;
+}
+
+QRect ResultsChart::barRect(int band) const
+{
+    if (band < 0 || band > 9 || m_bands[static_cast<size_t>(band)] == 0)
+        return {};
+    const QRect area = plotArea();
+    const double slot = area.width() / 10.0;
+    const int width = static_cast<int>(slot * 0.7);
+    const int left = area.left() + static_cast<int>(slot * band + (slot - width) / 2);
+    const int height = area.height() * m_bands[static_cast<size_t>(band)] / scaleTop();
+    return QRect(left, area.bottom() + 1 - height, width, height);
+}
+
+void ResultsChart::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(rect(), Qt::white);
+    const QRect area = plotArea();
+    const int top = scaleTop();
+    const int step = top <= 5 ? 1 : top <= 10 ? 2 : top / 5;
+
+    QFont font = pointFont(Verdana, 8);
+    p.setFont(font);
+    const QFontMetrics metrics(font);
+
+    // The scale: a faint line at every step, its count on the left.
+    for (int n = 0; n <= top; n += step) {
+        const int y = area.bottom() - area.height() * n / top;
+        p.setPen(n == 0 ? InkColour : QColor(225, 225, 225));
+        p.drawLine(area.left(), y, area.right(), y);
+        p.setPen(InkColour);
+        p.drawText(QRect(0, y - metrics.height() / 2, area.left() - 6, metrics.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
+    }
+
+    const double slot = area.width() / 10.0;
+    for (int band = 0; band < 10; ++band) {
+        const QRect bar = barRect(band);
+        if (!bar.isEmpty()) {
+            p.fillRect(bar, BarColour);
+            p.setPen(BarColour.darker(150));
+            p.drawRect(bar.adjusted(0, 0, -1, -1));
+            p.setPen(InkColour);
+            p.drawText(
+                QRect(bar.left() - 10, bar.top() - metrics.height() - 2, bar.width() + 20, metrics.height()),
+                Qt::AlignHCenter | Qt::AlignBottom, QString::number(m_bands[static_cast<size_t>(band)]));
+        }
+        p.setPen(InkColour);
+        const int left = area.left() + static_cast<int>(slot * band);
+        p.drawText(QRect(left, area.bottom() + 4, static_cast<int>(slot), metrics.height() + 4),
+                   Qt::AlignHCenter | Qt::AlignTop, bandLabel(band));
+    }
+
+    QFont title = pointFont(Verdana, 9, true);
+    p.setFont(title);
+    p.setPen(InkColour);
+    p.drawText(QRect(area.left(), 4, area.width(), 22), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Latest attempts by percent"));
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QDialog(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("ClassResults"));
+    setWindowTitle(QStringLiteral("Class results"));
+    setFont(pointFont(Verdana, 9));
+    resize(1000, 780);
+
+    titleLabel = plainLabel(this, QStringLiteral("Title"));
+    titleLabel->setFont(pointFont(Verdana, 14, true));
+    setTextColour(titleLabel, InkColour);
+    summaryLabel = plainLabel(this, QStringLiteral("Summary"));
+    summaryLabel->setFont(pointFont(Verdana, 11));
+    setTextColour(summaryLabel, InkColour);
+
+    chart = new ResultsChart(this);
+
+    candidates = new QTreeWidget(this);
+    candidates->setObjectName(QStringLiteral("Candidates"));
+    candidates->setColumnCount(ColumnCount);
+    candidates->setHeaderLabels({QStringLiteral("Candidate"), QStringLiteral("Date"), QStringLiteral("Time"),
+                                 QStringLiteral("Score"), QStringLiteral("Out of"), QStringLiteral("Percent"),
+                                 QStringLiteral("Wrong"), QStringLiteral("Unanswered")});
+    candidates->setRootIsDecorated(true);
+    candidates->setAlternatingRowColors(true);
+    candidates->setUniformRowHeights(true);
+    candidates->setSelectionMode(QAbstractItemView::SingleSelection);
+    candidates->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    candidates->header()->setSectionsClickable(true);
+    candidates->setSortingEnabled(true);
+    candidates->sortByColumn(Candidate, Qt::AscendingOrder);
+    for (int c : {Score, OutOf, Percent})
+        candidates->headerItem()->setTextAlignment(c, Qt::AlignCenter);
+
+    auto *questionsTitle = plainLabel(this, QStringLiteral("QuestionsTitle"));
+    questionsTitle->setText(
+        QStringLiteral("Wrong or unanswered in the latest attempts, by question (the hardest first)"));
+    questionsTitle->setFont(pointFont(Verdana, 9, true));
+    setTextColour(questionsTitle, InkColour);
+    questions = new QTableWidget(this);
+    questions->setObjectName(QStringLiteral("Questions"));
+    questions->setRowCount(3);
+    questions->setVerticalHeaderLabels(
+        {QStringLiteral("Wrong"), QStringLiteral("Unanswered"), QStringLiteral("Together")});
+    questions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    questions->setSelectionMode(QAbstractItemView::NoSelection);
+    questions->horizontalHeader()->setDefaultSectionSize(48);
+    questions->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    questions->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Three rows always in full; a long test scrolls sideways.
+    questions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    questions->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    questions->setFixedHeight(questions->horizontalHeader()->sizeHint().height() +
+                              3 * questions->verticalHeader()->defaultSectionSize() +
+                              questions->horizontalScrollBar()->sizeHint().height() +
+                              2 * questions->frameWidth());
+
+    notes = new QPlainTextEdit(this);
+    notes->setObjectName(QStringLiteral("Notes"));
+    notes->setReadOnly(true);
+    setTextColour(notes, QColor(150, 0, 0));
+
+    help = plainLabel(this, QStringLiteral("Help"));
+    help->setWordWrap(true);
+    setTextColour(help, QColor(80, 80, 80));
+    help->setText(QStringLiteral(
+        "Each candidate's results file lies beside the test: the candidate's name, a blank, the test's name "
+        "and \".txt\". Where another test in the folder has a name that ends with this one's (\"Maths\" "
+        "beside \"Advanced Maths\"), a file that could be either's belongs to the test with the longer name. "
+        "Each candidate's latest attempt comes first, earlier ones below it; the summary, the chart and the "
+        "question counts use the latest attempts. Dates and times are shown as the computer that wrote them "
+        "wrote them. Results files are only read here, never changed."));
+
+    refreshButton = new QPushButton(QStringLiteral("Refresh"), this);
+    refreshButton->setObjectName(QStringLiteral("Refresh"));
+    exportButton = new QPushButton(QStringLiteral("Export CSV\u2026"), this);
+    exportButton->setObjectName(QStringLiteral("Export"));
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("Close"));
+    connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
+    connect(exportButton, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { accept(); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(titleLabel);
+    layout->addWidget(summaryLabel);
+    layout->addWidget(chart);
+    layout->addWidget(candidates, 1);
+    layout->addWidget(questionsTitle);
+    layout->addWidget(questions);
+    layout->addWidget(notes);
+    layout->addWidget(help);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(refreshButton);
+    buttons->addWidget(exportButton);
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton);
+    layout->addLayout(buttons);
+    closeButton->setDefault(true);
+    closeButton->setFocus(Qt::OtherFocusReason);
+}
+
+void ClassResultsWindow::showResults(const QString &testPath, int questionCount)
+{
+    m_testPath = testPath;
+    m_questionCount = questionCount;
+    refresh();
+}
+
+void ClassResultsWindow::refresh()
+{
+    m_results = ReadClassResults(m_testPath, lockWaitMs);
+    m_summary = SummariseClass(m_results, m_questionCount);
+    fill();
+}
+
+void ClassResultsWindow::fill()
+{
+    setWindowTitle(QStringLiteral("Class results: ") + m_results.testName);
+    titleLabel->setText(QStringLiteral("Class results: ") + m_results.testName);
+
+    QString summary;
+    if (m_summary.candidates == 0) {
+        summary = QStringLiteral("No results yet for this test.");
+    } else {
+        summary = candidatesText(m_summary.candidates);
+        if (m_summary.meanTenths)
+            summary += QStringLiteral("     Mean ") + formatTenths(*m_summary.meanTenths) +
+                       QStringLiteral("%     Median ") + formatTenths(*m_summary.medianTenths) +
+                       QStringLiteral("%     (latest attempts)");
+        if (m_summary.withoutPercent > 0)
+            summary += QStringLiteral("     (%1 out of 0, without a percent)").arg(m_summary.withoutPercent);
+    }
+    summaryLabel->setText(summary);
+    chart->setBands(m_summary.bands);
+
+    fillCandidates();
+    fillQuestions();
+
+    notes->setPlainText(m_results.notes.join(u'\n'));
+    notes->setVisible(!m_results.notes.isEmpty());
+    // As tall as the notes, up to four lines; more scroll.
+    const auto noteLines =
+        static_cast<int>(std::min<qsizetype>(4, std::max<qsizetype>(1, m_results.notes.size())));
+    notes->setFixedHeight(noteLines * notes->fontMetrics().lineSpacing() + 2 * notes->frameWidth() +
+                          2 * static_cast<int>(notes->document()->documentMargin()) + 6);
+    exportButton->setEnabled(!m_results.candidates.isEmpty());
+}
+
+void ClassResultsWindow::fillCandidates()
+{
+    const int column = candidates->sortColumn();
+    const Qt::SortOrder order = candidates->header()->sortIndicatorOrder();
+    candidates->setSortingEnabled(false);
+    candidates->clear();
+    QFont latestFont = candidates->font();
+    latestFont.setBold(true);
+    for (const CandidateResults &c : m_results.candidates) {
+        const auto n = static_cast<int>(c.attempts.size());
+        auto *latest = new AttemptItem(c.latest(), 0);
+        latest->setCandidate(c.name);
+        latest->setToolTip(Candidate, c.fileName);
+        latest->setFont(Candidate, latestFont);
+        candidates->addTopLevelItem(latest);
+        for (int i = n - 2; i >= 0; --i) {
+            auto *earlier = new AttemptItem(c.attempts[i], n - 1 - i);
+            earlier->setCandidate(c.name);
+            earlier->setText(Candidate, QString());
+            for (int col = 0; col < ColumnCount; ++col)
+                earlier->setForeground(col, EarlierColour);
+            latest->addChild(earlier);
+        }
+    }
+    candidates->setSortingEnabled(true);
+    candidates->sortByColumn(column, order);
+    candidates->expandAll();
+    for (int col = 0; col < ColumnCount; ++col) {
+        candidates->resizeColumnToContents(col);
+        candidates->setColumnWidth(col, candidates->columnWidth(col) + 14);
+    }
+    candidates->setColumnWidth(Candidate, std::max(candidates->columnWidth(Candidate) + 16, 160));
+}
+
+void ClassResultsWindow::fillQuestions()
+{
+    const auto count = static_cast<int>(m_summary.questions.size());
+    questions->clearContents();
+    questions->setColumnCount(count);
+    const int class_ = std::max(1, m_summary.candidates);
+    for (int i = 0; i < count; ++i) {
+        const QuestionDifficulty &q = m_summary.questions[i];
+        questions->setHorizontalHeaderItem(i, new QTableWidgetItem(QStringLiteral("Q%1").arg(q.question)));
+        const int values[3] = {q.wrong, q.unanswered, q.total()};
+        for (int row = 0; row < 3; ++row) {
+            auto *item = new QTableWidgetItem(QString::number(values[row]));
+            item->setTextAlignment(Qt::AlignCenter);
+            if (row == 2) {
+                // The more of the class it caught out, the redder.
+                const double share = std::min(1.0, static_cast<double>(q.total()) / class_);
+                item->setBackground(QColor(255, static_cast<int>(255 - (255 - HardColour.green()) * share),
+                                           static_cast<int>(255 - (255 - HardColour.blue()) * share)));
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            questions->setItem(row, i, item);
+        }
+    }
+}
+
+void ClassResultsWindow::exportCsv()
+{
+    QString path =
+        m_state.prompts->saveFile(this, QStringLiteral("Export CSV"), QStringLiteral("CSV files (*.csv)"),
+                                  m_results.folder, m_results.testName + QStringLiteral(" results.csv"));
+    if (path.isEmpty())
+        return;
+    // Always a .csv file: never a results file or a test by mistake.
+    if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".csv");
+    const QByteArray bytes = ClassResultsCsv(m_results);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        m_state.prompts->message(this, messages::cannotWrite);
+}

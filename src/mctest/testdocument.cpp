@@ -1,0 +1,534 @@
+#include "mctest/testdocument.h"
+
+#include "questions/fileread.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QSaveFile>
+
+namespace {
+
+const QString kMistakeSound = QStringLiteral("Mistake.wav");
+constexpr int kBoxes = 6;
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+std::optional<QByteArray> pictureFileBytes(const QByteArray &raw)
+{
+    QBuffer source;
+    source.setData(raw);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source);
+    const QByteArray format = reader.format().toLower();
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    if (format == "bmp" || format == "ico" || format == "cur")
+        return raw;
+    QByteArray out;
+    QBuffer converted(&out);
+    converted.open(QIODevice::WriteOnly);
+    if (!image.save(&converted, "BMP"))
+        return std::nullopt;
+    return out;
+}
+
+TestDocument::TestDocument(TestEditorDialogs &dialogs) : m_dialogs(dialogs)
+{
+    m_test.font = editorDefaultFont();
+    reset();
+}
+
+// ---------------------------------------------------------------------------
+// What the window shows
+
+QString TestDocument::counterText() const
+{
+    const int shownCount = m_pending ? m_count + 1 : m_count;
+    return QStringLiteral(" Question %1 of %2").arg(m_current).arg(shownCount);
+}
+
+QString TestDocument::fileNameText() const
+{
+    return hasName() ? u' ' + m_test.name : QString();
+}
+
+bool TestDocument::formComplete() const
+{
+    const TestQuestion &q = currentQuestion();
+    if (q.isTrueFalse())
+        return true;
+    for (int i = 1; i <= q.optionCount; ++i)
+        if (m_form[static_cast<size_t>(i)].isEmpty())
+            return false;
+    return true;
+}
+
+TestEditorControls TestDocument::controls() const
+{
+    TestEditorControls c;
+    const bool settled = !m_editing && !m_pending;
+    c.ok = m_editing && formComplete();
+    if (!m_editing) {
+        // A pending question in the middle is either confirmed or deleted.
+        const bool canLeave = !m_pending || m_current > m_count;
+        c.first = c.previous = canLeave && m_current > 1;
+        c.next = c.last = !m_pending && m_current < m_count;
+    }
+    c.newQuestion = settled && m_count >= 1 && m_count < kTestCapacity;
+    c.deleteQuestion = m_count > 0;
+    c.move = settled && m_count >= 2;
+    c.insertFile = settled && m_count >= 1 && m_count < kTestCapacity;
+    c.save = settled && m_changed && m_count >= 1;
+    c.saveAs = settled && m_count >= 1;
+    c.close = !m_editing && hasName();
+    return c;
+}
+
+TestFile TestDocument::confirmedTest() const
+{
+    TestFile test = m_test;
+    test.questions.clear();
+    for (int k = 1; k <= m_slots.size(); ++k) {
+        if (m_pending && k == m_current)
+            continue;
+        test.questions.append(m_slots[k - 1].question);
+    }
+    return test;
+}
+
+// ---------------------------------------------------------------------------
+// Reset and the form
+
+void TestDocument::reset()
+{
+    EditorSlot slot;
+    slot.question = emptyTestQuestion();
+    slot.question.answerIsTrue = true;
+    slot.question.fitPicture = false;
+    m_slots = {slot};
+    m_count = 0;
+    m_current = 1;
+    m_pending = true;
+    m_editing = false;
+    m_changed = false;
+    m_test.name.clear();
+    fillForm();
+}
+
+void TestDocument::fillForm()
+{
+    const TestQuestion &q = currentQuestion();
+    m_form[0] = q.text;
+    for (int i = 1; i < kBoxes; ++i)
+        m_form[static_cast<size_t>(i)] = q.isTrueFalse() ? QString() : q.options[static_cast<size_t>(i - 1)];
+}
+
+EditorSlot TestDocument::newSlotLike(const TestQuestion &model) const
+{
+    EditorSlot slot;
+    TestQuestion &q = slot.question;
+    q.kind = model.kind;
+    q.answerIsTrue = model.answerIsTrue;
+    q.optionCount = model.optionCount;
+    q.correctCount = model.correctCount;
+    q.tellCandidate = model.correctCount == 1 ? true : model.tellCandidate;
+    q.hasPicture = false;
+    q.fitPicture = true;
+    return slot;
+}
+
+// ---------------------------------------------------------------------------
+// Editing
+
+void TestDocument::type(int box, const QString &text)
+{
+    if (box < 0 || box >= kBoxes || m_form[static_cast<size_t>(box)] == text)
+        return;
+    m_form[static_cast<size_t>(box)] = text;
+    // Typing is kept by OK only, but it is a change the save question must know of.
+    m_editing = true;
+    m_changed = true;
+}
+
+void TestDocument::chooseKind(QuestionKind kind)
+{
+    TestQuestion &q = m_slots[m_current - 1].question;
+    if (q.kind == kind)
+        return;
+    q.kind = kind;
+    if (kind == QuestionKind::MultipleChoice) {
+        q.tellCandidate = false;
+        // The option boxes come back with what the slot holds.
+        for (int i = 1; i < kBoxes; ++i)
+            if (m_form[static_cast<size_t>(i)].isEmpty())
+                m_form[static_cast<size_t>(i)] = q.options[static_cast<size_t>(i - 1)];
+    } else {
+        for (int i = 1; i < kBoxes; ++i)
+            m_form[static_cast<size_t>(i)].clear();
+    }
+    m_changed = true;
+}
+
+void TestDocument::chooseAnswer(bool isTrue)
+{
+    m_slots[m_current - 1].question.answerIsTrue = isTrue;
+    m_editing = true;
+    m_changed = true;
+}
+
+void TestDocument::chooseOptionCount(int n)
+{
+    TestQuestion &q = m_slots[m_current - 1].question;
+    q.optionCount = static_cast<qint16>(qBound(kMinOptions, n, kMaxOptions));
+    q.correctCount = 1;
+    m_editing = true;
+    m_changed = true;
+}
+
+void TestDocument::chooseCorrectCount(int c)
+{
+    TestQuestion &q = m_slots[m_current - 1].question;
+    q.correctCount = static_cast<qint16>(qBound(1, c, static_cast<int>(q.optionCount)));
+    m_editing = true;
+    m_changed = true;
+}
+
+void TestDocument::chooseTellCandidate(bool tell)
+{
+    m_slots[m_current - 1].question.tellCandidate = tell;
+    m_editing = true;
+    m_changed = true;
+}
+
+void TestDocument::chooseFit(bool fit)
+{
+    m_slots[m_current - 1].question.fitPicture = fit;
+    m_editing = true;
+    m_changed = true;
+}
+
+void TestDocument::placePicture(const QByteArray &pictureFile, bool fit)
+{
+    EditorSlot &slot = m_slots[m_current - 1];
+    slot.picture = pictureFile;
+    slot.question.hasPicture = true;
+    slot.question.fitPicture = fit;
+    m_editing = true;
+    m_changed = true;
+}
+
+void TestDocument::removePicture()
+{
+    EditorSlot &slot = m_slots[m_current - 1];
+    slot.picture.clear();
+    slot.question.hasPicture = false;
+    slot.question.fitPicture = false;
+    m_editing = true;
+    m_changed = true;
+}
+
+void TestDocument::forgetPicture()
+{
+    EditorSlot &slot = m_slots[m_current - 1];
+    slot.picture.clear();
+    slot.question.hasPicture = false;
+    slot.question.fitPicture = false;
+}
+
+bool TestDocument::confirm()
+{
+    if (!formComplete())
+        return false;
+    if (m_pending) {
+        ++m_count;
+        m_pending = false;
+    }
+    TestQuestion &q = m_slots[m_current - 1].question;
+    q.text = m_form[0];
+    for (int i = 1; i < kBoxes; ++i)
+        q.options[static_cast<size_t>(i - 1)] = m_form[static_cast<size_t>(i)];
+    m_editing = false;
+    m_changed = true;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Moving between questions
+
+void TestDocument::dropPending()
+{
+    if (!m_pending)
+        return;
+    if (m_count == 0)
+        return; // the only question of an empty test stays
+    m_slots.removeAt(m_current - 1);
+    m_pending = false;
+}
+
+void TestDocument::goTo(int k)
+{
+    if (m_editing)
+        return;
+    const int last = m_count;
+    if (k < 1 || k > last)
+        return;
+    dropPending();
+    m_current = k;
+    fillForm();
+}
+
+// ---------------------------------------------------------------------------
+// Adding, deleting and moving
+
+void TestDocument::newQuestion(NewQuestionPlace place)
+{
+    if (!controls().newQuestion)
+        return;
+    const TestQuestion model = currentQuestion();
+    int slot = m_count + 1;
+    if (m_current < m_count) {
+        if (place == NewQuestionPlace::Before)
+            slot = m_current;
+        else if (place == NewQuestionPlace::After)
+            slot = m_current + 1;
+    }
+    m_slots.insert(slot - 1, newSlotLike(model));
+    m_current = slot;
+    m_pending = true;
+    m_editing = false;
+    fillForm();
+}
+
+void TestDocument::deleteQuestion()
+{
+    if (m_count == 0)
+        return;
+    if (m_pending) {
+        const bool atEnd = m_current > m_count;
+        dropPending();
+        if (atEnd)
+            m_current = m_count;
+    } else {
+        m_slots.removeAt(m_current - 1);
+        --m_count;
+        if (m_count == 0) {
+            m_slots = {newSlotLike(emptyTestQuestion())};
+            m_current = 1;
+            m_pending = true;
+        } else if (m_current > m_count) {
+            m_current = m_count;
+        }
+    }
+    m_editing = false;
+    m_changed = true;
+    fillForm();
+}
+
+bool TestDocument::moveQuestion(int t)
+{
+    if (!controls().move || t < 1 || t > m_count)
+        return false;
+    if (t == m_current)
+        return true;
+    m_slots.move(m_current - 1, t - 1);
+    m_current = t;
+    m_changed = true;
+    fillForm();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Options and font
+
+void TestDocument::setOptions(bool savePerformance, bool immediateFeedback, MarkingScheme marking)
+{
+    m_test.savePerformance = savePerformance;
+    m_test.immediateFeedback = immediateFeedback;
+    m_test.marking = marking;
+    m_changed = true;
+}
+
+void TestDocument::setFont(const DisplayFont &font)
+{
+    m_test.font = font;
+    m_changed = true;
+}
+
+// ---------------------------------------------------------------------------
+// Files
+
+bool TestDocument::askToSave()
+{
+    if (!m_changed)
+        return true;
+    switch (m_dialogs.askSave()) {
+    case TestEditorAnswer::No:
+        return true;
+    case TestEditorAnswer::Cancel:
+        return false;
+    case TestEditorAnswer::Yes:
+        break;
+    }
+    // What was typed is kept: a complete question is confirmed first; one that
+    // cannot be confirmed stops the command so that the user can finish it.
+    if (m_editing && !confirm())
+        return false;
+    return save(m_test.folder);
+}
+
+TestDocument::OpenResult TestDocument::open(const QString &startFolder)
+{
+    const QString path = m_dialogs.openTestPath(m_test.folder.isEmpty() ? startFolder : m_test.folder);
+    if (path.isEmpty())
+        return OpenResult::Cancelled;
+    return openPath(path);
+}
+
+TestDocument::OpenResult TestDocument::openPath(const QString &path)
+{
+    const TestReadResult read = ReadTestFile(path, TestReader::Editor);
+    if (!read.ok) {
+        m_dialogs.tell(read.sound, read.message);
+        return OpenResult::Invalid;
+    }
+    QList<EditorSlot> loaded;
+    loaded.reserve(read.test.questions.size());
+    for (int k = 1; k <= read.test.questions.size(); ++k) {
+        EditorSlot slot;
+        slot.question = read.test.questions[k - 1];
+        if (slot.question.hasPicture) {
+            // A picture that cannot be read is reported when its question is shown.
+            if (const auto bytes =
+                    readWholeFile(PicturePath(read.test.folder, read.test.name, k), 64 * 1024 * 1024))
+                slot.picture = *bytes;
+        }
+        loaded.append(slot);
+    }
+    m_test = read.test;
+    m_test.questions.clear();
+    m_slots = loaded;
+    m_count = static_cast<int>(m_slots.size());
+    m_current = 1;
+    m_pending = false;
+    m_editing = false;
+    m_changed = false;
+    fillForm();
+    return OpenResult::Opened;
+}
+
+bool TestDocument::save(const QString &startFolder)
+{
+    if (!hasName())
+        return saveAs(startFolder);
+    return writeTo(m_test.folder + m_test.name + QStringLiteral(".pdt"));
+}
+
+QString TestDocument::testPathFor(const QString &chosen)
+{
+    if (chosen.size() < 4 || chosen.at(chosen.size() - 4) != u'.')
+        return chosen + QStringLiteral(".pdt");
+    if (!chosen.endsWith(QStringLiteral(".pdt"), Qt::CaseInsensitive))
+        return chosen.chopped(4) + QStringLiteral(".pdt");
+    return chosen;
+}
+
+bool TestDocument::saveAs(const QString &startFolder)
+{
+    const QString folder = m_test.folder.isEmpty() ? startFolder : m_test.folder;
+    const QString proposed = hasName() ? m_test.name : QStringLiteral("*.pdt");
+    for (;;) {
+        const QString chosen = m_dialogs.saveTestPath(folder, proposed);
+        if (chosen.isEmpty())
+            return false;
+        const QString path = testPathFor(chosen);
+        if (QFileInfo::exists(path)) {
+            const TestEditorAnswer answer = m_dialogs.askReplace();
+            if (answer == TestEditorAnswer::Cancel)
+                return false;
+            if (answer == TestEditorAnswer::No)
+                continue;
+        }
+        return writeTo(path);
+    }
+}
+
+bool TestDocument::writeTo(const QString &path)
+{
+    // Typing not yet confirmed is never written as if it were.
+    if (m_editing)
+        return false;
+    TestFile test = confirmedTest();
+    const QString folder = TestFolder(path);
+    const QString name = TestName(path);
+    test.folder = folder;
+    test.name = name;
+    // A picture whose file could not be read when the test was opened is
+    // not claimed by the saved test.
+    {
+        int k = 0;
+        for (int s = 1; s <= m_slots.size(); ++s) {
+            if (m_pending && s == m_current)
+                continue;
+            ++k;
+            if (m_slots[s - 1].picture.isEmpty()) {
+                test.questions[k - 1].hasPicture = false;
+                test.questions[k - 1].fitPicture = false;
+            }
+        }
+    }
+    // The pictures go first: a test file is only ever written once every
+    // picture it names is in place beside it.
+    bool ok = FormatTestFile(test).has_value();
+    int k = 0;
+    for (int s = 1; ok && s <= m_slots.size(); ++s) {
+        if (m_pending && s == m_current)
+            continue;
+        ++k;
+        const EditorSlot &slot = m_slots[s - 1];
+        if (test.questions[k - 1].hasPicture)
+            ok = writeBytes(PicturePath(folder, name, k), slot.picture);
+    }
+    if (ok)
+        ok = WriteTestFile(test, path, name, folder).status == WriteStatus::Ok;
+    if (!ok) {
+        m_dialogs.tell(QString(), messages::cannotWrite);
+        return false;
+    }
+    m_test.folder = folder;
+    m_test.name = name;
+    m_changed = false;
+    return true;
+}
+
+TestDocument::InsertResult TestDocument::insertFile(const QString &startFolder)
+{
+    const QString path = m_dialogs.openTestPath(m_test.folder.isEmpty() ? startFolder : m_test.folder);
+    if (path.isEmpty())
+        return InsertResult::Cancelled;
+    return insertPath(path);
+}
+
+TestDocument::InsertResult TestDocument::insertPath(const QString &path)
+{
+    if (!controls().insertFile)
+        return InsertResult::Cancelled;
+    const AppendRead read = ReadQuestionsForAppend(path, kTestCapacity - m_count);
+    if (!read.ok) {
+        m_dialogs.tell(kMistakeSound, messages::invalidFile);
+        return InsertResult::Invalid;
+    }
+    for (int i = 0; i < read.questions.size(); ++i)
+        m_slots.append(EditorSlot{read.questions[i], read.pictures[i]});
+    m_count += static_cast<int>(read.questions.size());
+    m_changed = true;
+    return InsertResult::Inserted;
+}

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "mctest/testfile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+// An answer to a box of Yes, No and Cancel.
+enum class TestEditorAnswer { Yes, No, Cancel };
+
+// What the test editor asks the user. The window answers with its dialogs; a
+// test answers from a script.
+class TestEditorDialogs
+{
+public:
+    virtual ~TestEditorDialogs() = default;
+    // "Mistake.wav", then "Save file?" with Yes, No and Cancel.
+    virtual TestEditorAnswer askSave() = 0;
+    // The open dialog for a test file ("Open"); empty when cancelled.
+    virtual QString openTestPath(const QString &folder) = 0;
+    // The save dialog ("Save As"), proposing a name; empty when cancelled.
+    virtual QString saveTestPath(const QString &folder, const QString &proposed) = 0;
+    // "File already exists" / "Do you want to relace it?" with Yes, No and Cancel.
+    virtual TestEditorAnswer askReplace() = 0;
+    // A message box titled "Pondera" after a sound (an empty sound: a beep).
+    virtual void tell(const QString &sound, const QString &text) = 0;
+};
+
+// One question slot of the editor: the question and, when it shows one, the
+// bytes of its picture file as they will be written beside the test.
+struct EditorSlot
+{
+    TestQuestion question;
+    QByteArray picture;
+
+    friend bool operator==(const EditorSlot &, const EditorSlot &) = default;
+};
+
+// Which of the editor's commands can be used (buttons and menu entries).
+struct TestEditorControls
+{
+    bool ok = false;
+    bool first = false;
+    bool previous = false;
+    bool next = false;
+    bool last = false;
+    bool newQuestion = false;
+    bool deleteQuestion = false;
+    bool move = false;
+    bool insertFile = false;
+    bool save = false;
+    bool saveAs = false;
+    bool close = false;
+
+    friend bool operator==(const TestEditorControls &, const TestEditorControls &) = default;
+};
+
+// Where New Question puts the new question when it is asked in the middle.
+enum class NewQuestionPlace { Before, After, AtEnd };
+
+// The test editor's document: the questions of the open test in their slots,
+// the current slot, the form of the six text boxes, the edit state, the
+// pending new question and the changed mark.
+//
+// Slots 1 to count() hold the questions. A new question is "pending" until OK
+// confirms it: it sits in its slot and the questions after it have moved up
+// one, so that there are count() + 1 slots meanwhile; leaving it drops it
+// again. Pictures are held in memory with their questions and written beside
+// the test only when it is saved, so that the files on disk always belong to
+// the saved test, whatever is moved, deleted or abandoned in between.
+class TestDocument
+{
+public:
+    explicit TestDocument(TestEditorDialogs &dialogs);
+
+    // --- What the window shows
+    const TestFile &test() const { return m_test; }
+    const QList<EditorSlot> &slotList() const { return m_slots; }
+    int count() const { return m_count; }
+    int current() const { return m_current; }
+    const EditorSlot &currentSlot() const { return m_slots[m_current - 1]; }
+    const TestQuestion &currentQuestion() const { return currentSlot().question; }
+    bool pending() const { return m_pending; }
+    bool editing() const { return m_editing; }
+    bool changed() const { return m_changed; }
+    bool hasName() const { return !m_test.name.isEmpty(); }
+    // The texts of the six boxes: the question and options 1 to 5.
+    const std::array<QString, 6> &form() const { return m_form; }
+    // " Question 3 of 20"; a pending question counts.
+    QString counterText() const;
+    // The test name after one blank, or nothing for an unnamed test.
+    QString fileNameText() const;
+    // The form can be confirmed: a true/false question, or every shown
+    // option box holds something.
+    bool formComplete() const;
+    TestEditorControls controls() const;
+    // The slots that make up the test, as a TestFile (pending question left
+    // out).
+    TestFile confirmedTest() const;
+
+    // --- The new-test reset: one pending empty question, no name, nothing
+    // changed; the options and the display font stay.
+    void reset();
+
+    // --- Editing the current question
+    void type(int box, const QString &text);
+    void chooseKind(QuestionKind kind);
+    void chooseAnswer(bool isTrue);
+    void chooseOptionCount(int n);
+    void chooseCorrectCount(int c);
+    void chooseTellCandidate(bool tell);
+    void chooseFit(bool fit);
+    // A picture read from a file or the clipboard, as the bytes of its file.
+    void placePicture(const QByteArray &pictureFile, bool fit);
+    void removePicture();
+    // A picture that cannot be shown: the question keeps none.
+    void forgetPicture();
+    // OK: false (and nothing done) while the form is incomplete.
+    bool confirm();
+
+    // --- Moving between questions (dropping a pending question)
+    void goTo(int k);
+    void goFirst() { goTo(1); }
+    void goPrevious() { goTo(m_current - 1); }
+    void goNext() { goTo(m_current + 1); }
+    void goLast() { goTo(m_count); }
+
+    // --- Adding, deleting and moving questions
+    // New Question asks where only when the current question is not the last.
+    bool newQuestionAsksWhere() const { return m_current < m_count; }
+    void newQuestion(NewQuestionPlace place);
+    // After the user said Yes.
+    void deleteQuestion();
+    // Moves the current question to slot t (1 to count); false when refused.
+    bool moveQuestion(int t);
+
+    // --- The test's options and font
+    void setOptions(bool savePerformance, bool immediateFeedback, MarkingScheme marking);
+    void setFont(const DisplayFont &font);
+    void markChanged() { m_changed = true; }
+
+    // --- Files. Each returns true when the command went through.
+    // Asks to save a changed test: true when the caller may go on.
+    bool askToSave();
+    // The open dialog, then reading into a new test; an invalid file keeps the
+    // current test. Nothing happens when the dialog is cancelled.
+    enum class OpenResult { Opened, Cancelled, Invalid };
+    OpenResult open(const QString &startFolder);
+    OpenResult openPath(const QString &path);
+    // Save: a named test is written; an unnamed one goes to Save As.
+    bool save(const QString &startFolder);
+    bool saveAs(const QString &startFolder);
+    // Writes the test and its pictures at path; the name and folder become
+    // the path's only when the write succeeds.
+    bool writeTo(const QString &path);
+    // Insert File: appends another test's questions up to the capacity.
+    enum class InsertResult { Inserted, Cancelled, Invalid };
+    InsertResult insertFile(const QString &startFolder);
+    InsertResult insertPath(const QString &path);
+
+    // The path a Save As writes for the name the user chose: ".pdt" is put
+    // on a name without a three-letter ending and replaces any other.
+    static QString testPathFor(const QString &chosen);
+
+private:
+    void fillForm();
+    void dropPending();
+    EditorSlot newSlotLike(const TestQuestion &model) const;
+
+    TestEditorDialogs &m_dialogs;
+    TestFile m_test; // options, font, folder and name; the questions live in m_slots
+    QList<EditorSlot> m_slots;
+    int m_count = 0;
+    int m_current = 1;
+    bool m_pending = false;
+    bool m_editing = false;
+    bool m_changed = false;
+    std::array<QString, 6> m_form;
+};
+
+// The bytes of a picture file as the test keeps it: a bitmap or an icon as
+// it is, any other picture Qt can read as a Windows bitmap. Empty when the
+// bytes are not a picture.
+std::optional<QByteArray> pictureFileBytes(const QByteArray &raw);

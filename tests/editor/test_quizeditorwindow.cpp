@@ -1,0 +1,625 @@
+// The games editor's window: its places, the enabling of buttons and menu
+// entries as a teacher types, the keys, the character palettes, the font
+// dialog, the ways out, and the way in from the games menu.
+#include "app/application.h"
+#include "editor/quizeditorwindow.h"
+#include "editorfixture.h"
+#include "shell/dialogs.h"
+#include "shell/helppages.h"
+#include "shell/menuwindow.h"
+#include "shell/prompts.h"
+#include "widgets/charpalettes.h"
+#include "widgets/uikit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QPrinter>
+#include <QtTest>
+
+namespace {
+
+struct Fixture
+{
+    EditorWorld world;
+    ScriptedPrompts prompts;
+    SharedDialogs dialogs{world.state};
+    QuizEditorWindow *editor = nullptr;
+    // Buttons to press, in order, in the modal windows that appear.
+    QStringList presses;
+    QStringList modals;
+    int quits = 0;
+    int backs = 0;
+
+    Fixture()
+    {
+        world.state.prompts = &prompts;
+        prompts.onModal = [this](QWidget *modal) {
+            modals << modal->objectName();
+            if (presses.isEmpty())
+                return;
+            auto *button = modal->findChild<QPushButton *>(presses.takeFirst());
+            if (button)
+                button->click();
+        };
+        editor = new QuizEditorWindow(world.state, dialogs);
+        editor->quitApplication = [this] { ++quits; };
+        editor->connectGames([this](QWidget *) { ++backs; });
+        editor->show();
+        editor->activateWindow();
+        if (!QTest::qWaitForWindowActive(editor))
+            qWarning("the editor did not become active");
+        editor->startTimer1();
+        fireTimer(editor, QStringLiteral("Timer1"));
+    }
+    ~Fixture() { delete editor; }
+
+    QuizEditorWindow &w() { return *editor; }
+    GameFileDocument &doc() { return editor->document(); }
+
+    // Types a question as a teacher does: box by box, Enter between them.
+    void typeQuestion(const GameQuestion &q)
+    {
+        QTest::keyClicks(w().textBoxes[0], q.text);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClicks(w().textBoxes[static_cast<size_t>(i + 1)], q.answers[static_cast<size_t>(i)]);
+        w().gradeOptions[static_cast<size_t>(q.category) - 1]->click();
+    }
+    void addQuestion(const GameQuestion &q)
+    {
+        if (!doc().pending())
+            w().newQuestionButton->click();
+        typeQuestion(q);
+        w().okButton->click();
+    }
+    void saveAs(const QString &name)
+    {
+        prompts.fileAnswers = {world.path(name)};
+        w().saveAsAction->trigger();
+    }
+};
+
+QStringList itemTexts(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *a : menu->actions())
+        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return texts;
+}
+
+// Each button and the menu entry that stands for it are enabled together.
+void verifyMenusFollowButtons(QuizEditorWindow &w)
+{
+    const std::pair<QPushButton *, QAction *> pairs[] = {{w.newQuestionButton, w.newQuestionAction},
+                                                         {w.deleteButton, w.deleteAction},
+                                                         {w.firstButton, w.firstAction},
+                                                         {w.previousButton, w.previousAction},
+                                                         {w.nextButton, w.nextAction},
+                                                         {w.lastButton, w.lastAction}};
+    for (const auto &[button, action] : pairs)
+        QVERIFY2(button->isEnabled() == action->isEnabled(), qPrintable(button->objectName()));
+}
+
+QString enabledButtons(QuizEditorWindow &w)
+{
+    QStringList on;
+    for (QPushButton *b : {w.okButton, w.newQuestionButton, w.deleteButton, w.firstButton, w.previousButton,
+                           w.nextButton, w.lastButton})
+        if (b->isEnabled())
+            on << b->text();
+    for (QAction *a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction, w.insertAction})
+        if (a->isEnabled())
+            on << a->text().remove(u'&');
+    return on.join(u',');
+}
+
+} // namespace
+
+class TestQuizEditorWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void looksAsLaidOut();
+    void enablingAsATeacherTypes();
+    void keysMoveBetweenBoxes();
+    void deletingAsks();
+    void palettePanels();
+    void paletteTypesAtTheCaret();
+    void paletteNeedsAVisibleTarget();
+    void charactersTheFileCannotKeepAreRefused();
+    void fontDialog();
+    void openShowsTheFileInItsFont();
+    void waysOut();
+    void theGamesMenuLeadsHere();
+    void printsTheList();
+};
+
+void TestQuizEditorWindow::looksAsLaidOut()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    QCOMPARE(w.objectName(), QStringLiteral("QuizEditor"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Pondera Editor"));
+    QCOMPARE(w.background->size(), twRect(0, 0, 18000, 13155).size());
+    QCOMPARE(w.background->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(w.textBoxes[0]->geometry(), twRect(2400, 1860, 15060, 495));
+    QCOMPARE(w.textBoxes[4]->geometry(), twRect(2760, 6000, 6420, 495));
+    QCOMPARE(w.textBoxes[0]->font().pointSizeF(), 12.0);
+    QCOMPARE(w.textBoxes[3]->font().pointSizeF(), 14.25);
+    QCOMPARE(w.okButton->geometry(), twRect(2400, 8520, 1455, 615));
+    QCOMPARE(w.lastButton->geometry(), twRect(9360, 9720, 1455, 615));
+    QCOMPARE(w.fontButton->geometry(), twRect(12600, 600, 1575, 615));
+    QCOMPARE(w.gradeOptions[2]->geometry(), twRect(7560, 6960, 1575, 375));
+    QCOMPARE(w.addUp[1]->geometry(), twRect(1920, 1440, 855, 375));
+    QCOMPARE(w.findChild<QWidget *>(QStringLiteral("CharsBox"))->geometry(), twRect(12240, 6960, 3645, 3255));
+    QCOMPARE(w.findChild<QWidget *>(QStringLiteral("SymbolsBox"))->geometry(),
+             twRect(12600, 7560, 2775, 1680));
+    QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("Char(73)"))->text(), QString(QChar(0x20AC)));
+    QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("Char(0)"))->property("tag").toString(),
+             QStringLiteral("0192"));
+    QCOMPARE(w.palettes->charButtons[20]->geometry(), twRect(375 * 2, 375 * 2, 375, 375));
+    QCOMPARE(w.palettes->charButtons[72]->geometry(), twRect(2250, 0, 450, 450));
+    QCOMPARE(w.palettes->charButtons[73]->geometry(), twRect(1800, 450, 450, 450));
+    QCOMPARE(w.palettes->charButtons[56]->font().pointSizeF(), 14.0);
+    QVERIFY(w.gradeOptions[0]->isChecked());
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 0 of 0"));
+    QCOMPARE(w.fileNameBox->text(), QString());
+    QCOMPARE(w.addUp[0]->text(), QStringLiteral("0"));
+
+    QCOMPARE(itemTexts(w.fileMenu), (QStringList{"&New", "&Open", "&Close", "-", "&Save", "Save &As",
+                                                 "&Print", "-", "&Back to games", "E&xit"}));
+    QCOMPARE(itemTexts(w.editMenu), (QStringList{"&New Question", "&Delete Question", "-", "&Insert File"}));
+    QCOMPARE(itemTexts(w.viewMenu), (QStringList{"&Next Question", "&Previous Question", "&First Question",
+                                                 "&Last Question", "-", "Foreign &Characters", "&Symbols"}));
+    QCOMPARE(w.saveAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(w.printAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QVERIFY(!w.printAction->isEnabled());
+
+    // The Help menu opens the editors' help at its pages.
+    const int pages[3] = {helppages::GamesEditor, helppages::TestEditor, helppages::EditorAbout};
+    QCOMPARE(w.helpMenu->actions().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        w.helpMenu->actions()[i]->trigger();
+        QCOMPARE(f.world.state.helpPage, pages[i]);
+        QCOMPARE(f.modals.last(), QStringLiteral("EditorHelp"));
+    }
+}
+
+void TestQuizEditorWindow::enablingAsATeacherTypes()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    QCOMPARE(enabledButtons(w), QString());
+    QCOMPARE(w.focusWidget(), w.textBoxes[0]);
+    verifyMenusFollowButtons(w);
+
+    QTest::keyClicks(w.textBoxes[0], QStringLiteral("Capital of France?"));
+    QTest::keyClicks(w.textBoxes[1], QStringLiteral("Paris"));
+    QTest::keyClicks(w.textBoxes[2], QStringLiteral("Lyon"));
+    QTest::keyClicks(w.textBoxes[3], QStringLiteral("Nice"));
+    QCOMPARE(enabledButtons(w), QString());
+    QTest::keyClicks(w.textBoxes[4], QStringLiteral("Metz"));
+    QCOMPARE(enabledButtons(w), QStringLiteral("OK"));
+    w.gradeOptions[1]->click();
+    QCOMPARE(w.focusWidget(), w.textBoxes[0]);
+    w.okButton->click();
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 1 of 1"));
+    QCOMPARE(w.addUp[1]->text(), QStringLiteral("1"));
+    QCOMPARE(w.focusWidget(), w.newQuestionButton);
+    QCOMPARE(enabledButtons(w), QStringLiteral("New Question,Delete Question,Save,Save As,Print,Insert File"));
+    verifyMenusFollowButtons(w);
+
+    f.addQuestion(makeQuestion(QStringLiteral("Two"), Category::Easy));
+    f.addQuestion(makeQuestion(QStringLiteral("Three"), Category::Difficult));
+    w.previousButton->click();
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 2 of 3"));
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Two"));
+    QVERIFY(w.gradeOptions[0]->isChecked());
+    QCOMPARE(w.textBoxes[0]->cursorPosition(), 3);
+    QCOMPARE(enabledButtons(w),
+             QStringLiteral("New Question,Delete Question,<<,<,>,>>,Save,Save As,Print,Insert File"));
+    verifyMenusFollowButtons(w);
+
+    // Editing a shown question: navigation and New Question wait for OK.
+    QTest::keyClick(w.textBoxes[2], Qt::Key_Backspace);
+    QCOMPARE(enabledButtons(w), QStringLiteral("OK,Delete Question,Save,Save As,Print"));
+    w.textBoxes[2]->clear();
+    QCOMPARE(enabledButtons(w), QStringLiteral("Delete Question"));
+    verifyMenusFollowButtons(w);
+
+    // The View menu moves through the list like the buttons.
+    QTest::keyClicks(w.textBoxes[2], QStringLiteral("back"));
+    w.okButton->click();
+    w.firstAction->trigger();
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 1 of 3"));
+    w.lastAction->trigger();
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 3 of 3"));
+    w.newQuestionAction->trigger();
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 4 of 4"));
+    QCOMPARE(enabledButtons(w), QStringLiteral("Delete Question,<<,<"));
+}
+
+void TestQuizEditorWindow::keysMoveBetweenBoxes()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    auto key = [&](Qt::Key k) { QTest::keyClick(w.focusWidget(), k); };
+    QTest::keyClicks(w.textBoxes[0], QStringLiteral("Q"));
+    key(Qt::Key_Return);
+    QCOMPARE(w.focusWidget(), w.textBoxes[1]);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    QCOMPARE(w.focusWidget(), w.textBoxes[4]);
+    key(Qt::Key_Down); // swallowed in the last box
+    QCOMPARE(w.focusWidget(), w.textBoxes[4]);
+    key(Qt::Key_Return); // nothing below the last box, and OK is not ready
+    QCOMPARE(w.focusWidget(), w.textBoxes[4]);
+    for (int i = 0; i < 5; ++i)
+        key(Qt::Key_Up);
+    QCOMPARE(w.focusWidget(), w.textBoxes[0]);
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Q"));
+
+    for (int i = 1; i < 5; ++i)
+        QTest::keyClicks(w.textBoxes[static_cast<size_t>(i)], QStringLiteral("a%1").arg(i));
+    w.textBoxes[2]->setFocus();
+    key(Qt::Key_Return); // OK is ready: Enter confirms the question
+    QCOMPARE(f.doc().count(), 1);
+    QCOMPARE(w.focusWidget(), w.newQuestionButton);
+}
+
+void TestQuizEditorWindow::deletingAsks()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    for (int k = 1; k <= 3; ++k)
+        f.addQuestion(makeQuestion(QStringLiteral("Q %1").arg(k), Category::Easy));
+    w.firstButton->click();
+    w.nextButton->click();
+
+    f.presses = {QStringLiteral("Command2")}; // "No"
+    w.deleteButton->click();
+    QCOMPARE(f.modals, QStringList{QStringLiteral("MessageBox2")});
+    QCOMPARE(f.doc().count(), 3);
+    QCOMPARE(f.world.sound.played, QStringList{QStringLiteral("Mistake.wav")});
+
+    f.presses = {QStringLiteral("Command1")}; // "Yes"
+    w.deleteAction->trigger();
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 2 of 2"));
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Q 3"));
+    QCOMPARE(w.addUp[0]->text(), QStringLiteral("2"));
+    QVERIFY(w.saveAction->isEnabled());
+    QVERIFY(!w.nextButton->isEnabled());
+}
+
+void TestQuizEditorWindow::palettePanels()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    CharacterPalettes &p = *w.palettes;
+    QVERIFY(p.charsBox->isHidden() && p.symbolsBox->isHidden());
+    QVERIFY(p.showForeignButton->isVisible() && p.showSymbolsButton->isVisible());
+
+    p.showSymbolsButton->click();
+    QVERIFY(p.symbolsBox->isVisible());
+    QVERIFY(!p.showForeignButton->isVisible() && !p.showSymbolsButton->isVisible());
+    QVERIFY(w.symbolsAction->isChecked());
+    QVERIFY(!w.foreignAction->isEnabled());
+    QCOMPARE(w.focusWidget(), w.textBoxes[0]); // back to the palette target
+    p.hideSymbolsButton->click();
+    QVERIFY(p.symbolsBox->isHidden());
+    QVERIFY(p.showForeignButton->isVisible() && p.showSymbolsButton->isVisible());
+    QVERIFY(!w.symbolsAction->isChecked() && w.foreignAction->isEnabled());
+
+    // The menu entry shows its panel and, shown, hides it.
+    w.foreignAction->trigger();
+    QVERIFY(p.charsBox->isVisible());
+    QVERIFY(w.foreignAction->isChecked());
+    QVERIFY(!w.symbolsAction->isEnabled());
+    w.foreignAction->trigger();
+    QVERIFY(p.charsBox->isHidden());
+    QVERIFY(!w.foreignAction->isChecked() && w.symbolsAction->isEnabled());
+}
+
+void TestQuizEditorWindow::paletteTypesAtTheCaret()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    CharacterPalettes &p = *w.palettes;
+    p.showForeign();
+
+    // Into the answer box at the caret, which keeps the focus.
+    w.textBoxes[1]->setFocus();
+    QTest::keyClicks(w.textBoxes[1], QStringLiteral("caf"));
+    QCOMPARE(f.doc().paletteTarget(), 1);
+    QTest::mouseClick(p.charButtons[37], Qt::LeftButton); // é
+    QCOMPARE(w.textBoxes[1]->text(), QString::fromUtf8("café"));
+    QCOMPARE(w.focusWidget(), w.textBoxes[1]);
+    QCOMPARE(f.doc().boxes()[1], QString::fromUtf8("café")); // an edit like any other
+
+    // Over a selection in the question box: two letters become one "ß".
+    w.textBoxes[0]->setFocus();
+    QTest::keyClicks(w.textBoxes[0], QStringLiteral("Strasse"));
+    w.textBoxes[0]->setSelection(4, 2);
+    QTest::mouseClick(p.charButtons[56], Qt::LeftButton);
+    QCOMPARE(w.textBoxes[0]->text(), QString::fromUtf8("Straße"));
+    QCOMPARE(w.textBoxes[0]->cursorPosition(), 5);
+
+    // A blank button types nothing and gives the focus back.
+    w.textBoxes[0]->setFocus();
+    QTest::mouseClick(p.charButtons[60], Qt::LeftButton);
+    QCOMPARE(w.textBoxes[0]->text(), QString::fromUtf8("Straße"));
+    QCOMPARE(w.focusWidget(), w.textBoxes[0]);
+
+    // The symbols: "€" and "½" in the options.
+    p.hideForeign();
+    p.showSymbols();
+    w.textBoxes[2]->setFocus();
+    QTest::keyClicks(w.textBoxes[2], QStringLiteral("5"));
+    QTest::mouseClick(p.charButtons[73], Qt::LeftButton);
+    w.textBoxes[3]->setFocus();
+    QTest::keyClicks(w.textBoxes[3], QStringLiteral("2"));
+    QTest::mouseClick(p.charButtons[64], Qt::LeftButton);
+    w.textBoxes[4]->setFocus();
+    QTest::keyClicks(w.textBoxes[4], QStringLiteral("none"));
+    w.okButton->click();
+
+    // After OK there is no palette target: a click types nothing.
+    QTest::mouseClick(p.charButtons[63], Qt::LeftButton);
+    for (QLineEdit *box : w.textBoxes)
+        QVERIFY(!box->text().contains(QString::fromUtf8("¼")));
+
+    f.saveAs(QStringLiteral("palette"));
+    const QByteArray bytes = fileBytes(f.world.path(QStringLiteral("palette.pdg")));
+    QVERIFY(bytes.contains("\"Stra\xDF"
+                           "e\"\r\n\"caf\xE9\"\r\n\"5\x80\"\r\n\"2\xBD\"\r\n\"none\"\r\n 1 \r\n"));
+}
+
+void TestQuizEditorWindow::paletteNeedsAVisibleTarget()
+{
+    // The test editor hides the option boxes a question does not use: the
+    // palettes never type into a hidden box.
+    QWidget panel;
+    panel.resize(1200, 900);
+    auto *visible = new QLineEdit(&panel);
+    auto *hidden = new QLineEdit(&panel);
+    hidden->hide();
+    PalettePlaces places{QPoint(12840, 2160), QPoint(13080, 2160), QPoint(13560, 2640), QPoint(13320, 2640),
+                         QColor(224, 224, 224)};
+    CharacterPalettes palettes(&panel, places);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(palettes.charsBox->palette().color(QPalette::Window), QColor(224, 224, 224));
+    QWidget *target = hidden;
+    palettes.target = [&] { return target; };
+    palettes.clickChar(0);
+    QCOMPARE(hidden->text(), QString());
+    target = visible;
+    palettes.clickChar(0);
+    QCOMPARE(visible->text(), QString::fromUtf8("À"));
+    target = nullptr;
+    palettes.clickChar(1);
+    QCOMPARE(visible->text(), QString::fromUtf8("À"));
+}
+
+void TestQuizEditorWindow::charactersTheFileCannotKeepAreRefused()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    QTest::keyClicks(w.textBoxes[0], QStringLiteral("abc"));
+    // Typed, and pasted over the caret: neither reaches the box.
+    QTest::sendKeyEvent(QTest::Click, w.textBoxes[0], Qt::Key_unknown, QString::fromUtf8("Ω"),
+                        Qt::NoModifier);
+    w.textBoxes[0]->insert(QString::fromUtf8("x¥y"));
+    w.textBoxes[0]->insert(QStringLiteral("line\nbreak"));
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("abc"));
+    QCOMPARE(w.textBoxes[0]->cursorPosition(), 3);
+    QCOMPARE(f.doc().boxes()[0], QStringLiteral("abc"));
+    QCOMPARE(f.prompts.beeps, 3);
+    // Windows-1252's own characters are welcome.
+    w.textBoxes[0]->insert(QString::fromUtf8("€‰"));
+    QCOMPARE(f.doc().boxes()[0], QString::fromUtf8("abc€‰"));
+}
+
+void TestQuizEditorWindow::fontDialog()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    f.addQuestion(makeQuestion(QStringLiteral("Q"), Category::Easy));
+    f.saveAs(QStringLiteral("fonts"));
+    QVERIFY(!w.saveAction->isEnabled());
+    const QFont before = w.textBoxes[0]->font();
+
+    // Cancel: nothing changes.
+    w.fontButton->click();
+    QCOMPARE(f.prompts.log.last(), QStringLiteral("font: Verdana"));
+    QCOMPARE(w.textBoxes[0]->font(), before);
+    QVERIFY(!f.doc().changed());
+    QVERIFY(!w.saveAction->isEnabled());
+
+    // The same font again changes nothing either.
+    f.prompts.fontAnswers = {pointFont(QStringLiteral("Verdana"), 18)};
+    w.fontButton->click();
+    QVERIFY(!f.doc().changed());
+
+    // Arial 12 bold: every box takes it, and Save writes it in the trailer.
+    QFont arial = pointFont(QStringLiteral("Arial"), 12, true);
+    f.prompts.fontAnswers = {arial};
+    w.fontButton->click();
+    for (QLineEdit *box : w.textBoxes) {
+        QCOMPARE(box->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(box->font().pointSize(), 12);
+        QVERIFY(box->font().bold());
+    }
+    QVERIFY(f.doc().changed());
+    QVERIFY(w.saveAction->isEnabled());
+    w.saveAction->trigger();
+    QVERIFY(
+        fileBytes(f.world.path(QStringLiteral("fonts.pdg"))).endsWith("\r\nArial\r\n-1 \r\n 0 \r\n 12 \r\n"));
+
+    // A cancelled dialog leaves unsaved changes marked: leaving still asks.
+    f.addQuestion(makeQuestion(QStringLiteral("R"), Category::Easy));
+    w.fontButton->click();
+    QVERIFY(f.doc().changed());
+    f.presses = {QStringLiteral("ComCancel")};
+    w.exitAction->trigger();
+    QCOMPARE(f.modals.last(), QStringLiteral("SaveBox"));
+    QCOMPARE(f.quits, 0);
+}
+
+void TestQuizEditorWindow::openShowsTheFileInItsFont()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    DisplayFont georgia{QStringLiteral("Georgia"), false, true, 20};
+    const QString quiz = f.world.quiz(QStringLiteral("Spelling.pdg"),
+                                      makeQuestions(QStringLiteral("S"), 4, Category::Medium), georgia);
+    f.prompts.fileAnswers = {quiz};
+    w.openAction->trigger();
+    QCOMPARE(f.prompts.log.last(),
+             QStringLiteral("open: Open|Pondera Files (*.pdg)|") + f.world.state.folders.application);
+    QCOMPARE(w.fileNameBox->text(), QStringLiteral("Spelling "));
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 1 of 4"));
+    QCOMPARE(w.addUp[1]->text(), QStringLiteral("4"));
+    QVERIFY(w.gradeOptions[1]->isChecked());
+    for (QLineEdit *box : w.textBoxes) {
+        QCOMPARE(box->font().family(), QStringLiteral("Georgia"));
+        QVERIFY(box->font().italic());
+        QCOMPARE(box->font().pointSize(), 20);
+    }
+    QCOMPARE(enabledButtons(w),
+             QStringLiteral("New Question,Delete Question,>,>>,Close,Save As,Print,Insert File"));
+
+    // A file that cannot be opened: Mistake.wav, the message, nothing else.
+    f.prompts.fileAnswers = {f.world.path(QStringLiteral("missing.pdg"))};
+    w.openAction->trigger();
+    QCOMPARE(f.prompts.messages.last(), messages::cantFindFile);
+    QCOMPARE(f.world.sound.played.last(), QStringLiteral("Mistake.wav"));
+    QCOMPARE(w.fileNameBox->text(), QStringLiteral("Spelling "));
+    QCOMPARE(w.textBoxes[0]->font().family(), QStringLiteral("Georgia"));
+
+    // Close: a new list, in the font of the last.
+    w.closeAction->trigger();
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 0 of 0"));
+    QCOMPARE(w.fileNameBox->text(), QString());
+    QCOMPARE(w.textBoxes[0]->font().family(), QStringLiteral("Georgia"));
+    QVERIFY(!w.closeAction->isEnabled());
+}
+
+void TestQuizEditorWindow::waysOut()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    f.addQuestion(makeQuestion(QStringLiteral("Q"), Category::Easy));
+
+    // Closing the window: Cancel keeps it open.
+    f.presses = {QStringLiteral("ComCancel")};
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    QCOMPARE(f.quits, 0);
+    QCOMPARE(f.world.sound.played.last(), QStringLiteral("Mistake.wav"));
+
+    // Back to games: Yes, but the save dialog is cancelled: the editor stays.
+    f.presses = {QStringLiteral("ComYes")};
+    w.backAction->trigger();
+    QCOMPARE(f.prompts.log.last(), QStringLiteral("save: Save As|Pondera Files  (*.pdg)|") +
+                                       f.world.state.folders.application + u'|');
+    QCOMPARE(f.backs, 0);
+    QCOMPARE(f.doc().count(), 1);
+
+    // Yes and a name: saved, and the games see the file (one Easy question
+    // is not a game, so no file is open there).
+    f.presses = {QStringLiteral("ComYes")};
+    f.prompts.fileAnswers = {f.world.path(QStringLiteral("leaving"))};
+    w.backAction->trigger();
+    QCOMPARE(f.backs, 1);
+    QVERIFY(QFile::exists(f.world.path(QStringLiteral("leaving.pdg"))));
+    QVERIFY(!f.world.state.gameFileOpen());
+
+    // Exit with nothing to lose quits at once; with changes, No quits too.
+    const int asked = f.modals.size();
+    w.exitAction->trigger();
+    QCOMPARE(f.quits, 1);
+    QCOMPARE(f.modals.size(), asked);
+    f.addQuestion(makeQuestion(QStringLiteral("R"), Category::Easy));
+    f.presses = {QStringLiteral("ComNo")};
+    w.exitAction->trigger();
+    QCOMPARE(f.quits, 2);
+}
+
+void TestQuizEditorWindow::theGamesMenuLeadsHere()
+{
+    QTemporaryDir dir;
+    Application app(dir.path());
+    ScriptedPrompts prompts;
+    app.state().prompts = &prompts;
+    MenuWindow &menu = app.menuWindow();
+    menu.arriveFrom(nullptr);
+    QVERIFY(menu.editorButton->isEnabled());
+    menu.editorButton->show();
+    menu.editorButton->click();
+    QuizEditorWindow &editor = app.quizEditor();
+    QVERIFY(editor.isVisible());
+    QVERIFY(!menu.isVisible());
+    QVERIFY(editor.timer1->isActive());
+    fireTimer(&editor, QStringLiteral("Timer1"));
+    QCOMPARE(editor.questionNumber->text(), QStringLiteral(" Question 0 of 0"));
+
+    // A quiz of five in each grade, saved and taken back to the games.
+    for (int g = 1; g <= 3; ++g) {
+        for (int k = 1; k <= 5; ++k) {
+            if (!editor.document().pending())
+                editor.newQuestionButton->click();
+            for (int i = 0; i < 5; ++i)
+                QTest::keyClicks(editor.textBoxes[static_cast<size_t>(i)],
+                                 QStringLiteral("g%1 q%2 box%3").arg(g).arg(k).arg(i));
+            editor.gradeOptions[static_cast<size_t>(g - 1)]->click();
+            editor.okButton->click();
+        }
+    }
+    QCOMPARE(editor.questionNumber->text(), QStringLiteral(" Question 15 of 15"));
+    prompts.fileAnswers = {QDir(dir.path()).filePath(QStringLiteral("class quiz"))};
+    editor.saveAsAction->trigger();
+    editor.backAction->trigger();
+    QVERIFY(menu.isVisible());
+    QVERIFY(!editor.isVisible());
+    QVERIFY(app.state().gameFileOpen());
+    QCOMPARE(app.state().bank.questionCount, 15);
+    QCOMPARE(app.state().bank.path, QDir(dir.path()).filePath(QStringLiteral("class quiz.pdg")));
+    fireTimer(&menu, QStringLiteral("Timer1"));
+    QVERIFY(menu.closeAction->isEnabled());
+}
+
+// File, "Print" (Ctrl+P): enabled with a list of questions; a cancelled print
+// dialog prints nothing, a confirmed one prints to the chosen printer.
+void TestQuizEditorWindow::printsTheList()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    QVERIFY(!w.printAction->isEnabled());
+    QCOMPARE(w.printAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    f.addQuestion(makeQuestion(QStringLiteral("One"), Category::Easy));
+    f.addQuestion(makeQuestion(QStringLiteral("Two"), Category::Difficult));
+    QVERIFY(w.printAction->isEnabled());
+
+    const QString pdf = f.world.path(QStringLiteral("list.pdf"));
+    f.prompts.printerAnswers = {false, true};
+    f.prompts.onPrinter = [&](QPrinter &printer) { printer.setOutputFileName(pdf); };
+    w.printAction->trigger();
+    QCOMPARE(f.prompts.log.filter(QStringLiteral("printer")).size(), 1);
+    QVERIFY(!QFile::exists(pdf));
+    w.printAction->trigger();
+    QFile printed(pdf);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY(printed.readAll().startsWith("%PDF"));
+    QVERIFY(f.prompts.messages.isEmpty());
+}
+
+QTEST_MAIN(TestQuizEditorWindow)
+#include "test_quizeditorwindow.moc"

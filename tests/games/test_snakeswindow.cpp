@@ -1,0 +1,526 @@
+// The Snakes and Ladders windows driven as players would: clicks, keys and
+// the window's timers fired by name instead of waited for.
+#include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakesquestions.h"
+#include "games/snakes/snakeswindow.h"
+#include "shell/dialogs.h"
+#include "shell/prompts.h"
+#include "snakesfixture.h"
+#include "widgets/animatedpicture.h"
+#include "widgets/answerarea.h"
+#include "widgets/shape.h"
+#include "widgets/uikit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QStringList kGameTimers = {"TimerMoveToken", "TimerMoveIt",   "TimerTokenBack",
+                                 "TimerMoveBack",  "TimerUpLadder", "TimerDownSnake",
+                                 "TimerQuestion",  "TimerContinue", "TimerWinGame"};
+
+QRect twips(const QWidget *w)
+{
+    const QRect g = w->geometry();
+    return QRect(g.x() * 15, g.y() * 15, g.width() * 15, g.height() * 15);
+}
+
+struct Fixture
+{
+    MillionaireWorld world;
+    ScriptedRandom dice{diceValues({2})};
+    ScriptedPrompts prompts;
+    SharedDialogs dialogs{world.state};
+    SnakeOptionsDialog options{world.state};
+    SnakesWindow window{world.state, dialogs, options};
+    QList<QWidget *> menusShown;
+    QStringList winLines;
+    // Answers to the questions, in turn: true right, false wrong.
+    QList<bool> answers;
+    std::function<void(QWidget *)> extra;
+
+    explicit Fixture(bool named = true)
+    {
+        world.state.prompts = &prompts;
+        world.state.folders = AppFolders::under(world.dir.path());
+        world.state.folders.pictures = QStringLiteral(PONDERA_APP_DIR "/Pictures/");
+        QDir().mkpath(world.state.folders.data);
+        if (named)
+            world.state.twoPlayer.names = {QStringLiteral("Ann"), QStringLiteral("Bob")};
+        window.game().setDiceRandom(&dice);
+        window.showMenu = [this](QWidget *w) { menusShown << w; };
+        prompts.onModal = [this](QWidget *modal) { actOn(modal); };
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the game window did not become active");
+        window.startTimer1();
+        fireTimer(&window, QStringLiteral("Timer1"));
+    }
+
+    void actOn(QWidget *modal)
+    {
+        if (modal == window.questions.get() && !answers.isEmpty()) {
+            QuestionsWindow &q = *window.questions;
+            for (int i = 0; i < 5; ++i)
+                fireTimer(&q, QStringLiteral("TimerDisplay"));
+            const int correct = window.game().round().current().correctBox;
+            QTest::keyClick(&q, char('a' + (answers.takeFirst() ? correct : (correct + 1) % 4)));
+            fireTimer(&q, QStringLiteral("TimerCheck"));
+            fireTimer(&q, QStringLiteral("TimerContinue"));
+        } else if (modal == &dialogs.winGame) {
+            winLines << dialogs.winGame.label1->text();
+            dialogs.winGame.okButton->click();
+        } else if (extra) {
+            extra(modal);
+        }
+    }
+
+    QTimer *timer(const QString &name) { return window.findChild<QTimer *>(name); }
+
+    // Fires the running timer that is due first (the shortest interval), as
+    // the event loop would; false when none runs.
+    bool fireNext()
+    {
+        QTimer *next = nullptr;
+        for (const QString &name : kGameTimers) {
+            QTimer *t = timer(name);
+            if (t->isActive() && (!next || t->remainingTime() < next->remainingTime()))
+                next = t;
+        }
+        if (!next)
+            return false;
+        fireTimer(&window, next->objectName());
+        return true;
+    }
+
+    void settle()
+    {
+        for (int guard = 0; guard < 20000 && fireNext(); ++guard) {
+        }
+    }
+
+    void throwDice(std::initializer_list<int> faces)
+    {
+        dice.setValues(diceValues(faces));
+        window.throwButton->click();
+    }
+
+    int questionsShown() const { return int(prompts.log.count(QStringLiteral("modal: Questions"))); }
+};
+
+} // namespace
+
+class SnakesWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { registerFontSubstitutes(); }
+
+    void controlsStandWhereTheyShould_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("Board") << "Board" << QRect(0, 0, 12930, 11805);
+        QTest::newRow("Menu") << "Command3" << QRect(14760, 2160, 1680, 615);
+        QTest::newRow("Stop") << "Command2" << QRect(14760, 3240, 1680, 615);
+        QTest::newRow("Start") << "Command1" << QRect(14760, 4320, 1680, 615);
+        QTest::newRow("Throw the dice") << "ComDice" << QRect(14280, 7080, 2775, 615);
+        QTest::newRow("one still die") << "DiceStop(0)" << QRect(15360, 8160, 1125, 1125);
+    }
+
+    void controlsStandWhereTheyShould()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        Fixture f;
+        auto *w = f.window.background->findChild<QWidget *>(name);
+        QVERIFY(w);
+        const QRect at = twips(w);
+        // Whole pixels: each edge within a pixel of the twips given.
+        QVERIFY2(std::abs(at.x() - place.x()) < 15 && std::abs(at.y() - place.y()) < 15 &&
+                     std::abs(at.width() - place.width()) < 15 && std::abs(at.height() - place.height()) < 15,
+                 qPrintable(
+                     QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
+    }
+
+    void theWindowAtItsEntry()
+    {
+        Fixture f;
+        QCOMPARE(f.window.objectName(), QStringLiteral("Snakes"));
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("Snakes and Ladders"));
+        QCOMPARE(f.window.background->palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(f.window.startButton->palette().color(QPalette::Button), colours::Teal);
+        QVERIFY(f.window.startButton->isVisible() && f.window.startButton->isEnabled());
+        QVERIFY(!f.window.stopButton->isVisible());
+        QVERIFY(!f.window.throwButton->isEnabled());
+        QVERIFY(!f.window.playerFrame->isVisible());
+        QVERIFY(f.window.closeFileAction->isEnabled());
+        for (ShapeWidget *token : f.window.tokens)
+            QVERIFY(!token->isVisible());
+        QVERIFY(f.window.diceStop[0]->isVisible());
+        QVERIFY(!f.window.diceStop[1]->isVisible());
+        QCOMPARE(f.window.diceStop[0]->frameCount(), 1); // the still die
+        QCOMPARE(f.timer(QStringLiteral("TimerMoveToken"))->interval(), 3500);
+    }
+
+    void withoutNamesTheOptionsComeFirst()
+    {
+        Fixture f(false);
+        QVERIFY(f.prompts.log.contains(QStringLiteral("modal: SnakeOptions")));
+        QCOMPARE(f.menusShown, QList<QWidget *>{&f.window}); // still no names: back to the menu
+
+        Fixture g(false);
+        g.extra = [&g](QWidget *modal) {
+            if (modal != &g.options)
+                return;
+            fireTimer(&g.options, QStringLiteral("Timer1"));
+            QTest::keyClicks(g.options.nameBoxes[0], QStringLiteral("red team"));
+            QTest::keyClick(g.options.nameBoxes[0], Qt::Key_Return);
+            QTest::keyClicks(g.options.nameBoxes[1], QStringLiteral("blue"));
+            QTest::keyClick(g.options.nameBoxes[1], Qt::Key_Return);
+        };
+        g.window.startTimer1();
+        fireTimer(&g.window, QStringLiteral("Timer1"));
+        QCOMPARE(g.world.state.twoPlayer.names[0], QStringLiteral("Red Team"));
+        QCOMPARE(g.world.state.twoPlayer.names[1], QStringLiteral("Blue"));
+        QVERIFY(g.window.startButton->isEnabled());
+    }
+
+    void withoutAFileTheOpenDialogComesAtOnce()
+    {
+        Fixture f;
+        f.world.state.closeGameFile();
+        f.prompts.log.clear();
+        f.window.startTimer1();
+        fireTimer(&f.window, QStringLiteral("Timer1"));
+        QVERIFY(f.prompts.log.last().startsWith(QStringLiteral("open: Open|")));
+        QVERIFY(!f.window.startButton->isVisible());
+        QVERIFY(!f.window.closeFileAction->isEnabled());
+        // Ctrl+N: a game without questions may start without a file.
+        QTest::keyClick(&f.window, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(f.world.state.run.snakesWithoutQuestions);
+        QVERIFY(f.window.startButton->isVisible() && f.window.startButton->isEnabled());
+        QTest::keyClick(&f.window, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(!f.window.startButton->isEnabled());
+    }
+
+    // The first step 3.5 s after the first throw of the window, 4 s after
+    // later ones; then a step a tick, with notes 1 to n.
+    void aThrowMovesTheTokenStepByStep()
+    {
+        Fixture f;
+        f.window.startButton->click();
+        QVERIFY(f.window.stopButton->isVisible());
+        QVERIFY(!f.window.startButton->isEnabled());
+        QVERIFY(!f.window.optionsAction->isEnabled());
+        QCOMPARE(f.window.turnLabel->text(), QStringLiteral("Ann's turn."));
+        QVERIFY(f.window.turnCircles[0]->isVisible() && !f.window.turnCircles[1]->isVisible());
+        QVERIFY(f.window.throwButton->hasFocus());
+        for (ShapeWidget *token : f.window.tokens)
+            QVERIFY(token->isVisible());
+
+        f.throwDice({5});
+        QVERIFY(!f.window.throwButton->isEnabled());
+        QVERIFY(f.window.diceRoll[0]->isVisible());
+        QVERIFY(!f.window.diceStop[0]->isVisible());
+        QCOMPARE(f.window.diceRoll[0]->loops(), 1); // the roll plays once and stops on its face
+        QVERIFY(f.window.diceRoll[0]->frameCount() > 1);
+        QTimer *moveToken = f.timer(QStringLiteral("TimerMoveToken"));
+        QTimer *moveIt = f.timer(QStringLiteral("TimerMoveIt"));
+        QVERIFY(moveToken->isActive());
+        QCOMPARE(moveToken->interval(), 3500);
+
+        for (int step = 1; step <= 5; ++step) {
+            fireTimer(&f.window, QStringLiteral("TimerMoveToken"));
+            QVERIFY(moveIt->isActive());
+            QCOMPARE(moveIt->interval(), 20);
+            QCOMPARE(moveToken->isActive(), step < 5);
+            if (step < 5)
+                QCOMPARE(moveToken->interval(), 1020);
+            int ticks = 0;
+            while (moveIt->isActive() && ticks < 100) {
+                fireTimer(&f.window, QStringLiteral("TimerMoveIt"));
+                ++ticks;
+            }
+            QCOMPARE(ticks, 22);
+            QCOMPARE(f.window.game().board().square(0), step);
+            QCOMPARE(f.world.sound.played.last(), QStringLiteral("Note%1.wav").arg(step));
+            QCOMPARE(f.window.tokens[0]->pos(),
+                     QPoint(tw(int(restingPosition(step).x())), tw(int(restingPosition(step).y()))));
+        }
+        QTimer *landing = f.timer(QStringLiteral("TimerContinue"));
+        QVERIFY(landing->isActive());
+        QCOMPARE(landing->interval(), 1000);
+        fireTimer(&f.window, QStringLiteral("TimerContinue"));
+        QCOMPARE(f.window.turnLabel->text(), QStringLiteral("Bob's turn."));
+        QVERIFY(f.window.turnCircles[1]->isVisible() && !f.window.turnCircles[0]->isVisible());
+        QVERIFY(f.window.throwButton->isEnabled());
+
+        f.throwDice({1});
+        QCOMPARE(moveToken->interval(), 4000);
+    }
+
+    // A ladder's foot asks one question, shown in the question window: the
+    // question first, then A to D; a right answer climbs.
+    void aLadderAsksExactlyOneQuestion()
+    {
+        Fixture f;
+        QStringList seen;
+        f.extra = [&](QWidget *modal) {
+            if (modal != f.window.questions.get())
+                return;
+            QuestionsWindow &q = *f.window.questions;
+            AnswerArea &area = *q.answerArea;
+            QVERIFY(q.isVisible());
+            QVERIFY(area.questionBox->text().isEmpty());
+            fireTimer(&q, QStringLiteral("TimerDisplay"));
+            seen << area.questionBox->text() << area.answerBoxes[0]->text();
+            QTest::keyClick(&q, Qt::Key_Escape); // does not close it
+            QVERIFY(q.isVisible());
+            for (int i = 0; i < 4; ++i)
+                fireTimer(&q, QStringLiteral("TimerDisplay"));
+            seen << area.answerBoxes[3]->text();
+            const int correct = f.window.game().round().current().correctBox;
+            QTest::keyClick(&q, char('A' + correct));
+            QCOMPARE(area.groupColour(correct), colours::ChosenOrange);
+            QVERIFY(q.timerCheck->isActive());
+            QCOMPARE(q.timerCheck->interval(), 1800);
+            fireTimer(&q, QStringLiteral("TimerCheck"));
+            QCOMPARE(area.groupColour(correct), colours::CorrectGreen);
+            QCOMPARE(q.timerContinue->interval(), 1500);
+            fireTimer(&q, QStringLiteral("TimerContinue"));
+            QVERIFY(!q.isVisible());
+        };
+        f.window.startButton->click();
+        f.throwDice({2});
+        f.settle();
+        QCOMPARE(f.questionsShown(), 1);
+        QCOMPARE(seen.size(), 3);
+        QVERIFY(seen[0].startsWith(QLatin1String("Easy question")));
+        QVERIFY(seen[1].isEmpty()); // A comes at the next step
+        QVERIFY(!seen[2].isEmpty());
+        QCOMPARE(f.window.game().board().square(0), 37);
+        QVERIFY(f.world.sound.played.contains(QStringLiteral("dingdong.wav")));
+        QVERIFY(f.world.sound.played.contains(QStringLiteral("slideup.wav")));
+        QCOMPARE(f.window.turnLabel->text(), QStringLiteral("Bob's turn."));
+        // The question area is clear for the next question.
+        QVERIFY(f.window.questions->answerArea->questionBox->text().isEmpty());
+    }
+
+    void theWinAndAfter()
+    {
+        Fixture f;
+        f.window.startButton->click();
+        f.window.game().board().placeToken(0, 98);
+        f.throwDice({2});
+        f.settle();
+        QCOMPARE(f.winLines, QStringList{QStringLiteral("Ann wins.")});
+        QVERIFY(f.world.sound.played.contains(QStringLiteral("success.wav")));
+        QVERIFY(f.window.startButton->isEnabled());
+        QVERIFY(!f.window.stopButton->isVisible());
+        QVERIFY(!f.window.playerFrame->isVisible());
+        QVERIFY(f.window.optionsAction->isEnabled());
+        for (ShapeWidget *token : f.window.tokens)
+            QVERIFY(!token->isVisible());
+        for (const QString &name : kGameTimers)
+            QVERIFY2(!f.timer(name)->isActive(), qPrintable(name));
+    }
+
+    void stopHaltsASlideAtOnce()
+    {
+        Fixture f;
+        f.answers = {false};
+        f.window.startButton->click();
+        f.window.game().board().placeToken(0, 13);
+        f.throwDice({4});
+        for (int guard = 0; guard < 5000 && !f.timer(QStringLiteral("TimerDownSnake"))->isActive(); ++guard)
+            QVERIFY(f.fireNext());
+        for (int i = 0; i < 20; ++i)
+            fireTimer(&f.window, QStringLiteral("TimerDownSnake"));
+        const QPoint midSlide = f.window.tokens[0]->pos();
+        QVERIFY(midSlide != QPoint(tw(4320), tw(9750)));
+        f.window.stopButton->click();
+        for (const QString &name : kGameTimers)
+            QVERIFY2(!f.timer(name)->isActive(), qPrintable(name));
+        QCOMPARE(f.window.game().board().square(0), 0);
+        QVERIFY(!f.window.tokens[0]->isVisible());
+        QVERIFY(!f.window.throwButton->isEnabled());
+        QVERIFY(f.window.startButton->isEnabled());
+        QCOMPARE(f.timer(QStringLiteral("TimerMoveToken"))->interval(), 4000);
+    }
+
+    // Opening a file during a game ends the game first; a file that fails
+    // leaves Start off.
+    void openingAFileStopsTheGame()
+    {
+        Fixture f;
+        f.window.startButton->click();
+        f.throwDice({3});
+        QVERIFY(f.timer(QStringLiteral("TimerMoveToken"))->isActive());
+        const QString bad = f.world.dir.filePath(QStringLiteral("bad.pdg"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a question file");
+        file.close();
+        f.prompts.fileAnswers = {bad};
+        f.window.openFile();
+        QVERIFY(!f.window.game().playing());
+        for (const QString &name : kGameTimers)
+            QVERIFY2(!f.timer(name)->isActive(), qPrintable(name));
+        QVERIFY(!f.window.startButton->isEnabled());
+        QVERIFY(!f.window.closeFileAction->isEnabled());
+        f.prompts.fileAnswers = {f.world.path};
+        f.window.openFile();
+        QVERIFY(f.window.startButton->isEnabled());
+        QVERIFY(f.window.closeFileAction->isEnabled());
+        f.window.closeFile();
+        QVERIFY(!f.window.startButton->isEnabled());
+    }
+
+    void bothTokensOnOneSquareShowTheMarker()
+    {
+        Fixture f;
+        f.world.state.settings.colour1 = 3;
+        f.window.showOptions(); // applies the colours after the window closes
+        f.window.startButton->click();
+        f.window.game().board().placeToken(1, 8);
+        f.window.game().board().placeToken(0, 6);
+        f.throwDice({2});
+        f.settle();
+        QVERIFY(f.window.twoTokens->isVisible());
+        QCOMPARE(f.window.twoTokens->pos(), f.window.tokens[0]->pos());
+        QVERIFY(!f.window.twoTokens->pixmap().isNull());
+        QCOMPARE(f.window.tokens[0]->fill(), playerColour(3));
+        f.throwDice({1});
+        fireTimer(&f.window, QStringLiteral("TimerMoveToken"));
+        fireTimer(&f.window, QStringLiteral("TimerMoveIt"));
+        QVERIFY(!f.window.twoTokens->isVisible());
+    }
+
+    void twoDiceStandSideBySide()
+    {
+        Fixture f;
+        f.world.state.run.snakesTwoDice = true;
+        f.window.showOptions();
+        QCOMPARE(twips(f.window.diceStop[0]).x() / 15, tw(14520));
+        QCOMPARE(twips(f.window.diceStop[1]).x() / 15, tw(16080));
+        QVERIFY(f.window.diceStop[1]->isVisible());
+        f.window.startButton->click();
+        f.throwDice({3, 5});
+        QVERIFY(f.window.diceRoll[0]->isVisible() && f.window.diceRoll[1]->isVisible());
+        QCOMPARE(f.window.game().die(0) + f.window.game().die(1), 8);
+        QVERIFY(!f.window.diceStop[0]->isVisible() && !f.window.diceStop[1]->isVisible());
+    }
+
+    void theMenuButtonStopsAndLeaves()
+    {
+        Fixture f;
+        f.window.startButton->click();
+        f.throwDice({3});
+        f.window.menuButton->click();
+        QCOMPARE(f.menusShown, QList<QWidget *>{&f.window});
+        QVERIFY(!f.window.game().playing());
+        QVERIFY(!f.timer(QStringLiteral("TimerMoveToken"))->isActive());
+    }
+
+    // --- The options window ---
+
+    void optionsShowAndKeepTheSettings()
+    {
+        Fixture f;
+        SnakeOptionsDialog &o = f.options;
+        f.world.state.settings.colour1 = 2;
+        f.world.state.settings.colour2 = 5;
+        f.world.state.run.snakesTwoDice = true;
+        f.world.state.run.snakesExactFinish = true;
+        o.show();
+        o.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&o));
+        o.prepare(&f.window);
+        fireTimer(&o, QStringLiteral("Timer1"));
+        QCOMPARE(o.objectName(), QStringLiteral("SnakeOptions"));
+        QCOMPARE(o.size(), QSize(tw(8955), tw(5910)));
+        QVERIFY(o.options[0][2]->isChecked() && o.options[1][5]->isChecked());
+        QVERIFY(!o.options[1][2]->isEnabled() && !o.options[0][5]->isEnabled());
+        QVERIFY(o.twoDice->isChecked() && o.exactFinish->isChecked() && o.soundOn->isChecked());
+        QCOMPARE(o.nameBoxes[0]->text(), QStringLiteral("Ann"));
+        QCOMPARE(o.nameBoxes[0]->cursorPosition(), 3);
+        QVERIFY(o.nameBoxes[0]->hasFocus());
+
+        // A click on a circle's cover chooses it, unless the other player has it.
+        QTest::mouseClick(o.covers[0][5], Qt::LeftButton);
+        QVERIFY(o.options[0][2]->isChecked());
+        QTest::mouseClick(o.covers[0][4], Qt::LeftButton);
+        QVERIFY(o.options[0][4]->isChecked());
+        QVERIFY(!o.options[1][4]->isEnabled() && o.options[1][2]->isEnabled());
+
+        o.nameBoxes[1]->clear();
+        QVERIFY(!o.okButton->isEnabled());
+        o.nameBoxes[1]->setFocus();
+        QTest::keyClicks(o.nameBoxes[1], QStringLiteral("the blue team"));
+        QCOMPARE(o.nameBoxes[1]->text(), QStringLiteral("The Blue Team"));
+        QTest::keyClicks(o.nameBoxes[1], QStringLiteral(" and a very long name indeed"));
+        QCOMPARE(o.nameBoxes[1]->text().size(), 25);
+        o.oneDie->click();
+        o.exactFinish->click();
+        o.soundOn->click();
+        QTest::keyClick(o.nameBoxes[1], Qt::Key_Return); // OK
+        QVERIFY(!o.isVisible());
+        const SharedState &s = f.world.state;
+        QCOMPARE(s.settings.colour1, qint16(4));
+        QCOMPARE(s.twoPlayer.names[1], o.nameBoxes[1]->text());
+        QVERIFY(!s.run.snakesTwoDice && !s.run.snakesExactFinish && !s.settings.isSoundOn());
+        AppSettings saved;
+        QVERIFY(ReadSettings(s.folders.settingsFile(), saved));
+        QCOMPARE(saved, s.settings);
+
+        // Cancel keeps nothing.
+        o.show();
+        o.prepare(&f.window);
+        fireTimer(&o, QStringLiteral("Timer1"));
+        o.nameBoxes[0]->setText(QStringLiteral("Someone Else"));
+        o.twoDice->click();
+        o.cancelButton->click();
+        QCOMPARE(s.twoPlayer.names[0], QStringLiteral("Ann"));
+        QVERIFY(!s.run.snakesTwoDice);
+    }
+
+    void enterInTheSecondNameWithoutAFirstGoesBack()
+    {
+        Fixture f;
+        SnakeOptionsDialog &o = f.options;
+        o.show();
+        o.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&o));
+        o.prepare(&f.window);
+        fireTimer(&o, QStringLiteral("Timer1"));
+        o.nameBoxes[0]->clear();
+        o.nameBoxes[1]->setFocus();
+        QTest::keyClick(o.nameBoxes[1], Qt::Key_Return);
+        QVERIFY(o.isVisible());
+        QVERIFY(o.nameBoxes[0]->hasFocus());
+    }
+
+    void settingsAreOffDuringAGame()
+    {
+        Fixture f;
+        f.window.startButton->click();
+        f.prompts.log.clear();
+        f.window.showOptions();
+        QVERIFY(!f.prompts.log.contains(QStringLiteral("modal: SnakeOptions")));
+    }
+};
+
+QTEST_MAIN(SnakesWindowTest)
+#include "test_snakeswindow.moc"

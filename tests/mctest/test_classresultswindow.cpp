@@ -1,0 +1,289 @@
+// The class results window: opened from the runner for the loaded test, the
+// table of candidates with their attempts, its sorting, the summary, the
+// chart, the questions the class found hardest, the notes and the CSV export.
+#include "mctest/classresultswindow.h"
+#include "mctest/mctestwindow.h"
+#include "mctest/results.h"
+#include "mctest/testdialogs.h"
+#include "mctestfixtures.h"
+#include "shell/dialogs.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "widgets/uikit.h"
+
+#include <QAction>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace fixtures;
+
+namespace {
+
+struct Env
+{
+    QTemporaryDir dir;
+    ScriptedRandom random{{0.1, 0.3, 0.5, 0.7, 0.9}};
+    RecordingSoundPlayer sound;
+    FixedClock clock{QDateTime(QDate(2025, 11, 20), QTime(14, 5, 9))};
+    ScriptedPrompts prompts;
+    SharedState state{random, sound, clock};
+
+    Env()
+    {
+        state.prompts = &prompts;
+        state.folders = AppFolders::under(dir.path());
+    }
+    QString folder() const { return dir.path() + QDir::separator(); }
+    QString writeTest(const TestFile &test, const QString &name = QStringLiteral("Maths"))
+    {
+        const QString path = folder() + name + QStringLiteral(".pdt");
+        if (WriteTestFile(test, path, name).status != WriteStatus::Ok)
+            qFatal("cannot write the test");
+        return path;
+    }
+    // An attempt at Maths (4 questions) by the runner's own writer.
+    void attempt(const QString &name, int score, const QList<int> &wrong, int day)
+    {
+        MarkResult r;
+        r.score = score;
+        r.maximum = 4;
+        for (int k = 1; k <= 4; ++k)
+            r.outcomes << (wrong.contains(k) ? QuestionOutcome::Wrong : QuestionOutcome::Right);
+        const QDateTime when(QDate(2025, 11, day), QTime(9, 0, 0));
+        if (WriteResults(folder(), name, QStringLiteral("Maths"), r, when, QLocale::system()).status !=
+            ResultsStatus::Ok)
+            qFatal("cannot write results");
+    }
+};
+
+// Each top-level row: "candidate|percent|earlier percents".
+QStringList rows(const QTreeWidget *tree)
+{
+    QStringList out;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = tree->topLevelItem(i);
+        QStringList earlier;
+        for (int j = 0; j < item->childCount(); ++j)
+            earlier << item->child(j)->text(ClassResultsWindow::Percent);
+        out << item->text(ClassResultsWindow::Candidate) + u'|' + item->text(ClassResultsWindow::Percent) +
+                   u'|' + earlier.join(u' ');
+    }
+    return out;
+}
+
+void clickHeader(QTreeWidget *tree, int column)
+{
+    QHeaderView *header = tree->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+}
+
+} // namespace
+
+class ClassResultsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The road from the runner: a candidate sits the test, and the teacher
+    // opens the class's results for the loaded test.
+    void opensFromTheRunnerForTheLoadedTest()
+    {
+        Env env;
+        SharedDialogs dialogs(env.state);
+        McTestWindow runner(env.state, dialogs);
+        runner.show();
+        QVERIFY(!runner.resultsAction->isEnabled()); // no test yet
+        QCOMPARE(runner.resultsAction->text(), QStringLiteral("Class results\u2026"));
+
+        env.attempt(QStringLiteral("Ann"), 4, {}, 19);
+        env.prompts.fileAnswers = {env.writeTest(numberedTest(4), QStringLiteral("Maths"))};
+        runner.loadAction->trigger();
+        QVERIFY(runner.resultsAction->isEnabled());
+
+        env.prompts.onModal = [](QWidget *w) {
+            if (auto *name = qobject_cast<GetName2Dialog *>(w)) {
+                name->text1->setText(QStringLiteral("Bo Li"));
+                name->pressOk();
+            } else if (auto *feedback = qobject_cast<FeedBackFormDialog *>(w)) {
+                feedback->pressOk();
+            } else if (auto *ignore = w->findChild<QPushButton *>(QStringLiteral("Command1"))) {
+                ignore->click(); // unanswered questions: Ignore
+            }
+        };
+        runner.startAttempt();
+        // Not while a candidate is sitting the test.
+        emit runner.fileMenu->aboutToShow();
+        QVERIFY(!runner.resultsAction->isEnabled());
+        runner.showClassResults();
+        QVERIFY(!env.prompts.log.contains(QStringLiteral("modal: ClassResults")));
+        runner.finish();
+        emit runner.fileMenu->aboutToShow();
+        QVERIFY(runner.resultsAction->isEnabled());
+
+        QStringList seen;
+        env.prompts.onModal = [&seen](QWidget *w) {
+            auto *window = qobject_cast<ClassResultsWindow *>(w);
+            QVERIFY(window);
+            QVERIFY(window->isVisible());
+            seen = rows(window->candidates);
+            seen << window->titleLabel->text() << window->summaryLabel->text();
+            seen << window->candidates->topLevelItem(1)->text(ClassResultsWindow::Unanswered);
+        };
+        runner.resultsAction->trigger();
+        QCOMPARE(env.prompts.log.last(), QStringLiteral("modal: ClassResults"));
+        QCOMPARE(seen, (QStringList{"Ann|100.0|", "Bo Li|0.0|", "Class results: Maths",
+                                    "2 candidates     Mean 50.0%     Median 50.0%     (latest attempts)",
+                                    "1 2 3 4"}));
+
+        // A game question file writes no results: nothing to show.
+        QList<GameQuestion> qs{GameQuestion{QStringLiteral("Q"), {"a", "b", "c", "d"}, Category::Easy}};
+        const QString game = env.folder() + QStringLiteral("Quiz.pdg");
+        QCOMPARE(WriteQuestionFile(game, qs, DisplayFont{}), WriteStatus::Ok);
+        env.prompts.fileAnswers = {game};
+        runner.loadAction->trigger();
+        QVERIFY(runner.closeAction->isEnabled());
+        QVERIFY(!runner.resultsAction->isEnabled());
+    }
+
+    void showsTheClass()
+    {
+        Env env;
+        const QString test = env.writeTest(numberedTest(4));
+        env.attempt(QStringLiteral("Cy"), 1, {2, 3, 4}, 18);
+        env.attempt(QStringLiteral("Cy"), 2, {3, 4}, 19);
+        env.attempt(QStringLiteral("Cy"), 3, {4}, 20);
+        env.attempt(QStringLiteral("ann"), 4, {}, 20);
+        env.attempt(QStringLiteral("Bea & Co"), 2, {1, 4}, 20);
+        QVERIFY(
+            writeBytes(env.folder() + QStringLiteral("Dee Maths.txt"), "\r\nDate: x\r\nTime: y\r\nrubbish"));
+
+        ClassResultsWindow w(env.state);
+        w.lockWaitMs = 0;
+        w.showResults(test, 4);
+        w.show();
+        QCOMPARE(w.objectName(), QStringLiteral("ClassResults"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Class results: Maths"));
+        QCOMPARE(rows(w.candidates), (QStringList{"ann|100.0|", "Bea & Co|50.0|", "Cy|75.0|50.0 25.0"}));
+        const QTreeWidgetItem *cy = w.candidates->topLevelItem(2);
+        QCOMPARE(cy->text(ClassResultsWindow::Score), QStringLiteral("3"));
+        QCOMPARE(cy->text(ClassResultsWindow::OutOf), QStringLiteral("4"));
+        QCOMPARE(cy->text(ClassResultsWindow::Wrong), QStringLiteral("4"));
+        QCOMPARE(cy->child(1)->text(ClassResultsWindow::Wrong), QStringLiteral("2 3 4"));
+        QCOMPARE(cy->child(1)->text(ClassResultsWindow::Date),
+                 QLocale::system().toString(QDate(2025, 11, 18), QLocale::ShortFormat));
+        QVERIFY(cy->child(0)->text(ClassResultsWindow::Candidate).isEmpty());
+
+        QCOMPARE(w.summaryLabel->text(),
+                 QStringLiteral("3 candidates     Mean 75.0%     Median 75.0%     (latest attempts)"));
+        QCOMPARE(w.chart->bands(), (std::array<int, 10>{0, 0, 0, 0, 0, 1, 0, 1, 0, 1}));
+        QVERIFY(w.chart->barRect(9).height() > 0);
+        QCOMPARE(w.chart->barRect(9).height(), w.chart->barRect(5).height());
+        QVERIFY(w.chart->barRect(0).isEmpty());
+
+        // The hardest question first: 4 (Bea, Cy), then 1 (Bea), then 2 and 3.
+        QStringList columns;
+        for (int c = 0; c < w.questions->columnCount(); ++c)
+            columns << w.questions->horizontalHeaderItem(c)->text() + u'=' + w.questions->item(2, c)->text();
+        QCOMPARE(columns, (QStringList{"Q4=2", "Q1=1", "Q2=0", "Q3=0"}));
+
+        QVERIFY(w.notes->isVisibleTo(&w));
+        QCOMPARE(w.notes->toPlainText(),
+                 QStringLiteral("Dee Maths.txt: line 4 could not be read; the attempt at line 2 had no score "
+                                "and was left out."));
+        QVERIFY(w.help->text().contains(QStringLiteral("\"Maths\" beside \"Advanced Maths\"")));
+        QCOMPARE(w.help->textFormat(), Qt::PlainText);
+        QCOMPARE(w.summaryLabel->textFormat(), Qt::PlainText);
+
+        // A new attempt and a mended file appear on Refresh.
+        env.attempt(QStringLiteral("Bea & Co"), 4, {}, 21);
+        QFile::remove(env.folder() + QStringLiteral("Dee Maths.txt"));
+        QTest::mouseClick(w.refreshButton, Qt::LeftButton);
+        QCOMPARE(rows(w.candidates), (QStringList{"ann|100.0|", "Bea & Co|100.0|50.0", "Cy|75.0|50.0 25.0"}));
+        QVERIFY(!w.notes->isVisibleTo(&w));
+    }
+
+    // Numbers sort as numbers, and earlier attempts stay under their
+    // candidate, the latest first, whichever way the table is sorted.
+    void sortsByAnyColumn()
+    {
+        Env env;
+        const QString test = env.writeTest(numberedTest(4));
+        env.attempt(QStringLiteral("Al"), 1, {2, 3, 4}, 17); // 25.0
+        env.attempt(QStringLiteral("Al"), 2, {3, 4}, 18);    // 50.0
+        env.attempt(QStringLiteral("Al"), 4, {}, 19);        // 100.0
+        env.attempt(QStringLiteral("Bo"), 3, {4}, 18);       // 75.0
+        env.attempt(QStringLiteral("Cy"), 0, {1, 2, 3, 4}, 18);
+        QVERIFY(writeBytes(env.folder() + QStringLiteral("Di Maths.txt"),
+                           "\r\nDate: 1/1/2025\r\nTime: 9:00\r\nScore:  1  out of  10 "));
+
+        ClassResultsWindow w(env.state);
+        w.showResults(test, 4);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        clickHeader(w.candidates, ClassResultsWindow::Percent);
+        QCOMPARE(w.candidates->sortColumn(), int(ClassResultsWindow::Percent));
+        const Qt::SortOrder first = w.candidates->header()->sortIndicatorOrder();
+        const QStringList rising{"Cy|0.0|", "Di|10.0|", "Bo|75.0|", "Al|100.0|50.0 25.0"};
+        QStringList falling = rising;
+        std::reverse(falling.begin(), falling.end());
+        QCOMPARE(rows(w.candidates), first == Qt::AscendingOrder ? rising : falling);
+        clickHeader(w.candidates, ClassResultsWindow::Percent);
+        QCOMPARE(rows(w.candidates), first == Qt::AscendingOrder ? falling : rising);
+
+        // By wrong answers; then refreshed, the table keeps its sorting.
+        w.candidates->sortByColumn(ClassResultsWindow::Wrong, Qt::DescendingOrder);
+        QCOMPARE(w.candidates->topLevelItem(0)->text(ClassResultsWindow::Candidate), QStringLiteral("Cy"));
+        w.refresh();
+        QCOMPARE(w.candidates->topLevelItem(0)->text(ClassResultsWindow::Candidate), QStringLiteral("Cy"));
+        QCOMPARE(w.candidates->sortColumn(), int(ClassResultsWindow::Wrong));
+    }
+
+    void exportsCsv()
+    {
+        Env env;
+        const QString test = env.writeTest(numberedTest(4));
+        env.attempt(QStringLiteral("Zoë"), 3, {4}, 18);
+        ClassResultsWindow w(env.state);
+        w.showResults(test, 4);
+        QVERIFY(w.exportButton->isEnabled());
+        QCOMPARE(w.exportButton->text(), QStringLiteral("Export CSV\u2026"));
+
+        // Cancelled: nothing is written.
+        QTest::mouseClick(w.exportButton, Qt::LeftButton);
+        QCOMPARE(env.prompts.log.last(),
+                 "save: Export CSV|CSV files (*.csv)|" + env.folder() + "|Maths results.csv");
+        const QStringList before = QDir(env.folder()).entryList(QDir::Files);
+
+        // A name without ".csv" gets it, so a results file is never overwritten.
+        env.prompts.fileAnswers = {env.folder() + QStringLiteral("Zoë Maths.txt")};
+        QTest::mouseClick(w.exportButton, Qt::LeftButton);
+        QCOMPARE(readBytes(env.folder() + QStringLiteral("Zoë Maths.txt.csv")), ClassResultsCsv(w.results()));
+        QVERIFY(ClassResultsCsv(w.results()).contains("Zo\xC3\xAB,"));
+        QCOMPARE(QDir(env.folder()).entryList(QDir::Files).size(), before.size() + 1);
+        QVERIFY(env.prompts.messages.isEmpty());
+
+        env.prompts.fileAnswers = {env.folder() + QStringLiteral("no such folder/class.csv")};
+        QTest::mouseClick(w.exportButton, Qt::LeftButton);
+        QCOMPARE(env.prompts.messages, QStringList{QStringLiteral("  Can't write to drive !  ")});
+
+        // No one yet: nothing to export.
+        QFile::remove(env.folder() + QStringLiteral("Zoë Maths.txt"));
+        w.refresh();
+        QVERIFY(!w.exportButton->isEnabled());
+        QCOMPARE(w.summaryLabel->text(), QStringLiteral("No results yet for this test."));
+        QCOMPARE(w.candidates->topLevelItemCount(), 0);
+    }
+};
+
+QTEST_MAIN(ClassResultsWindowTest)
+#include "test_classresultswindow.moc"

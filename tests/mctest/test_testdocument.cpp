@@ -1,0 +1,617 @@
+// The test editor's document: editing a question, the completeness rule, new,
+// delete and move with their pictures, the capacity, and the files: open,
+// save, Save As, Insert File and the question before leaving.
+#include "mctest/testdocument.h"
+#include "mctestfixtures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace fixtures;
+
+namespace {
+
+class ScriptedEditorDialogs final : public TestEditorDialogs
+{
+public:
+    TestEditorAnswer askSave() override
+    {
+        log << QStringLiteral("save?");
+        return saveAnswers.isEmpty() ? TestEditorAnswer::Cancel : saveAnswers.takeFirst();
+    }
+    QString openTestPath(const QString &) override
+    {
+        log << QStringLiteral("open");
+        return paths.isEmpty() ? QString() : paths.takeFirst();
+    }
+    QString saveTestPath(const QString &, const QString &proposed) override
+    {
+        log << QStringLiteral("save as: ") + proposed;
+        return paths.isEmpty() ? QString() : paths.takeFirst();
+    }
+    TestEditorAnswer askReplace() override
+    {
+        log << QStringLiteral("replace?");
+        return replaceAnswers.isEmpty() ? TestEditorAnswer::Cancel : replaceAnswers.takeFirst();
+    }
+    void tell(const QString &sound, const QString &text) override { told << sound + u'|' + text; }
+
+    QList<TestEditorAnswer> saveAnswers;
+    QList<TestEditorAnswer> replaceAnswers;
+    QStringList paths;
+    QStringList log;
+    QStringList told;
+};
+
+QByteArray bmpOf(const QColor &colour)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    picture(colour).save(&buffer, "BMP");
+    return out;
+}
+
+// The colour at the bottom right of a picture file (the top left is black).
+QColor colourOfFile(const QString &path)
+{
+    const QImage image(path);
+    return image.isNull() ? QColor() : image.pixelColor(image.width() - 1, image.height() - 1);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Types a complete multiple-choice question into the form and confirms it.
+void writeQuestion(TestDocument &doc, const QString &text)
+{
+    doc.type(0, text);
+    for (int i = 1; i <= doc.currentQuestion().optionCount; ++i)
+        doc.type(i, QStringLiteral("%1 option %2").arg(text).arg(i));
+    QVERIFY(doc.confirm());
+}
+
+// A document holding n confirmed questions "Q1" .. "Qn".
+void fill(TestDocument &doc, int n)
+{
+    writeQuestion(doc, QStringLiteral("Q1"));
+    for (int k = 2; k <= n; ++k) {
+        doc.newQuestion(NewQuestionPlace::AtEnd);
+        writeQuestion(doc, QStringLiteral("Q%1").arg(k));
+    }
+}
+
+QStringList texts(const TestDocument &doc)
+{
+    QStringList out;
+    for (const EditorSlot &slot : doc.slotList())
+        out << slot.question.text;
+    return out;
+}
+
+} // namespace
+
+class TestDocumentTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void resetGivesOnePendingQuestion()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        QCOMPARE(doc.count(), 0);
+        QVERIFY(doc.pending());
+        QCOMPARE(doc.counterText(), QStringLiteral(" Question 1 of 1"));
+        QCOMPARE(doc.currentQuestion().optionCount, 4);
+        QVERIFY(doc.currentQuestion().tellCandidate);
+        const TestEditorControls c = doc.controls();
+        QVERIFY(!c.ok && !c.deleteQuestion && !c.newQuestion && !c.first && !c.next && !c.save && !c.close);
+    }
+
+    void completenessRule_data()
+    {
+        QTest::addColumn<bool>("trueFalse");
+        QTest::addColumn<int>("optionCount");
+        QTest::addColumn<int>("filled"); // option boxes 1..filled hold text
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("true/false, nothing typed") << true << 4 << 0 << true;
+        QTest::newRow("two options, both") << false << 2 << 2 << true;
+        QTest::newRow("two options, one") << false << 2 << 1 << false;
+        QTest::newRow("three of three") << false << 3 << 3 << true;
+        QTest::newRow("four, only three") << false << 4 << 3 << false;
+        QTest::newRow("five of five") << false << 5 << 5 << true;
+        QTest::newRow("five, four") << false << 5 << 4 << false;
+    }
+    void completenessRule()
+    {
+        QFETCH(bool, trueFalse);
+        QFETCH(int, optionCount);
+        QFETCH(int, filled);
+        QFETCH(bool, complete);
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        if (trueFalse)
+            doc.chooseKind(QuestionKind::TrueFalse);
+        else
+            doc.chooseOptionCount(optionCount);
+        for (int i = 1; i <= filled; ++i)
+            doc.type(i, QStringLiteral("x"));
+        doc.type(0, QStringLiteral("?"));
+        QCOMPARE(doc.formComplete(), complete);
+        QCOMPARE(doc.controls().ok, complete);
+        QCOMPARE(doc.confirm(), complete);
+        QCOMPARE(doc.count(), complete ? 1 : 0);
+    }
+
+    void editStateBlocksLeavingAndSetsChanged()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 3);
+        doc.goTo(2);
+        QVERIFY(doc.controls().next);
+        doc.type(1, QStringLiteral("changed"));
+        const TestEditorControls c = doc.controls();
+        QVERIFY(doc.editing() && doc.changed());
+        QVERIFY(!c.first && !c.previous && !c.next && !c.last && !c.newQuestion && !c.insertFile && !c.move &&
+                !c.save);
+        doc.goNext(); // refused
+        QCOMPARE(doc.current(), 2);
+        doc.type(1, QString());
+        QVERIFY(!doc.controls().ok);
+    }
+
+    void optionCountKeepsHiddenTextsAndResetsCorrectCount()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        writeQuestion(doc, QStringLiteral("Q"));
+        doc.chooseCorrectCount(3);
+        QCOMPARE(doc.currentQuestion().correctCount, 3);
+        doc.chooseOptionCount(3);
+        QCOMPARE(doc.currentQuestion().correctCount, 1);
+        QVERIFY(doc.confirm());
+        doc.chooseOptionCount(4);
+        QCOMPARE(doc.form()[4], QStringLiteral("Q option 4"));
+        // Only three options are written while the count is three.
+        doc.chooseOptionCount(3);
+        QVERIFY(doc.confirm());
+        const auto bytes = FormatTestFile(doc.confirmedTest());
+        QVERIFY(bytes);
+        QVERIFY(bytes->contains("Q option 3"));
+        QVERIFY(!bytes->contains("Q option 4"));
+    }
+
+    void kindChangeIsAChange()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        writeQuestion(doc, QStringLiteral("Q"));
+        QVERIFY(d.saveAnswers.isEmpty());
+        doc.chooseKind(QuestionKind::TrueFalse);
+        QVERIFY(doc.changed());
+        QVERIFY(doc.form()[1].isEmpty());
+        doc.chooseKind(QuestionKind::MultipleChoice);
+        QVERIFY(!doc.currentQuestion().tellCandidate);
+        QCOMPARE(doc.form()[1], QStringLiteral("Q option 1"));
+    }
+
+    void newQuestionPlaces_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("before 5 of 10") << 5 << int(NewQuestionPlace::Before) << 5;
+        QTest::newRow("after 5 of 10") << 5 << int(NewQuestionPlace::After) << 6;
+        QTest::newRow("at end from 5") << 5 << int(NewQuestionPlace::AtEnd) << 11;
+        QTest::newRow("after 9 of 10") << 9 << int(NewQuestionPlace::After) << 10;
+        QTest::newRow("on the last, whatever asked") << 10 << int(NewQuestionPlace::Before) << 11;
+    }
+    void newQuestionPlaces()
+    {
+        QFETCH(int, from);
+        QFETCH(int, place);
+        QFETCH(int, slot);
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 10);
+        doc.goTo(from);
+        doc.chooseCorrectCount(2);
+        doc.chooseTellCandidate(false);
+        QVERIFY(doc.confirm());
+        QCOMPARE(doc.newQuestionAsksWhere(), from < 10);
+        doc.newQuestion(static_cast<NewQuestionPlace>(place));
+        QVERIFY(doc.pending());
+        QCOMPARE(doc.current(), slot);
+        QCOMPARE(doc.counterText(), QStringLiteral(" Question %1 of 11").arg(slot));
+        // The new question takes the model's form, empty.
+        QCOMPARE(doc.currentQuestion().correctCount, 2);
+        QVERIFY(!doc.currentQuestion().tellCandidate);
+        QVERIFY(doc.currentQuestion().text.isEmpty());
+        QStringList expected;
+        for (int k = 1; k <= 10; ++k)
+            expected << QStringLiteral("Q%1").arg(k);
+        expected.insert(slot - 1, QString());
+        QCOMPARE(texts(doc), expected);
+        const TestEditorControls c = doc.controls();
+        QVERIFY(!c.next && !c.last && !c.newQuestion && !c.insertFile && !c.move && !c.ok);
+        QCOMPARE(c.previous, slot == 11);
+
+        writeQuestion(doc, QStringLiteral("New"));
+        QCOMPARE(doc.count(), 11);
+        QCOMPARE(doc.slotList()[slot - 1].question.text, QStringLiteral("New"));
+    }
+
+    void pendingQuestionIsDroppedOnLeaving()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 3);
+        doc.newQuestion(NewQuestionPlace::AtEnd);
+        doc.goPrevious();
+        QVERIFY(!doc.pending());
+        QCOMPARE(texts(doc), (QStringList{"Q1", "Q2", "Q3"}));
+        QCOMPARE(doc.current(), 3);
+    }
+
+    void deleteCases_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("pendingPlace"); // -1 none
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<bool>("pendingAfter");
+        QTest::newRow("middle") << 4 << 2 << -1 << QStringList{"Q1", "Q3", "Q4"} << 2 << false;
+        QTest::newRow("last") << 4 << 4 << -1 << QStringList{"Q1", "Q2", "Q3"} << 3 << false;
+        QTest::newRow("only") << 1 << 1 << -1 << QStringList{QString()} << 1 << true;
+        QTest::newRow("pending at end")
+            << 3 << 3 << int(NewQuestionPlace::AtEnd) << QStringList{"Q1", "Q2", "Q3"} << 3 << false;
+        QTest::newRow("pending in middle")
+            << 3 << 2 << int(NewQuestionPlace::Before) << QStringList{"Q1", "Q2", "Q3"} << 2 << false;
+    }
+    void deleteCases()
+    {
+        QFETCH(int, count);
+        QFETCH(int, at);
+        QFETCH(int, pendingPlace);
+        QFETCH(QStringList, after);
+        QFETCH(int, current);
+        QFETCH(bool, pendingAfter);
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, count);
+        doc.goTo(at);
+        if (pendingPlace >= 0)
+            doc.newQuestion(static_cast<NewQuestionPlace>(pendingPlace));
+        doc.deleteQuestion();
+        QCOMPARE(texts(doc), after);
+        QCOMPARE(doc.current(), current);
+        QCOMPARE(doc.pending(), pendingAfter);
+        QVERIFY(doc.changed());
+        if (pendingAfter) {
+            QCOMPARE(doc.count(), 0);
+            QCOMPARE(doc.counterText(), QStringLiteral(" Question 1 of 1"));
+            QVERIFY(!doc.controls().deleteQuestion);
+        } else {
+            QCOMPARE(doc.count(), after.size());
+            QCOMPARE(doc.form()[0], after[current - 1]);
+        }
+    }
+
+    void moveKeepsPicturesWithTheirQuestions()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 6);
+        doc.goTo(2);
+        doc.placePicture(bmpOf(Qt::red), true);
+        QVERIFY(doc.confirm());
+        // Move is refused in the edit state.
+        doc.type(0, QStringLiteral("Q2 edited"));
+        QVERIFY(!doc.moveQuestion(5));
+        QVERIFY(doc.confirm());
+        QVERIFY(!doc.moveQuestion(0));
+        QVERIFY(!doc.moveQuestion(7));
+        QVERIFY(doc.moveQuestion(5));
+        QCOMPARE(texts(doc), (QStringList{"Q1", "Q3", "Q4", "Q5", "Q2 edited", "Q6"}));
+        QCOMPARE(doc.current(), 5);
+        QVERIFY(doc.currentQuestion().hasPicture);
+        QCOMPARE(doc.currentSlot().picture, bmpOf(Qt::red));
+        QVERIFY(doc.slotList()[1].picture.isEmpty());
+        QVERIFY(doc.moveQuestion(1));
+        QCOMPARE(texts(doc).first(), QStringLiteral("Q2 edited"));
+    }
+
+    void capacityOfOneHundred()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 95);
+        TestDocument other(d);
+        fill(other, 30);
+        other.goTo(5);
+        other.placePicture(bmpOf(Qt::green), false);
+        QVERIFY(other.confirm());
+        QVERIFY(other.writeTo(path(QStringLiteral("Thirty.pdt"))));
+
+        QCOMPARE(doc.insertPath(path(QStringLiteral("Thirty.pdt"))), TestDocument::InsertResult::Inserted);
+        QCOMPARE(doc.count(), 100);
+        QCOMPARE(doc.slotList().size(), 100);
+        QCOMPARE(doc.slotList()[99].question.text, QStringLiteral("Q5"));
+        QCOMPARE(doc.slotList()[99].picture, bmpOf(Qt::green));
+        QVERIFY(doc.changed());
+        const TestEditorControls c = doc.controls();
+        QVERIFY(!c.newQuestion && !c.insertFile && c.save && c.next);
+        doc.newQuestion(NewQuestionPlace::AtEnd);
+        QCOMPARE(doc.count(), 100);
+        QVERIFY(!doc.pending());
+        doc.goLast();
+        doc.goNext();
+        QCOMPARE(doc.current(), 100);
+        QVERIFY(!doc.controls().next);
+    }
+
+    void insertOfAnInvalidFileChangesNothing()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 2);
+        QFile bad(path(QStringLiteral("Bad.pdt")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(" 3 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n\"only one\"\r\n 1 \r\n-1 \r\n");
+        bad.close();
+        const QStringList before = texts(doc);
+        QCOMPARE(doc.insertPath(bad.fileName()), TestDocument::InsertResult::Invalid);
+        QCOMPARE(texts(doc), before);
+        QCOMPARE(d.told, QStringList{QStringLiteral("Mistake.wav|") + messages::invalidFile});
+    }
+
+    void openOfAnInvalidFileKeepsTheTest()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 2);
+        doc.goTo(2);
+        QFile bad(path(QStringLiteral("Broken.pdt")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(" 5 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n\"one\"\r\n 1 \r\n-1 \r\n 0 \r\n");
+        bad.close();
+        QCOMPARE(doc.openPath(bad.fileName()), TestDocument::OpenResult::Invalid);
+        QCOMPARE(texts(doc), (QStringList{"Q1", "Q2"}));
+        QCOMPARE(doc.current(), 2);
+        QVERIFY(!doc.hasName());
+        QCOMPARE(d.told.size(), 1);
+    }
+
+    // Each way of leaving a changed test: Yes saves (and a failed save stops),
+    // No goes on unsaved, Cancel stops.
+    void askToSave_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("yes") << int(TestEditorAnswer::Yes) << true << true << true;
+        QTest::newRow("yes, write fails") << int(TestEditorAnswer::Yes) << false << false << false;
+        QTest::newRow("no") << int(TestEditorAnswer::No) << true << true << false;
+        QTest::newRow("cancel") << int(TestEditorAnswer::Cancel) << true << false << false;
+    }
+    void askToSave()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, writable);
+        QFETCH(bool, goesOn);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 2);
+        const QString file = dir.filePath(QStringLiteral("Leave.pdt"));
+        QVERIFY(doc.writeTo(file));
+        const QByteArray before = fileBytes(file);
+        QVERIFY(!doc.changed());
+        QVERIFY(doc.askToSave()); // nothing to ask
+        QVERIFY(d.log.isEmpty());
+
+        // A complete question typed but not confirmed is part of what is saved.
+        doc.type(0, QStringLiteral("Typed, not confirmed"));
+        // A folder that has gone away cannot be written to, whoever runs the test.
+        if (!writable)
+            QVERIFY(QDir(dir.path()).removeRecursively());
+        d.saveAnswers = {static_cast<TestEditorAnswer>(answer)};
+        QCOMPARE(doc.askToSave(), goesOn);
+        QCOMPARE(d.log, QStringList{QStringLiteral("save?")});
+        QCOMPARE(doc.changed(), !saved);
+        const QByteArray after = fileBytes(file);
+        QCOMPARE(after.contains("Typed, not confirmed"), saved);
+        if (!saved && writable)
+            QCOMPARE(after, before);
+        if (!writable)
+            QCOMPARE(d.told, QStringList{u'|' + messages::cannotWrite});
+    }
+
+    void unconfirmableTypingStopsTheSave()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 1);
+        QVERIFY(doc.writeTo(path(QStringLiteral("Stop.pdt"))));
+        doc.type(2, QString()); // the question is no longer complete
+        d.saveAnswers = {TestEditorAnswer::Yes};
+        QVERIFY(!doc.askToSave());
+        QVERIFY(doc.changed());
+        QVERIFY(doc.editing());
+    }
+
+    // Pictures placed, moved and deleted before "No" to saving leave the files
+    // of the saved test as they were.
+    void abandonedPictureChangesLeaveDiskAlone()
+    {
+        QTemporaryDir dir;
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 4);
+        const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        for (int k = 1; k <= 4; ++k) {
+            doc.goTo(k);
+            doc.placePicture(bmpOf(colours[k - 1]), k % 2);
+            QVERIFY(doc.confirm());
+        }
+        const QString file = dir.filePath(QStringLiteral("Pics.pdt"));
+        QVERIFY(doc.writeTo(file));
+
+        doc.goTo(1);
+        QVERIFY(doc.moveQuestion(4));
+        doc.goTo(2);
+        doc.deleteQuestion();
+        doc.goTo(1);
+        doc.newQuestion(NewQuestionPlace::Before);
+        writeQuestion(doc, QStringLiteral("Fresh"));
+        d.saveAnswers = {TestEditorAnswer::No};
+        QVERIFY(doc.askToSave());
+
+        const TestReadResult saved = ReadTestFile(file, TestReader::Runner);
+        QVERIFY(saved.ok);
+        QCOMPARE(saved.test.questionCount(), 4);
+        for (int k = 1; k <= 4; ++k) {
+            QCOMPARE(saved.test.questions[k - 1].text, QStringLiteral("Q%1").arg(k));
+            QCOMPARE(colourOfFile(PicturePath(saved.test.folder, saved.test.name, k)), colours[k - 1]);
+        }
+        QVERIFY(!QFile::exists(PicturePath(saved.test.folder, saved.test.name, 0)));
+    }
+
+    void saveAsCarriesPicturesToAnotherFolder()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 3);
+        doc.goTo(3);
+        doc.placePicture(bmpOf(Qt::magenta), false);
+        QVERIFY(doc.confirm());
+        d.paths = {first.filePath(QStringLiteral("Maths"))};
+        QVERIFY(doc.save(QString()));
+        QCOMPARE(doc.fileNameText(), QStringLiteral(" Maths"));
+        QCOMPARE(d.log.last(), QStringLiteral("save as: *.pdt"));
+
+        d.paths = {second.filePath(QStringLiteral("Algebra.txt"))};
+        QVERIFY(doc.saveAs(QString()));
+        QCOMPARE(doc.test().name, QStringLiteral("Algebra"));
+        ScriptedEditorDialogs d2;
+        TestDocument reopened(d2);
+        QCOMPARE(reopened.openPath(second.filePath(QStringLiteral("Algebra.pdt"))),
+                 TestDocument::OpenResult::Opened);
+        QCOMPARE(reopened.slotList()[2].picture, bmpOf(Qt::magenta));
+        QCOMPARE(colourOfFile(PicturePath(reopened.test().folder, QStringLiteral("Algebra"), 3)),
+                 QColor(Qt::magenta));
+    }
+
+    void saveAsAsksBeforeReplacing()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 1);
+        QVERIFY(doc.writeTo(path(QStringLiteral("Taken.pdt"))));
+        const QByteArray before = fileBytes(path(QStringLiteral("Taken.pdt")));
+        doc.goTo(1);
+        writeQuestion(doc, QStringLiteral("Other"));
+        // "No" asks for another name; "Cancel" on the second abandons it all.
+        d.paths = {path(QStringLiteral("Taken")), path(QStringLiteral("Taken.pdt"))};
+        d.replaceAnswers = {TestEditorAnswer::No, TestEditorAnswer::Cancel};
+        QVERIFY(!doc.saveAs(QString()));
+        QCOMPARE(fileBytes(path(QStringLiteral("Taken.pdt"))), before);
+        QVERIFY(doc.changed());
+        d.paths = {path(QStringLiteral("Taken"))};
+        d.replaceAnswers = {TestEditorAnswer::Yes};
+        QVERIFY(doc.saveAs(QString()));
+        QVERIFY(fileBytes(path(QStringLiteral("Taken.pdt"))).contains("Other"));
+    }
+
+    void savePathNames_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "algebra"
+                               << "algebra.pdt"
+                               << "algebra";
+        QTest::newRow("other ending") << "Algebra.txt"
+                                      << "Algebra.pdt"
+                                      << "Algebra";
+        QTest::newRow("long ending") << "Algebra.test"
+                                     << "Algebra.test.pdt"
+                                     << "Algebra.test";
+        QTest::newRow("already") << "Maths.pdt"
+                                 << "Maths.pdt"
+                                 << "Maths";
+    }
+    void savePathNames()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QFETCH(QString, name);
+        QCOMPARE(TestDocument::testPathFor(chosen), written);
+        QCOMPARE(TestName(written), name);
+        QCOMPARE(TestName(chosen + QStringLiteral("x")), chosen + QStringLiteral("x"));
+    }
+
+    void samplesSaveBackByteForByte_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("question types") << QStringLiteral("Question Types");
+        QTest::newRow("solar system") << QStringLiteral("The Solar System");
+    }
+    void samplesSaveBackByteForByte()
+    {
+        QFETCH(QString, name);
+        const QString samples = QStringLiteral(PONDERA_SAMPLES_DIR) + u'/';
+        QTemporaryDir out;
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        QCOMPARE(doc.openPath(samples + name + QStringLiteral(".pdt")), TestDocument::OpenResult::Opened);
+        int pictures = 0;
+        for (const EditorSlot &slot : doc.slotList())
+            pictures += slot.question.hasPicture ? 1 : 0;
+        QVERIFY(pictures > 0);
+        QVERIFY(doc.writeTo(out.filePath(name + QStringLiteral(".pdt"))));
+        QCOMPARE(fileBytes(out.filePath(name + QStringLiteral(".pdt"))),
+                 fileBytes(samples + name + QStringLiteral(".pdt")));
+        for (int k = 1; k <= doc.count(); ++k) {
+            if (!doc.slotList()[k - 1].question.hasPicture)
+                continue;
+            const QString picture = name + QStringLiteral("Picture %1.bmp").arg(k);
+            QCOMPARE(fileBytes(out.filePath(picture)), fileBytes(samples + picture));
+        }
+    }
+
+    void pictureFilesKeepBitmapsAndConvertOthers()
+    {
+        const QByteArray bmp = bmpOf(Qt::cyan);
+        QCOMPARE(pictureFileBytes(bmp).value(), bmp);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture(Qt::cyan).save(&buffer, "PNG");
+        const auto converted = pictureFileBytes(png);
+        QVERIFY(converted);
+        QVERIFY(converted->startsWith("BM"));
+        QVERIFY(!pictureFileBytes("not a picture"));
+    }
+};
+
+QTEST_MAIN(TestDocumentTest)
+#include "test_testdocument.moc"

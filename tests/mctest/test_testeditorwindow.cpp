@@ -1,0 +1,349 @@
+// The test editor's window: the start-up choice, the form and its edit state,
+// pictures from the clipboard, the Options window and leaving with the save
+// question, driven as a user would through the window's controls.
+#include "mctest/testeditordialogs.h"
+#include "mctest/testeditorwindow.h"
+#include "shell/dialogs.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "widgets/uikit.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct World
+{
+    ScriptedRandom random;
+    RecordingSoundPlayer sound;
+    FixedClock clock{QDateTime(QDate(2026, 5, 4), QTime(9, 0))};
+    SharedState state{random, sound, clock};
+    ScriptedPrompts prompts;
+    QTemporaryDir dir;
+    std::unique_ptr<SharedDialogs> dialogs;
+    std::unique_ptr<TestEditorWindow> editor;
+    int backToTests = 0;
+    // What the user does in each modal window, by window name; run in turn.
+    QMap<QString, QList<std::function<void(QWidget *)>>> actions;
+
+    World()
+    {
+        state.resetDefaults();
+        state.folders = AppFolders::under(dir.path());
+        state.prompts = &prompts;
+        dialogs = std::make_unique<SharedDialogs>(state);
+        editor = std::make_unique<TestEditorWindow>(state, *dialogs);
+        editor->connectTests([this](QWidget *) { ++backToTests; });
+        editor->quitApplication = [] {};
+        prompts.onModal = [this](QWidget *w) {
+            auto &list = actions[w->objectName()];
+            if (!list.isEmpty())
+                list.takeFirst()(w);
+        };
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    void type(int box, const QString &text)
+    {
+        QLineEdit *edit = editor->textBoxes[static_cast<size_t>(box)];
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+    }
+
+    // The start-up choice answered "Create a new file", the options
+    // confirmed, and the test named.
+    void createTest(const QString &name)
+    {
+        actions[QStringLiteral("NewOrOld")] << [](QWidget *w) {
+            auto *d = static_cast<NewOrOldDialog *>(w);
+            d->options[0]->click();
+            d->okButton->click();
+        };
+        actions[QStringLiteral("Options")]
+            << [](QWidget *w) { static_cast<TestOptionsDialog *>(w)->okButton->click(); };
+        prompts.fileAnswers << path(name);
+        editor->arriveFrom(nullptr);
+        fireTimer(editor.get(), QStringLiteral("Timer1"));
+        fireTimer(editor.get(), QStringLiteral("Timer2"));
+    }
+
+    void writeChoiceQuestion(const QString &text, int options)
+    {
+        type(0, text);
+        for (int i = 1; i <= options; ++i)
+            type(i, QStringLiteral("%1 %2").arg(text).arg(i));
+        QTest::keyClick(editor->textBoxes[0], Qt::Key_Return);
+    }
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestEditorWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowIsNamedAndLaidOut()
+    {
+        World w;
+        QCOMPARE(w.editor->objectName(), QStringLiteral("McChoiceEditor"));
+        QCOMPARE(w.editor->windowTitle(), QStringLiteral("Multiple-Choice Test Editor"));
+        QCOMPARE(w.editor->okButton->geometry(), twRect(1920, 9360, 1455, 615));
+        QCOMPARE(w.editor->deleteButton->text(), QStringLiteral("Delete Question"));
+        QVERIFY(!w.editor->printAction->isEnabled());
+    }
+
+    void createANewTestWritesItAtOnce()
+    {
+        World w;
+        w.createTest(QStringLiteral("Maths"));
+        QCOMPARE(w.prompts.log.filter(QStringLiteral("modal:")),
+                 (QStringList{"modal: NewOrOld", "modal: Options"}));
+        QVERIFY(QFile::exists(w.path(QStringLiteral("Maths.pdt"))));
+        QCOMPARE(w.editor->fileNameBox->text(), QStringLiteral(" Maths"));
+        QCOMPARE(w.editor->questionNumber->text(), QStringLiteral(" Question 1 of 1"));
+        QVERIFY(!w.editor->deleteButton->isEnabled());
+
+        w.writeChoiceQuestion(QStringLiteral("Q1"), 4);
+        QCOMPARE(w.editor->questionNumber->text(), QStringLiteral(" Question 1 of 1"));
+        QVERIFY(w.editor->newQuestionButton->isEnabled());
+        QVERIFY(w.editor->saveAction->isEnabled());
+        w.editor->save();
+        QVERIFY(fileBytes(w.path(QStringLiteral("Maths.pdt"))).contains("Q1 4"));
+        QVERIFY(!w.editor->saveAction->isEnabled());
+    }
+
+    // File, "Print": enabled with Save As; a cancelled print dialog prints
+    // nothing; a confirmed one prints the test's questions; a new question
+    // still pending is never printed.
+    void printPrintsTheConfirmedQuestions()
+    {
+        World w;
+        w.createTest(QStringLiteral("Maths"));
+        w.writeChoiceQuestion(QStringLiteral("First"), 4);
+        w.editor->newQuestionButton->click();
+        w.writeChoiceQuestion(QStringLiteral("Second"), 4);
+        QCOMPARE(w.editor->document().count(), 2);
+        QVERIFY(w.editor->printAction->isEnabled());
+
+        const QString pdf = w.path(QStringLiteral("printout.pdf"));
+        w.prompts.printerAnswers = {false, true};
+        w.prompts.onPrinter = [&](QPrinter &printer) { printer.setOutputFileName(pdf); };
+        w.editor->printAction->trigger();
+        QCOMPARE(w.prompts.log.filter(QStringLiteral("printer")).size(), 1);
+        QVERIFY(!QFile::exists(pdf));
+
+        w.editor->printAction->trigger();
+        QVERIFY(fileBytes(pdf).startsWith("%PDF"));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is needed");
+        QProcess text;
+        text.start(pdftotext, {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("Filename: Maths")), qPrintable(printed));
+        QVERIFY(printed.contains(QStringLiteral("1 First [First 1 / First 2 / First 3 / First 4]")));
+        QVERIFY(printed.contains(QStringLiteral("2 Second [Second 1 / Second 2 / Second 3 / Second 4]")));
+
+        // A pending new question: Print waits, as Save As does.
+        w.editor->newQuestionButton->click();
+        QVERIFY(w.editor->document().pending());
+        QVERIFY(!w.editor->printAction->isEnabled());
+        w.prompts.printerAnswers = {true};
+        w.editor->print();
+        QCOMPARE(w.prompts.log.filter(QStringLiteral("printer")).size(), 2);
+    }
+
+    void cancelledChoiceGoesBackToTests()
+    {
+        World w;
+        w.actions[QStringLiteral("NewOrOld")]
+            << [](QWidget *d) { static_cast<NewOrOldDialog *>(d)->cancelButton->click(); };
+        w.editor->arriveFrom(nullptr);
+        fireTimer(w.editor.get(), QStringLiteral("Timer1"));
+        fireTimer(w.editor.get(), QStringLiteral("Timer2"));
+        QCOMPARE(w.backToTests, 1);
+    }
+
+    void cancelledSaveAsOfANewTestAsksAgain()
+    {
+        World w;
+        w.actions[QStringLiteral("NewOrOld")] << [](QWidget *d) {
+            auto *c = static_cast<NewOrOldDialog *>(d);
+            QVERIFY(!c->okButton->isEnabled());
+            c->options[0]->click();
+            c->okButton->click();
+        };
+        w.actions[QStringLiteral("Options")]
+            << [](QWidget *d) { static_cast<TestOptionsDialog *>(d)->okButton->click(); };
+        w.editor->arriveFrom(nullptr);
+        fireTimer(w.editor.get(), QStringLiteral("Timer1"));
+        fireTimer(w.editor.get(), QStringLiteral("Timer2"));
+        QVERIFY(w.editor->timer2->isActive());
+    }
+
+    void editStateAndRows()
+    {
+        World w;
+        w.createTest(QStringLiteral("Rows"));
+        w.writeChoiceQuestion(QStringLiteral("Q1"), 4);
+        w.editor->clickNewQuestion();
+        w.writeChoiceQuestion(QStringLiteral("Q2"), 4);
+        w.editor->clickFirst();
+        QVERIFY(w.editor->nextButton->isEnabled());
+        w.type(2, QStringLiteral("changed"));
+        for (QPushButton *b : {w.editor->firstButton, w.editor->previousButton, w.editor->nextButton,
+                               w.editor->lastButton, w.editor->newQuestionButton})
+            QVERIFY(!b->isEnabled());
+        QVERIFY(!w.editor->closeAction->isEnabled());
+        QVERIFY(w.editor->okButton->isEnabled());
+        w.type(3, QString());
+        QVERIFY(!w.editor->okButton->isEnabled());
+        QVERIFY(!w.editor->saveAction->isEnabled());
+
+        // Five options with three correct: the labels follow.
+        w.editor->countOptions[3]->click();
+        QVERIFY(w.editor->textBoxes[5]->isVisible());
+        QCOMPARE(w.editor->howManyCorrect->count(), 5);
+        QCOMPARE(w.editor->howManyCorrect->itemText(4), QStringLiteral(" 5"));
+        w.editor->howManyCorrect->activated(2);
+        QStringList labels;
+        for (QLabel *l : w.editor->answerLabels)
+            labels << l->text();
+        QCOMPARE(
+            labels,
+            (QStringList{"Correct answer:", "Correct answer:", "Correct answer:", "Option 4:", "Option 5:"}));
+        // True/false hides the option rows and confirms whatever the boxes hold.
+        w.editor->trueFalseOption->click();
+        QVERIFY(w.editor->trueFalseBox->isVisible());
+        QVERIFY(!w.editor->choicesBox->isVisible());
+        w.editor->falseOption->click();
+        QVERIFY(w.editor->okButton->isEnabled());
+        w.editor->clickOk();
+        QVERIFY(!w.editor->document().currentQuestion().answerIsTrue);
+    }
+
+    void pastedPictureIsFittedWithoutLosingTyping()
+    {
+        World w;
+        w.createTest(QStringLiteral("Pics"));
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QGuiApplication::clipboard()->setImage(image);
+        w.type(0, QStringLiteral("Typed first"));
+        w.editor->pastePicture();
+        QVERIFY(w.editor->removePictureButton->isVisibleTo(w.editor.get()));
+        QVERIFY(!w.editor->pasteButton->isVisibleTo(w.editor.get()));
+        QVERIFY(w.editor->fitCheck->isEnabled());
+        // Natural size, centred in the frame.
+        QCOMPARE(w.editor->image1->size(), QSize(60, 40));
+        QCOMPARE(w.editor->image1->x(), (tw(3225) - 60) / 2);
+        w.editor->fitCheck->click();
+        QCOMPARE(w.editor->image1->size(), QSize(tw(3225), tw(2265)));
+        QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Typed first"));
+        for (int i = 1; i <= 4; ++i)
+            w.type(i, QStringLiteral("o%1").arg(i));
+        w.editor->clickOk();
+        w.editor->save();
+        QVERIFY(!QImage(w.path(QStringLiteral("PicsPicture 1.bmp"))).isNull());
+        const TestReadResult read = ReadTestFile(w.path(QStringLiteral("Pics.pdt")), TestReader::Runner);
+        QVERIFY(read.ok);
+        QVERIFY(read.test.questions[0].hasPicture && read.test.questions[0].fitPicture);
+    }
+
+    void optionsFromTheViewMenu()
+    {
+        World w;
+        w.createTest(QStringLiteral("Opts"));
+        w.writeChoiceQuestion(QStringLiteral("Q1"), 4);
+        w.editor->save();
+        w.editor->document().setOptions(true, false, MarkingScheme::MarkAllCorrect);
+        w.editor->save();
+        w.actions[QStringLiteral("Options")] << [](QWidget *d) {
+            auto *o = static_cast<TestOptionsDialog *>(d);
+            QVERIFY(o->option2->isChecked());
+            QVERIFY(o->check1->isChecked());
+            QVERIFY(!o->check2->isChecked());
+            o->option1->click();
+            o->cancelButton->click();
+        };
+        w.editor->showOptions();
+        QCOMPARE(w.editor->document().test().marking, MarkingScheme::MarkAllCorrect);
+        QVERIFY(!w.editor->document().changed());
+        w.actions[QStringLiteral("Options")] << [](QWidget *d) {
+            auto *o = static_cast<TestOptionsDialog *>(d);
+            o->check2->click();
+            o->okButton->click();
+        };
+        w.editor->showOptions();
+        QVERIFY(w.editor->document().test().immediateFeedback);
+        QVERIFY(w.editor->document().changed());
+        QVERIFY(w.editor->saveAction->isEnabled());
+    }
+
+    void leavingAsksToSave()
+    {
+        World w;
+        w.createTest(QStringLiteral("Leave"));
+        w.writeChoiceQuestion(QStringLiteral("Q1"), 4);
+        w.actions[QStringLiteral("SaveBox")] << [&w](QWidget *) { w.dialogs->saveBox.cancelButton->click(); };
+        w.editor->backToTests();
+        QCOMPARE(w.backToTests, 0);
+        QCOMPARE(w.sound.played.last(), QStringLiteral("Mistake.wav"));
+        w.actions[QStringLiteral("SaveBox")] << [&w](QWidget *) { w.dialogs->saveBox.yesButton->click(); };
+        w.editor->backToTests();
+        QCOMPARE(w.backToTests, 1);
+        QVERIFY(fileBytes(w.path(QStringLiteral("Leave.pdt"))).contains("Q1"));
+    }
+
+    void moveThroughItsWindow()
+    {
+        World w;
+        w.createTest(QStringLiteral("Move"));
+        for (int k = 1; k <= 3; ++k) {
+            if (k > 1)
+                w.editor->clickNewQuestion();
+            w.writeChoiceQuestion(QStringLiteral("Q%1").arg(k), 4);
+        }
+        w.editor->clickFirst();
+        w.actions[QStringLiteral("MoveQuestionBox")] << [&w](QWidget *d) {
+            auto *m = static_cast<MoveQuestionBoxDialog *>(d);
+            QVERIFY(!m->options[0]->isEnabled());
+            m->numberBox->setText(QStringLiteral("4"));
+            m->okButton->click(); // above the count: refused, the box emptied
+            QVERIFY(m->numberBox->text().isEmpty());
+            QCOMPARE(w.sound.played.last(), QStringLiteral("Mistake.wav"));
+            m->options[1]->click();
+            m->okButton->click();
+        };
+        w.editor->moveQuestion();
+        QCOMPARE(w.editor->questionNumber->text(), QStringLiteral(" Question 3 of 3"));
+        QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Q1"));
+    }
+};
+
+QTEST_MAIN(TestEditorWindowTest)
+#include "test_testeditorwindow.moc"
