@@ -83,8 +83,11 @@ TestEditorControls TestDocument::controls() const
         c.first = c.previous = canLeave && m_current > 1;
         c.next = c.last = !m_pending && m_current < m_count;
     }
-    c.newQuestion = settled && m_count >= 1 && m_count < kTestCapacity;
-    c.deleteQuestion = m_count > 0;
+    // An empty test (as written when a test is created) reads back as one
+    // question with no text: there is nothing yet to add after, delete or move.
+    const bool emptyTest = m_count == 1 && m_slots[0].question.text.isEmpty();
+    c.newQuestion = settled && m_count >= 1 && m_count < kTestCapacity && !emptyTest;
+    c.deleteQuestion = m_count > 0 && !emptyTest;
     c.move = settled && m_count >= 2;
     c.insertFile = settled && m_count >= 1 && m_count < kTestCapacity;
     c.save = settled && m_changed && m_count >= 1;

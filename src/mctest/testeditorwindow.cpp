@@ -242,7 +242,7 @@ void TestEditorWindow::buildForm()
         m_document.chooseCorrectCount(index + 1);
         showDocument();
     });
-    tellCheck = new QCheckBox(QStringLiteral("Tell the candidate how   many are correct."), choiceNumberBox);
+    tellCheck = new WrapCheckBox(QStringLiteral("Tell the candidate how   many are correct."), choiceNumberBox);
     tellCheck->setObjectName(QStringLiteral("Check1"));
     placeTw(tellCheck, 240, 1800, 3735, 855);
     tellCheck->setChecked(true);

@@ -2,6 +2,7 @@
 
 #include "mctest/testdocument.h"
 #include "shell/commondlgs.h"
+#include "widgets/wrapcheckbox.h"
 
 #include <QMainWindow>
 #include <array>
@@ -92,7 +93,7 @@ public:
     QGroupBox *choiceNumberBox = nullptr;         // ChoiceNumberBox
     std::array<QRadioButton *, 4> countOptions{}; // ChoiceOption(2) to ChoiceOption(5)
     QComboBox *howManyCorrect = nullptr;          // HowManyCorrect
-    QCheckBox *tellCheck = nullptr;               // Check1
+    WrapCheckBox *tellCheck = nullptr;            // Check1
     QWidget *choicesBox = nullptr;                // ChoicesBox
     std::array<QLabel *, 5> answerLabels{};       // AnswerLabel(1) to AnswerLabel(5)
     QWidget *trueFalseBox = nullptr;              // TrueFalseBox

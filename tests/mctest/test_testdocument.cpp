@@ -379,6 +379,31 @@ private slots:
         QCOMPARE(d.told, QStringList{QStringLiteral("Mistake.wav|") + messages::invalidFile});
     }
 
+    // A test saved before its first question was confirmed holds no question;
+    // opened again it shows one empty question, and New Question, Delete and
+    // Move stay off until that question is written.
+    void openedEmptyTestOffersNothingToDelete()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument created(d);
+        d.paths = {path(QStringLiteral("Blank"))};
+        QVERIFY(created.saveAs(QString()));
+
+        ScriptedEditorDialogs d2;
+        TestDocument doc(d2);
+        fill(doc, 2);
+        QCOMPARE(doc.openPath(path(QStringLiteral("Blank.pdt"))), TestDocument::OpenResult::Opened);
+        QCOMPARE(doc.count(), 1);
+        QVERIFY(doc.currentQuestion().text.isEmpty());
+        TestEditorControls c = doc.controls();
+        QVERIFY(!c.newQuestion && !c.deleteQuestion && !c.move);
+        QVERIFY(c.saveAs && c.close);
+
+        writeQuestion(doc, QStringLiteral("Now one"));
+        c = doc.controls();
+        QVERIFY(c.newQuestion && c.deleteQuestion && c.save);
+    }
+
     void openOfAnInvalidFileKeepsTheTest()
     {
         ScriptedEditorDialogs d;

@@ -116,6 +116,33 @@ private slots:
         QVERIFY(!w.editor->printAction->isEnabled());
     }
 
+    // "Tell the candidate how   many are correct." is longer than its box is
+    // wide: it wraps onto a second line inside the box, none of it cut, and a
+    // click on the caption's second line still ticks the box.
+    void tellCheckCaptionWrapsAndIsClickable()
+    {
+        World w;
+        w.createTest(QStringLiteral("Wrap"));
+        WrapCheckBox *check = w.editor->tellCheck;
+        QCOMPARE(check->text(), QStringLiteral("Tell the candidate how   many are correct."));
+        w.editor->show();
+        QVERIFY(check->isVisible());
+        const QRect caption = check->captionRect();
+        const QFontMetrics metrics(check->font());
+        QVERIFY2(metrics.horizontalAdvance(check->text()) > caption.width(), "the caption fits one line");
+        const QRect needed = metrics.boundingRect(caption, Qt::TextWordWrap | Qt::AlignLeft, check->text());
+        QVERIFY(needed.height() >= 2 * metrics.height());
+        QVERIFY2(caption.contains(needed), qPrintable(QStringLiteral("needs %1x%2 in %3x%4")
+                                                         .arg(needed.width())
+                                                         .arg(needed.height())
+                                                         .arg(caption.width())
+                                                         .arg(caption.height())));
+        const bool before = check->isChecked();
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(caption.left() + 10, needed.bottom() - 3));
+        QCOMPARE(check->isChecked(), !before);
+        QCOMPARE(w.editor->document().currentQuestion().tellCandidate, !before);
+    }
+
     void createANewTestWritesItAtOnce()
     {
         World w;

@@ -28,7 +28,7 @@ BuiltFrame solid(int left, int top, int width, int height, int index, int delayC
     f.top = top;
     f.width = width;
     f.height = height;
-    f.indices = QByteArray(width * height, char(index));
+    f.indices = QByteArray(qsizetype(width) * height, char(index));
     f.delayCs = delayCs;
     f.disposal = disposal;
     return f;
@@ -185,7 +185,10 @@ private Q_SLOTS:
         }
         {
             GifBuilder gif(2, 2, kTable);
-            BuiltFrame f = solid(0, 0, 65535, 65535, 0);
+            // Only the header declares the size: the pixels would be 4 GB.
+            BuiltFrame f = solid(0, 0, 2, 2, 0);
+            f.width = 65535;
+            f.height = 65535;
             f.indices.clear();
             f.rawData = GifBuilder::lzwData(QByteArray(16, 0), 2);
             gif.frame(f);
