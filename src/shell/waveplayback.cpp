@@ -2,7 +2,10 @@
 // library of its own and loaded by QtSoundPlayer at the first sound.
 #include "shell/waveplayback.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 #include <map>
 #include <memory>
@@ -12,6 +15,19 @@ namespace {
 class SoundEffectPlayback final : public WavePlayback
 {
 public:
+    ~SoundEffectPlayback() override
+    {
+        // Qt's sample cache, torn down at exit, waits for its loading thread
+        // while holding the lock that thread needs to finish a sample: a sound
+        // still loading when the program ends would hang it there. So a sound
+        // still loading is given a moment to finish first.
+        const QDeadlineTimer deadline(2000);
+        while (stillLoading() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(2);
+        }
+    }
+
     void play(const QString &path) override
     {
         if (m_playing)
@@ -29,6 +45,14 @@ public:
     }
 
 private:
+    bool stillLoading() const
+    {
+        for (const auto &[path, effect] : m_effects)
+            if (effect->status() == QSoundEffect::Loading)
+                return true;
+        return false;
+    }
+
     std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
     QSoundEffect *m_playing = nullptr;
 };
