@@ -486,8 +486,8 @@ void McTestWindow::closeEvent(QCloseEvent *event)
 
 void McTestWindow::showAbout()
 {
-    m_dialogs.editorHelp.centreOn(this);
-    m_dialogs.editorHelp.openAt(helppages::EditorAbout);
+    m_dialogs.editorHelp().centreOn(this);
+    m_dialogs.editorHelp().openAt(helppages::EditorAbout);
 }
 
 void McTestWindow::showClassResults()
@@ -611,8 +611,8 @@ bool McTestWindow::askGoOn(FocusTimerDialog &dialog)
 
 bool McTestWindow::warn(const QString &message)
 {
-    m_dialogs.messageBox.setMessage(message);
-    return askGoOn(m_dialogs.messageBox);
+    m_dialogs.messageBox().setMessage(message);
+    return askGoOn(m_dialogs.messageBox());
 }
 
 bool McTestWindow::confirmLeaving()
@@ -623,7 +623,7 @@ bool McTestWindow::confirmLeaving()
 
 bool McTestWindow::confirmStop()
 {
-    return askGoOn(m_dialogs.queryStop);
+    return askGoOn(m_dialogs.queryStop());
 }
 
 void McTestWindow::endWithoutMarking()

@@ -18,7 +18,7 @@ class QRadioButton;
 class QTimer;
 class FocusTimerDialog;
 class SharedState;
-struct SharedDialogs;
+class SharedDialogs;
 class GetName2Dialog;
 class FeedBackFormDialog;
 class ClassResultsWindow;

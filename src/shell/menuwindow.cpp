@@ -158,7 +158,7 @@ void MenuWindow::buildMenus()
     // The mark shows the setting whenever the menu opens, whoever changed it.
     connect(optionsMenu, &QMenu::aboutToShow, this, [this] { showSoundState(); });
 
-    helpMenu = addGamesHelpMenu(menuBar(), m_dialogs.help, this, &helpActions);
+    helpMenu = addGamesHelpMenu(menuBar(), m_dialogs, this, &helpActions);
 }
 
 // ---------------------------------------------------------------------------
@@ -295,8 +295,8 @@ void MenuWindow::showSoundState()
 
 void MenuWindow::showHelp(int page)
 {
-    m_dialogs.help.centreOn(this);
-    m_dialogs.help.openAt(page);
+    m_dialogs.help().centreOn(this);
+    m_dialogs.help().openAt(page);
 }
 
 void MenuWindow::showEditor()
