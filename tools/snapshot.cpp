@@ -212,7 +212,7 @@ void addConnectionsShots(std::map<QString, Shot> &all)
         fireTimer(&scene.window, QStringLiteral("TimerWinBox"));
         bool ok = false;
         env.prompts.onModal = [&](QWidget *modal) {
-            if (modal == &scene.dialogs.winGame) {
+            if (modal == &scene.dialogs.winGame()) {
                 ok = save(&scene.window, out, QStringLiteral("connections-win"));
                 ok = save(modal, out, QStringLiteral("connections-win-end")) && ok;
             }
@@ -531,7 +531,7 @@ void addSnakesShots(std::map<QString, Shot> &all)
                                           w.game().board().placeToken(1, 52);
                                           w.clickThrow();
                                           env.prompts.onModal = [&](QWidget *modal) {
-                                              if (modal == &dialogs.winGame) {
+                                              if (modal == &dialogs.winGame()) {
                                                   ok = save(modal, out, QStringLiteral("snakes-win"));
                                                   ok = save(&w, out, QStringLiteral("snakes-win-game")) && ok;
                                               }
@@ -636,7 +636,7 @@ void addSkyShots(std::map<QString, Shot> &all)
         skyClockAfter(env, window, 300);
         bool ok = false;
         env.prompts.onModal = [&](QWidget *modal) {
-            if (modal == &dialogs.winGame) {
+            if (modal == &dialogs.winGame()) {
                 ok = save(modal, out, QStringLiteral("sky-end"));
                 ok = save(&window, out, QStringLiteral("sky-end-game")) && ok;
             }
@@ -656,8 +656,8 @@ void addSkyShots(std::map<QString, Shot> &all)
         fireTimer(&window, QStringLiteral("TimerCheck"));
         fireTimer(&window, QStringLiteral("TimerCheck2"));
         env.prompts.onModal = [&](QWidget *modal) {
-            if (modal == &dialogs.getName)
-                dialogs.getName.text1->setText(QStringLiteral("Blue Team"));
+            if (modal == &dialogs.getName())
+                dialogs.getName().text1->setText(QStringLiteral("Blue Team"));
         };
         fireTimer(&window, QStringLiteral("TimerEnd"));
         return save(&window, out, QStringLiteral("sky-best"));
@@ -665,8 +665,8 @@ void addSkyShots(std::map<QString, Shot> &all)
     // The longest end of all: the top of the ladder.
     all[QStringLiteral("sky-end-top")] = [](Environment &env, const QString &out) {
         SharedDialogs dialogs(env.state);
-        dialogs.winGame.setResult(SkyGame::RatingLine(kSkyTop, false) + u'\n' + SkyGame::PrizeLine(kSkyTop));
-        return save(&dialogs.winGame, out, QStringLiteral("sky-end-top"));
+        dialogs.winGame().setResult(SkyGame::RatingLine(kSkyTop, false) + u'\n' + SkyGame::PrizeLine(kSkyTop));
+        return save(&dialogs.winGame(), out, QStringLiteral("sky-end-top"));
     };
     all[QStringLiteral("skyoptions")] = [](Environment &env, const QString &out) {
         SkyOptionsDialog options(env.state);
@@ -916,8 +916,8 @@ std::map<QString, Shot> shots()
         window.clickTakeMoney();
         bool ok = true;
         env.prompts.onModal = [&](QWidget *modal) {
-            if (modal == &dialogs.getName) {
-                dialogs.getName.text1->setText(QStringLiteral("Blue Team"));
+            if (modal == &dialogs.getName()) {
+                dialogs.getName().text1->setText(QStringLiteral("Blue Team"));
                 ok = save(modal, out, QStringLiteral("millionaire-getname"));
             }
         };
@@ -972,33 +972,33 @@ std::map<QString, Shot> shots()
         };
     };
     dialog("dialog-messagebox", [](SharedDialogs &d) {
-        d.messageBox.startFocusTimer();
-        return &d.messageBox;
+        d.messageBox().startFocusTimer();
+        return &d.messageBox();
     });
     dialog("dialog-messagebox2", [](SharedDialogs &d) {
-        d.messageBox2.startFocusTimer();
-        return &d.messageBox2;
+        d.messageBox2().startFocusTimer();
+        return &d.messageBox2();
     });
     dialog("dialog-querystop", [](SharedDialogs &d) {
-        d.queryStop.startFocusTimer();
-        return &d.queryStop;
+        d.queryStop().startFocusTimer();
+        return &d.queryStop();
     });
-    dialog("dialog-savebox", [](SharedDialogs &d) { return &d.saveBox; });
+    dialog("dialog-savebox", [](SharedDialogs &d) { return &d.saveBox(); });
     dialog("dialog-wingame", [](SharedDialogs &d) {
-        d.winGame.setResult(QStringLiteral("Blue Team wins."));
-        return &d.winGame;
+        d.winGame().setResult(QStringLiteral("Blue Team wins."));
+        return &d.winGame();
     });
     dialog("dialog-wingame2", [](SharedDialogs &d) {
-        d.winGame2.setLines(QStringLiteral("Well done!"), QString::fromUtf8("You've won £32,000."));
-        return &d.winGame2;
+        d.winGame2().setLines(QStringLiteral("Well done!"), QString::fromUtf8("You've won £32,000."));
+        return &d.winGame2();
     });
     dialog("dialog-getname", [](SharedDialogs &d) {
-        d.getName.clearName();
-        d.getName.text1->setText(QStringLiteral("Blue Team"));
-        d.getName.startFocusTimer();
-        return &d.getName;
+        d.getName().clearName();
+        d.getName().text1->setText(QStringLiteral("Blue Team"));
+        d.getName().startFocusTimer();
+        return &d.getName();
     });
-    dialog("dialog-note", [](SharedDialogs &d) { return &d.note; });
+    dialog("dialog-note", [](SharedDialogs &d) { return &d.note(); });
     // The games menu as it first appears, and with the Editor button shown (Ctrl-E).
     all[QStringLiteral("menu")] = [](Environment &env, const QString &out) {
         SharedDialogs dialogs(env.state);
@@ -1029,18 +1029,18 @@ std::map<QString, Shot> shots()
         all[QStringLiteral("help-%1").arg(page)] = [page](Environment &env, const QString &out) {
             SharedDialogs dialogs(env.state);
             env.state.helpPage = page;
-            dialogs.help.startTimer1();
-            fireTimer(&dialogs.help, QStringLiteral("Timer1"));
-            return save(&dialogs.help, out, QStringLiteral("help-%1").arg(page));
+            dialogs.help().startTimer1();
+            fireTimer(&dialogs.help(), QStringLiteral("Timer1"));
+            return save(&dialogs.help(), out, QStringLiteral("help-%1").arg(page));
         };
     }
     for (int page = 1; page <= 8; ++page) {
         all[QStringLiteral("editorhelp-%1").arg(page)] = [page](Environment &env, const QString &out) {
             SharedDialogs dialogs(env.state);
             env.state.helpPage = page;
-            dialogs.editorHelp.startTimer1();
-            fireTimer(&dialogs.editorHelp, QStringLiteral("Timer1"));
-            return save(&dialogs.editorHelp, out, QStringLiteral("editorhelp-%1").arg(page));
+            dialogs.editorHelp().startTimer1();
+            fireTimer(&dialogs.editorHelp(), QStringLiteral("Timer1"));
+            return save(&dialogs.editorHelp(), out, QStringLiteral("editorhelp-%1").arg(page));
         };
     }
     addTestRunnerShots(all);
@@ -1094,7 +1094,7 @@ void addTestEditorShots(std::map<QString, Shot> &all)
     };
     all[QStringLiteral("testoptions")] = [](Environment &env, const QString &out) {
         SharedDialogs dialogs(env.state);
-        TestOptionsDialog options(env.state, dialogs.note);
+        TestOptionsDialog options(env.state, dialogs.note());
         options.startTimer1();
         fireTimer(&options, QStringLiteral("Timer1"));
         return save(&options, out, QStringLiteral("testoptions"));
@@ -1122,6 +1122,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     registerFontSubstitutes();
+    installProgramStyle();
     QStringList args = app.arguments().mid(1);
     const auto registry = shots();
     if (args.contains(QStringLiteral("--list"))) {

@@ -12,8 +12,6 @@
 #include "shell/startwindow.h"
 #include "shell/tipbox.h"
 #include "widgets/uikit.h"
-#include "games/millionaire/millionairewindow.h"
-#include "games/millionaire/milloptions.h"
 #include "games/races/raceoptions.h"
 #include "games/races/raceswindow.h"
 #include "games/snakes/snakeoptions.h"
@@ -31,7 +29,7 @@ namespace {
 // The sound player needs the Sounds folder before the shared state exists.
 QtSoundPlayer *makeSoundPlayer(const QString &applicationFolder)
 {
-    return new QtSoundPlayer(AppFolders::under(applicationFolder).sounds);
+    return new QtSoundPlayer(AppFolders::under(applicationFolder).sounds, applicationFolder);
 }
 } // namespace
 
@@ -40,7 +38,9 @@ Application::Application(const QString &applicationFolder)
 {
     m_state.prompts = &m_prompts;
     registerFontSubstitutes();
-    QApplication::setWindowIcon(appIcon());
+    installProgramStyle();
+    // The icon is drawn once the first window is up: it need not hold it back.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(appIcon()); });
     PrepareStartup(m_state, applicationFolder);
 }
 

@@ -22,7 +22,7 @@ class RacesWindow;
 class QtSoundPlayer;
 class QuizEditorWindow;
 class TestEditorWindow;
-struct SharedDialogs;
+class SharedDialogs;
 class StartWindow;
 class TipBoxDialog;
 

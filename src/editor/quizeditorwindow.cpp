@@ -385,8 +385,8 @@ void QuizEditorWindow::closeEvent(QCloseEvent *event)
 
 void QuizEditorWindow::showHelp(int page)
 {
-    m_dialogs.editorHelp.centreOn(this);
-    m_dialogs.editorHelp.openAt(page);
+    m_dialogs.editorHelp().centreOn(this);
+    m_dialogs.editorHelp().openAt(page);
 }
 
 // ---------------------------------------------------------------------------
@@ -622,8 +622,8 @@ void QuizEditorWindow::keyPressEvent(QKeyEvent *event)
 EditorAnswer QuizEditorWindow::saveQuestion()
 {
     m_state.answers.saveAnswer = 0;
-    m_dialogs.saveBox.centreOn(this);
-    m_state.prompts->showModal(&m_dialogs.saveBox);
+    m_dialogs.saveBox().centreOn(this);
+    m_state.prompts->showModal(&m_dialogs.saveBox());
     switch (m_state.answers.saveAnswer) {
     case 1:
         return EditorAnswer::Yes;
@@ -637,9 +637,9 @@ EditorAnswer QuizEditorWindow::saveQuestion()
 bool QuizEditorWindow::confirmDelete()
 {
     m_state.answers.yesNoAnswer = 0;
-    m_dialogs.messageBox2.centreOn(this);
-    m_dialogs.messageBox2.startFocusTimer();
-    m_state.prompts->showModal(&m_dialogs.messageBox2);
+    m_dialogs.messageBox2().centreOn(this);
+    m_dialogs.messageBox2().startFocusTimer();
+    m_state.prompts->showModal(&m_dialogs.messageBox2());
     return m_state.answers.yesNoAnswer == -1;
 }
 

@@ -17,7 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class SharedState;
-struct SharedDialogs;
+class SharedDialogs;
 
 // "QuizEditor", the games editor: one question of the list at a time in five
 // text boxes with its grade, the counts per grade, the navigation buttons, the

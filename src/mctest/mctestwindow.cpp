@@ -234,9 +234,6 @@ McTestWindow::McTestWindow(SharedState &state, SharedDialogs &dialogs, QWidget *
     m_client->resize(tw(18000), tw(13155));
     centrePanel(m_client, background);
 
-    m_getName2 = std::make_unique<GetName2Dialog>(state);
-    m_feedback = std::make_unique<FeedBackFormDialog>(state);
-
     // Every key passes the window first, whatever control has the focus.
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>())
@@ -247,6 +244,20 @@ McTestWindow::McTestWindow(SharedState &state, SharedDialogs &dialogs, QWidget *
 }
 
 McTestWindow::~McTestWindow() = default;
+
+GetName2Dialog &McTestWindow::getName2()
+{
+    if (!m_getName2)
+        m_getName2 = std::make_unique<GetName2Dialog>(m_state);
+    return *m_getName2;
+}
+
+FeedBackFormDialog &McTestWindow::feedbackForm()
+{
+    if (!m_feedback)
+        m_feedback = std::make_unique<FeedBackFormDialog>(m_state);
+    return *m_feedback;
+}
 
 void McTestWindow::buildPanels()
 {
@@ -475,8 +486,8 @@ void McTestWindow::closeEvent(QCloseEvent *event)
 
 void McTestWindow::showAbout()
 {
-    m_dialogs.editorHelp.centreOn(this);
-    m_dialogs.editorHelp.openAt(helppages::EditorAbout);
+    m_dialogs.editorHelp().centreOn(this);
+    m_dialogs.editorHelp().openAt(helppages::EditorAbout);
 }
 
 void McTestWindow::showClassResults()
@@ -575,13 +586,14 @@ void McTestWindow::startAttempt()
 {
     if (!m_attempt.isLoaded() || m_attempt.inProgress)
         return;
-    m_getName2->prepare();
-    m_getName2->centreOn(this);
-    m_getName2->startFocusTimer();
-    m_state.prompts->showModal(m_getName2.get());
-    if (!m_getName2->accepted())
+    GetName2Dialog &nameWindow = getName2();
+    nameWindow.prepare();
+    nameWindow.centreOn(this);
+    nameWindow.startFocusTimer();
+    m_state.prompts->showModal(&nameWindow);
+    if (!nameWindow.accepted())
         return;
-    m_attempt.StartAttempt(m_getName2->name());
+    m_attempt.StartAttempt(nameWindow.name());
     startButton->setEnabled(false);
     finishButton->setEnabled(true);
     showQuestion();
@@ -599,8 +611,8 @@ bool McTestWindow::askGoOn(FocusTimerDialog &dialog)
 
 bool McTestWindow::warn(const QString &message)
 {
-    m_dialogs.messageBox.setMessage(message);
-    return askGoOn(m_dialogs.messageBox);
+    m_dialogs.messageBox().setMessage(message);
+    return askGoOn(m_dialogs.messageBox());
 }
 
 bool McTestWindow::confirmLeaving()
@@ -611,7 +623,7 @@ bool McTestWindow::confirmLeaving()
 
 bool McTestWindow::confirmStop()
 {
-    return askGoOn(m_dialogs.queryStop);
+    return askGoOn(m_dialogs.queryStop());
 }
 
 void McTestWindow::endWithoutMarking()
@@ -664,9 +676,10 @@ void McTestWindow::finish()
     if (end.results && end.results->status != ResultsStatus::Ok)
         m_state.prompts->message(this, end.results->message);
     if (end.showFeedback) {
-        m_feedback->setFeedback(end.feedback, qfontOf(m_attempt.test.font));
-        m_feedback->centreOn(this);
-        m_state.prompts->showModal(m_feedback.get());
+        FeedBackFormDialog &feedback = feedbackForm();
+        feedback.setFeedback(end.feedback, qfontOf(m_attempt.test.font));
+        feedback.centreOn(this);
+        m_state.prompts->showModal(&feedback);
     }
     disableAllButtons();
     startButton->setEnabled(true);

@@ -18,7 +18,7 @@ class QRadioButton;
 class QTimer;
 class FocusTimerDialog;
 class SharedState;
-struct SharedDialogs;
+class SharedDialogs;
 class GetName2Dialog;
 class FeedBackFormDialog;
 class ClassResultsWindow;
@@ -85,8 +85,9 @@ public:
     void showClassResults();
 
     const TestAttempt &attempt() const { return m_attempt; }
-    GetName2Dialog &getName2() { return *m_getName2; }
-    FeedBackFormDialog &feedbackForm() { return *m_feedback; }
+    // The name and feedback windows, made when first needed.
+    GetName2Dialog &getName2();
+    FeedBackFormDialog &feedbackForm();
 
     QWidget *background = nullptr;  // Background
     QLabel *fileNameBox = nullptr;  // FileNameBox

@@ -109,7 +109,7 @@ TestEditorWindow::TestEditorWindow(SharedState &state, SharedDialogs &dialogs, Q
     buildMenus();
     palettes->attachMenu(foreignAction, symbolsAction);
 
-    optionsDialog = std::make_unique<TestOptionsDialog>(state, dialogs.note);
+    optionsDialog = std::make_unique<TestOptionsDialog>(state, dialogs.note());
     newOrOld = std::make_unique<NewOrOldDialog>(state);
     newQuestionBox = std::make_unique<NewQuestionBoxDialog>(state);
     moveQuestionBox = std::make_unique<MoveQuestionBoxDialog>(state);
@@ -365,8 +365,8 @@ void TestEditorWindow::buildMenus()
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
     auto openHelp = [this](int page) {
-        m_dialogs.editorHelp.openAt(page);
-        m_state.prompts->showModal(&m_dialogs.editorHelp);
+        m_dialogs.editorHelp().openAt(page);
+        m_state.prompts->showModal(&m_dialogs.editorHelp());
     };
     action(help, "mnuHelpTests", "&Multiple-choice Test Editor",
            [openHelp] { openHelp(helppages::TestEditor); });
@@ -583,8 +583,8 @@ void TestEditorWindow::clickDelete()
         return;
     m_state.sound.play(kMistake);
     m_state.answers.yesNoAnswer = 0;
-    m_dialogs.messageBox2.startFocusTimer();
-    m_state.prompts->showModal(&m_dialogs.messageBox2);
+    m_dialogs.messageBox2().startFocusTimer();
+    m_state.prompts->showModal(&m_dialogs.messageBox2());
     if (m_state.answers.yesNoAnswer != -1)
         return;
     m_document.deleteQuestion();
@@ -924,7 +924,7 @@ TestEditorAnswer TestEditorWindow::askSave()
 {
     m_state.sound.play(kMistake);
     m_state.answers.saveAnswer = 0;
-    m_state.prompts->showModal(&m_dialogs.saveBox);
+    m_state.prompts->showModal(&m_dialogs.saveBox());
     switch (m_state.answers.saveAnswer) {
     case 1:
         return TestEditorAnswer::Yes;

@@ -25,7 +25,7 @@ class QRadioButton;
 class QTimer;
 class SharedState;
 class TestOptionsDialog;
-struct SharedDialogs;
+class SharedDialogs;
 
 // "McChoiceEditor", the multiple-choice test editor: one question at a time in
 // a form (question, kind, options with their number and correct count, the

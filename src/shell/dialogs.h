@@ -3,6 +3,8 @@
 #include "shell/helpwindows.h"
 #include "shell/shareddialog.h"
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,10 +16,10 @@ class SharedState;
 // closes and shown again the next time, never destroyed.
 //
 // How a window uses one:
-//   dialogs.queryStop.startFocusTimer();          // where the dialog has one
-//   state.answers.dialogCancelled = 0;             // a default, if wanted
-//   state.prompts->showModal(&dialogs.queryStop);  // returns when a button is pressed
-//   if (state.answers.dialogCancelled == -1) ...   // read the answer
+//   dialogs.queryStop().startFocusTimer();           // where the dialog has one
+//   state.answers.dialogCancelled = 0;               // a default, if wanted
+//   state.prompts->showModal(&dialogs.queryStop());  // returns when a button is pressed
+//   if (state.answers.dialogCancelled == -1) ...     // read the answer
 //
 // Answers land in state.answers: dialogCancelled (MessageBox, QueryStop),
 // yesNoAnswer (MessageBox2), saveAnswer (SaveBox). GetName's name is read
@@ -151,20 +153,38 @@ public:
     QPushButton *okButton = nullptr; // Command1
 };
 
-// The shared dialogs and the two help windows, made once by the application and handed by reference to
-// every window that shows them.
-struct SharedDialogs
+// The shared dialogs and the two help windows, each made once, when it is
+// first asked for (so that none of them holds up the first window), and
+// handed by reference to every window that shows them.
+class SharedDialogs
 {
+public:
     explicit SharedDialogs(SharedState &state);
+    ~SharedDialogs();
+    SharedDialogs(const SharedDialogs &) = delete;
+    SharedDialogs &operator=(const SharedDialogs &) = delete;
 
-    MessageBoxDialog messageBox;
-    MessageBox2Dialog messageBox2;
-    QueryStopDialog queryStop;
-    SaveBoxDialog saveBox;
-    WinGameDialog winGame;
-    WinGame2Dialog winGame2;
-    GetNameDialog getName;
-    NoteDialog note;
-    HelpDialog help;             // the games' help: help.openAt(page)
-    EditorHelpDialog editorHelp; // the editors' and tests' help
+    MessageBoxDialog &messageBox();
+    MessageBox2Dialog &messageBox2();
+    QueryStopDialog &queryStop();
+    SaveBoxDialog &saveBox();
+    WinGameDialog &winGame();
+    WinGame2Dialog &winGame2();
+    GetNameDialog &getName();
+    NoteDialog &note();
+    HelpDialog &help();             // the games' help: help().openAt(page)
+    EditorHelpDialog &editorHelp(); // the editors' and tests' help
+
+private:
+    SharedState &m_state;
+    std::unique_ptr<MessageBoxDialog> m_messageBox;
+    std::unique_ptr<MessageBox2Dialog> m_messageBox2;
+    std::unique_ptr<QueryStopDialog> m_queryStop;
+    std::unique_ptr<SaveBoxDialog> m_saveBox;
+    std::unique_ptr<WinGameDialog> m_winGame;
+    std::unique_ptr<WinGame2Dialog> m_winGame2;
+    std::unique_ptr<GetNameDialog> m_getName;
+    std::unique_ptr<NoteDialog> m_note;
+    std::unique_ptr<HelpDialog> m_help;
+    std::unique_ptr<EditorHelpDialog> m_editorHelp;
 };

@@ -14,24 +14,44 @@ namespace {
 constexpr double kWidth = 289.0;
 constexpr double kHeight = 258.0;
 
-QFont boldFont(double pixels)
+// The pictures' words are shapes cut from one Verdana at one size and scaled
+// to the size wanted, so that drawing them loads one font, not one for each
+// size.
+constexpr int kTextPixels = 64;
+
+// Text in Verdana of the given pixel height as a path, placed in the box:
+// flags choose left or centred across, and top or centred down.
+QPainterPath textPath(const QRectF &box, const QString &text, double pixels, int flags, bool bold = true)
 {
     QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(static_cast<int>(pixels));
-    font.setBold(true);
-    return font;
+    font.setPixelSize(kTextPixels);
+    font.setBold(bold);
+    const QFontMetricsF metrics(font);
+    const double k = pixels / kTextPixels;
+    const double x =
+        (flags & Qt::AlignLeft) ? box.left() : box.center().x() - metrics.horizontalAdvance(text) * k / 2;
+    const double baseline = (flags & Qt::AlignTop)
+                                ? box.top() + metrics.ascent() * k
+                                : box.center().y() + (metrics.ascent() - metrics.descent()) * k / 2;
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    return QTransform(k, 0, 0, k, x, baseline).map(path);
 }
 
-void outlinedText(QPainter &p, const QRectF &box, const QString &text, const QFont &font, const QColor &fill,
+void plainText(QPainter &p, const QRectF &box, const QString &text, double pixels, const QColor &colour,
+               int flags = Qt::AlignCenter, bool bold = true)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(textPath(box, text, pixels, flags, bold));
+}
+
+void outlinedText(QPainter &p, const QRectF &box, const QString &text, double pixels, const QColor &fill,
                   const QColor &outline, double outlineWidth, int flags = Qt::AlignCenter)
 {
-    QPainterPath path;
-    const QFontMetricsF metrics(font);
-    const QRectF bounds = metrics.boundingRect(box, flags, text);
-    path.addText(bounds.left(), bounds.top() + metrics.ascent(), font, text);
     p.setPen(QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
-    p.drawPath(path);
+    p.drawPath(textPath(box, text, pixels, flags));
 }
 
 // ---------------------------------------------------------------------------
@@ -84,11 +104,11 @@ void drawMillionaire(QPainter &p)
     p.setPen(QPen(QColor(200, 140, 0), 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(kWidth / 2, 62), 36, 36);
-    outlinedText(p, QRectF(kWidth / 2 - 40, 22, 80, 80), QString::fromUtf8("£"), boldFont(54),
-                 QColor(150, 90, 0), QColor(110, 60, 0), 1);
+    outlinedText(p, QRectF(kWidth / 2 - 40, 22, 80, 80), QString::fromUtf8("£"), 54, QColor(150, 90, 0),
+                 QColor(110, 60, 0), 1);
 
-    outlinedText(p, QRectF(0, 108, kWidth, 40), QString::fromUtf8("£1,000,000"), boldFont(34),
-                 QColor(255, 215, 60), QColor(90, 50, 0), 2);
+    outlinedText(p, QRectF(0, 108, kWidth, 40), QString::fromUtf8("£1,000,000"), 34, QColor(255, 215, 60),
+                 QColor(90, 50, 0), 2);
 
     // The answer lozenges.
     const std::array<QString, 4> letters = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
@@ -103,13 +123,11 @@ void drawMillionaire(QPainter &p)
         p.setPen(QPen(QColor(210, 210, 255), 2.5));
         p.setBrush(fills[static_cast<size_t>(k)]);
         p.drawPath(lozenge(box));
-        p.setFont(boldFont(16));
-        p.setPen(k == 0 || k == 2 ? QColor(255, 170, 0) : QColor(0, 0, 40));
-        p.drawText(box.adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                   letters[static_cast<size_t>(k)] + ":");
-        p.setPen(k == 0 || k == 2 ? Qt::white : QColor(0, 0, 40));
-        p.setFont(boldFont(13));
-        p.drawText(box.adjusted(44, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("? ? ?"));
+        plainText(p, box.adjusted(20, 0, 0, 0), letters[static_cast<size_t>(k)] + ":", 16,
+                  k == 0 || k == 2 ? QColor(255, 170, 0) : QColor(0, 0, 40),
+                  Qt::AlignVCenter | Qt::AlignLeft);
+        plainText(p, box.adjusted(44, 0, 0, 0), QStringLiteral("? ? ?"), 13,
+                  k == 0 || k == 2 ? QColor(Qt::white) : QColor(0, 0, 40), Qt::AlignVCenter | Qt::AlignLeft);
     }
 }
 
@@ -171,10 +189,8 @@ void drawConnections(QPainter &p)
             p.setBrush(shade);
             p.drawPolygon(hexagon(centre, r - 1.5));
             if (who == 0) {
-                p.setPen(QColor(60, 30, 0));
-                p.setFont(boldFont(20));
-                p.drawText(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), Qt::AlignCenter,
-                           QString(QChar::fromLatin1(letters[row * columns + col])));
+                plainText(p, QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r),
+                          QString(QChar::fromLatin1(letters[row * columns + col])), 20, QColor(60, 30, 0));
             }
         }
     }
@@ -328,11 +344,8 @@ void drawSnakesAndLadders(QPainter &p)
             // Numbered boustrophedon from the bottom left, as on a real board.
             const int fromBottom = cells - 1 - row;
             const int n = fromBottom * cells + (fromBottom % 2 == 0 ? col : cells - 1 - col) + 1;
-            p.setPen(QColor(80, 60, 40));
-            QFont font(QStringLiteral("Verdana"));
-            font.setPixelSize(12);
-            p.setFont(font);
-            p.drawText(cell.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(n));
+            plainText(p, cell.adjusted(3, 1, 0, 0), QString::number(n), 12, QColor(80, 60, 40),
+                      Qt::AlignLeft | Qt::AlignTop, false);
         }
     }
 
@@ -455,18 +468,14 @@ void drawSky(QPainter &p)
         p.setPen(QPen(QColor(130, 80, 0), 1.5));
         p.setBrush(gold);
         p.drawEllipse(at, radius, radius);
-        p.setPen(QColor(120, 70, 0));
-        p.setFont(boldFont(radius * 0.9));
-        p.drawText(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
-                   QString::fromUtf8("£"));
+        plainText(p, QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius), QString::fromUtf8("£"),
+                  radius * 0.9, QColor(120, 70, 0));
         // The sum beside its coin.
-        const QFont label = boldFont(13 + k);
         const QRectF box(at.x() + radius + 4, at.y() - 12, 90, 24);
-        outlinedText(p, box, sums[static_cast<size_t>(k)], label, QColor(255, 230, 60), QColor(60, 30, 0),
+        outlinedText(p, box, sums[static_cast<size_t>(k)], 13 + k, QColor(255, 230, 60), QColor(60, 30, 0),
                      1.2, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    outlinedText(p, QRectF(196, 62, 90, 50), QStringLiteral("x2"), boldFont(34), Qt::white,
-                 QColor(10, 40, 130), 2);
+    outlinedText(p, QRectF(196, 62, 90, 50), QStringLiteral("x2"), 34, Qt::white, QColor(10, 40, 130), 2);
 }
 
 } // namespace
@@ -476,6 +485,13 @@ QPixmap drawGamePicture(int game, QSize size)
     QPixmap pixmap(size);
     pixmap.fill(Qt::white);
     QPainter p(&pixmap);
+    paintGamePicture(p, game, size);
+    return pixmap;
+}
+
+void paintGamePicture(QPainter &p, int game, QSize size)
+{
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(size.width() / kWidth, size.height() / kHeight);
@@ -499,5 +515,14 @@ QPixmap drawGamePicture(int game, QSize size)
     default:
         break;
     }
-    return pixmap;
+    p.restore();
+}
+
+GamePictureLabel::GamePictureLabel(int game, QWidget *parent) : QLabel(parent), m_game(game) {}
+
+void GamePictureLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    paintGamePicture(p, m_game, size());
 }

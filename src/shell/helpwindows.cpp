@@ -1,5 +1,6 @@
 #include "shell/helpwindows.h"
 
+#include "shell/dialogs.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
@@ -180,7 +181,8 @@ EditorHelpDialog::EditorHelpDialog(SharedState &state)
     addTopic(QStringLiteral("About Pondera"), helppages::EditorAbout);
 }
 
-QMenu *addGamesHelpMenu(QMenuBar *bar, HelpDialog &help, QWidget *owner, std::array<QAction *, 7> *pageItems)
+QMenu *addGamesHelpMenu(QMenuBar *bar, SharedDialogs &dialogs, QWidget *owner,
+                        std::array<QAction *, 7> *pageItems)
 {
     QMenu *menu = bar->addMenu(QStringLiteral("Help"));
     const std::pair<int, const char *> items[] = {
@@ -194,7 +196,8 @@ QMenu *addGamesHelpMenu(QMenuBar *bar, HelpDialog &help, QWidget *owner, std::ar
             menu->addSeparator();
             continue;
         }
-        QAction *action = menu->addAction(QString::fromUtf8(text), owner, [&help, owner, p = page] {
+        QAction *action = menu->addAction(QString::fromUtf8(text), owner, [&dialogs, owner, p = page] {
+            HelpDialog &help = dialogs.help();
             help.centreOn(owner);
             help.openAt(p);
         });

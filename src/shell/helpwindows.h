@@ -9,6 +9,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class SharedDialogs;
 
 // The text area of a help window: the page's lines written from its top left
 // corner, one under the other, blanks kept as they are.
@@ -32,7 +33,7 @@ private:
 
 // A help window: fixed pages with "Back", "Next", "Close" and a topics menu.
 // To open one at a page:
-//   dialogs.help.openAt(helppages::Millionaire);
+//   dialogs.help().openAt(helppages::Millionaire);
 // which sets the shared help page, starts Timer1 and shows the window modally
 // through the prompts; Timer1 shows the page and gives "Next" the focus.
 class HelpWindowBase : public SharedDialog
@@ -91,7 +92,7 @@ public:
 
 // The "Help" menu of the games menu and of every game window: "&General",
 // the five games and "About &Pondera", each opening the games' help at its
-// page over the owner window. The items are returned by page in pageItems
-// when it is given.
-QMenu *addGamesHelpMenu(QMenuBar *bar, HelpDialog &help, QWidget *owner,
+// page over the owner window (the help window is made when first opened).
+// The items are returned by page in pageItems when it is given.
+QMenu *addGamesHelpMenu(QMenuBar *bar, SharedDialogs &dialogs, QWidget *owner,
                         std::array<QAction *, 7> *pageItems = nullptr);

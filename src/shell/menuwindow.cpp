@@ -80,10 +80,9 @@ MenuWindow::MenuWindow(SharedState &state, SharedDialogs &dialogs, QWidget *pare
     setTextColour(titleLabel, colours::Red);
 
     for (const GamePlace &place : kPlaces) {
-        auto *picture = new QLabel(backGround);
+        auto *picture = new GamePictureLabel(place.game, backGround);
         picture->setObjectName(QStringLiteral("GamePicture(%1)").arg(place.game));
         placeTw(picture, place.left, place.pictureTop, 4335, place.pictureHeight);
-        picture->setPixmap(drawGamePicture(place.game, picture->size()));
         picture->installEventFilter(this);
         gamePictures[static_cast<size_t>(place.game)] = picture;
     }
@@ -159,7 +158,7 @@ void MenuWindow::buildMenus()
     // The mark shows the setting whenever the menu opens, whoever changed it.
     connect(optionsMenu, &QMenu::aboutToShow, this, [this] { showSoundState(); });
 
-    helpMenu = addGamesHelpMenu(menuBar(), m_dialogs.help, this, &helpActions);
+    helpMenu = addGamesHelpMenu(menuBar(), m_dialogs, this, &helpActions);
 }
 
 // ---------------------------------------------------------------------------
@@ -296,8 +295,8 @@ void MenuWindow::showSoundState()
 
 void MenuWindow::showHelp(int page)
 {
-    m_dialogs.help.centreOn(this);
-    m_dialogs.help.openAt(page);
+    m_dialogs.help().centreOn(this);
+    m_dialogs.help().openAt(page);
 }
 
 void MenuWindow::showEditor()

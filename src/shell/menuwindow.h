@@ -10,7 +10,7 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class SharedState;
-struct SharedDialogs;
+class SharedDialogs;
 
 // The games menu: the hub of the games half. It opens and closes the game
 // question file, switches sound, shows the help pages and leads to the five

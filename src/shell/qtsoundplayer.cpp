@@ -1,14 +1,15 @@
 #include "shell/qtsoundplayer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
 
-QtSoundPlayer::QtSoundPlayer(QString soundsFolder, QObject *parent)
-    : QObject(parent), m_folder(std::move(soundsFolder))
+QtSoundPlayer::QtSoundPlayer(QString soundsFolder, QString moduleFolder)
+    : m_folder(std::move(soundsFolder)), m_moduleFolder(std::move(moduleFolder))
 {
 }
+
+QtSoundPlayer::~QtSoundPlayer() = default;
 
 QString QtSoundPlayer::resolve(const QString &folder, const QString &fileName)
 {
@@ -25,19 +26,24 @@ QString QtSoundPlayer::resolve(const QString &folder, const QString &fileName)
     return {};
 }
 
+WavePlayback *QtSoundPlayer::playback()
+{
+    if (m_tried)
+        return m_playback.get();
+    m_tried = true;
+    const QString folder = m_moduleFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_moduleFolder;
+    m_module.setFileName(QDir(folder).filePath(QStringLiteral("pondera_sound")));
+    if (const auto make = reinterpret_cast<MakeWavePlayback>(m_module.resolve(kMakeWavePlayback)))
+        m_playback.reset(make());
+    return m_playback.get();
+}
+
 void QtSoundPlayer::play(const QString &fileName)
 {
-    if (m_playing)
-        m_playing->stop();
-    m_playing = nullptr;
     const QString path = resolve(m_folder, fileName);
-    if (path.isEmpty())
+    // Nothing has played before the first file is found: no need for the module yet.
+    if (path.isEmpty() && !m_playback)
         return;
-    QSoundEffect *&effect = m_effects[path];
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    m_playing = effect;
-    effect->play();
+    if (WavePlayback *sound = playback())
+        sound->play(path);
 }

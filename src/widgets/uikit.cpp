@@ -1,12 +1,12 @@
 #include "widgets/uikit.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -34,29 +34,63 @@ QFont pointFont(const QString &family, double points, bool bold, bool italic, bo
     return font;
 }
 
+namespace {
+
+class ProgramStyle final : public QProxyStyle
+{
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(which, option, widget);
+        // A double chevron pointing along the bar: right, or down.
+        QIcon icon;
+        for (int side : {16, 32}) {
+            QPixmap pixmap(side, side);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(60, 60, 60), side / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            if (which == SP_ToolBarVerticalExtensionButton) {
+                p.translate(side, 0);
+                p.rotate(90);
+            }
+            for (double x : {0.3, 0.55}) {
+                const QPolygonF chevron{QPointF(x * side, 0.3 * side), QPointF((x + 0.15) * side, 0.5 * side),
+                                        QPointF(x * side, 0.7 * side)};
+                p.drawPolyline(chevron);
+            }
+            p.end();
+            icon.addPixmap(pixmap);
+        }
+        return icon;
+    }
+};
+
+} // namespace
+
+void installProgramStyle()
+{
+    QApplication::setStyle(new ProgramStyle);
+}
+
 void registerFontSubstitutes()
 {
     static bool done = false;
     if (done)
         return;
     done = true;
-    const QStringList families = QFontDatabase::families();
-    auto substitute = [&](const QString &name, const QStringList &candidates) {
-        if (families.contains(name))
-            return;
-        QStringList present;
-        for (const QString &c : candidates)
-            if (families.contains(c))
-                present << c;
-        if (!present.isEmpty())
-            QFont::insertSubstitutions(name, present);
-    };
+    // Substitutes are tried only when the named font itself is missing, and
+    // each in turn only when it is installed, so they are registered without
+    // asking the system which fonts it has: that would read the whole font
+    // list before the first window could appear.
     const QStringList sans = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
-    substitute(QStringLiteral("Verdana"), sans);
-    substitute(QStringLiteral("MS Sans Serif"), sans);
-    substitute(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
-    substitute(QStringLiteral("Arial"), sans);
-    substitute(QStringLiteral("Times New Roman"), {QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), sans);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("DejaVu Serif")});
 }
 
 void setBackground(QWidget *widget, const QColor &colour)
@@ -150,16 +184,24 @@ void centreOnScreen(QWidget *window)
 
 QPainterPath appIconMark(qreal side)
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setBold(true);
-    font.setPixelSize(qMax(1, qRound(side * 3 / 4)));
-    QPainterPath mark;
-    mark.addText(0, 0, font, QStringLiteral("?"));
-    // Centred by the outline itself, so that the mark sits in the middle of
-    // the disc whatever the font's line spacing.
-    const QPointF centre = mark.boundingRect().center();
-    mark.translate(side / 2 - centre.x(), side / 2 - centre.y());
-    return mark;
+    // A question mark drawn as a pen would draw it, then turned into an
+    // outline: a hook round from the upper left to the stem, and a dot. It is
+    // drawn without a font, so that no font is loaded for the window icon
+    // before the first window is painted.
+    const double r = 0.16;
+    const QRectF bowl(0.5 - r, 0.36 - r, 2 * r, 2 * r);
+    QPainterPath hook;
+    hook.arcMoveTo(bowl, 160);
+    hook.arcTo(bowl, 160, -250);
+    hook.lineTo(0.5, 0.62);
+    QPainterPathStroker pen;
+    pen.setWidth(0.12);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    QPainterPath mark = pen.createStroke(hook);
+    mark.addEllipse(QPointF(0.5, 0.79), 0.07, 0.07);
+    mark = mark.simplified();
+    return QTransform::fromScale(side, side).map(mark);
 }
 
 QImage appIconImage(int side)

@@ -46,6 +46,12 @@ QFont pointFont(const QString &family, double points, bool bold = false, bool it
 // Registers free look-alikes for the fonts the program names, once per run.
 void registerFontSubstitutes();
 
+// Puts the program's style in place over the platform's own, before the first
+// window is made. It looks the same; it only draws the menu bar's overflow
+// arrow itself instead of reading it from a picture file, which would load
+// every picture format plug-in before the first window could appear.
+void installProgramStyle();
+
 // Fills a widget's background with a solid colour.
 void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);

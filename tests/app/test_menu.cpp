@@ -556,7 +556,7 @@ void TestMenu::looksAsLaidOut()
         auto *button = m.findChild<QPushButton *>(QStringLiteral("SelectGame(%1)").arg(g.number));
         QVERIFY(picture && button);
         QCOMPARE(picture->geometry(), g.picture);
-        QCOMPARE(picture->pixmap().size(), g.picture.size());
+        QCOMPARE(picture->grab().size(), g.picture.size());
         QCOMPARE(button->geometry(), g.button);
         QCOMPARE(button->text(), g.title);
         QCOMPARE(button->font().family(), QStringLiteral("Verdana"));
@@ -565,7 +565,7 @@ void TestMenu::looksAsLaidOut()
     // The five pictures are five different pictures.
     QList<QImage> images;
     for (QLabel *picture : m.gamePictures)
-        images << picture->pixmap().toImage().scaled(40, 40);
+        images << picture->grab().toImage().scaled(40, 40);
     for (int a = 0; a < 5; ++a)
         for (int b = a + 1; b < 5; ++b)
             QVERIFY(images[a] != images[b]);

@@ -47,9 +47,9 @@ struct Fixture
         world.state.prompts = &prompts;
         QDir().mkpath(world.state.folders.data);
         prompts.onModal = [this](QWidget *modal) {
-            if (modal == &dialogs.winGame) {
-                endWindows << dialogs.winGame.label1->text();
-                dialogs.winGame.okButton->click();
+            if (modal == &dialogs.winGame()) {
+                endWindows << dialogs.winGame().label1->text();
+                dialogs.winGame().okButton->click();
             } else if (extra) {
                 extra(modal);
             }

@@ -63,14 +63,14 @@ struct Fixture
     // closes it, types a name for the best score.
     void actOn(QWidget *modal)
     {
-        if (modal == &dialogs.winGame2) {
-            endWindows << dialogs.winGame2.label1->text() + u'|' + dialogs.winGame2.label2->text();
-            endPlace = dialogs.winGame2.pos();
-            dialogs.winGame2.okButton->click();
-        } else if (modal == &dialogs.getName) {
-            fireTimer(&dialogs.getName, QStringLiteral("Timer1"));
-            QTest::keyClicks(dialogs.getName.text1, nameToType);
-            dialogs.getName.okButton->click();
+        if (modal == &dialogs.winGame2()) {
+            endWindows << dialogs.winGame2().label1->text() + u'|' + dialogs.winGame2().label2->text();
+            endPlace = dialogs.winGame2().pos();
+            dialogs.winGame2().okButton->click();
+        } else if (modal == &dialogs.getName()) {
+            fireTimer(&dialogs.getName(), QStringLiteral("Timer1"));
+            QTest::keyClicks(dialogs.getName().text1, nameToType);
+            dialogs.getName().okButton->click();
         } else if (extra) {
             extra(modal);
         }
@@ -511,17 +511,17 @@ void TestMillionaireWindow::playedByKeyboardAlone()
     // The end window closes with Enter; the name is typed and entered.
     f.extra = nullptr;
     f.prompts.onModal = [&](QWidget *modal) {
-        if (modal == &f.dialogs.winGame2) {
-            f.endWindows << f.dialogs.winGame2.label1->text() + u'|' + f.dialogs.winGame2.label2->text();
-            QTest::keyClick(f.dialogs.winGame2.focusWidget() ? f.dialogs.winGame2.focusWidget()
-                                                             : &f.dialogs.winGame2,
+        if (modal == &f.dialogs.winGame2()) {
+            f.endWindows << f.dialogs.winGame2().label1->text() + u'|' + f.dialogs.winGame2().label2->text();
+            QTest::keyClick(f.dialogs.winGame2().focusWidget() ? f.dialogs.winGame2().focusWidget()
+                                                             : &f.dialogs.winGame2(),
                             Qt::Key_Return);
-            QVERIFY(f.dialogs.winGame2.isHidden());
-        } else if (modal == &f.dialogs.getName) {
-            fireTimer(&f.dialogs.getName, QStringLiteral("Timer1"));
-            QTest::keyClicks(f.dialogs.getName.focusWidget(), QStringLiteral("zoe"));
-            QTest::keyClick(f.dialogs.getName.focusWidget(), Qt::Key_Return);
-            QVERIFY(f.dialogs.getName.isHidden());
+            QVERIFY(f.dialogs.winGame2().isHidden());
+        } else if (modal == &f.dialogs.getName()) {
+            fireTimer(&f.dialogs.getName(), QStringLiteral("Timer1"));
+            QTest::keyClicks(f.dialogs.getName().focusWidget(), QStringLiteral("zoe"));
+            QTest::keyClick(f.dialogs.getName().focusWidget(), Qt::Key_Return);
+            QVERIFY(f.dialogs.getName().isHidden());
         }
     };
     fireTimer(&w, QStringLiteral("TimerEnd"));

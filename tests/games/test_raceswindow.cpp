@@ -41,9 +41,9 @@ struct Fixture
         world.state.folders.pictures = pictures;
         QDir().mkpath(world.state.folders.data);
         prompts.onModal = [this](QWidget *modal) {
-            if (modal == &dialogs.winGame) {
-                winTexts << dialogs.winGame.label1->text();
-                dialogs.winGame.okButton->click();
+            if (modal == &dialogs.winGame()) {
+                winTexts << dialogs.winGame().label1->text();
+                dialogs.winGame().okButton->click();
             }
         };
         window.showMenu = [this](QWidget *) { ++menuShown; };

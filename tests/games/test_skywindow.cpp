@@ -63,14 +63,14 @@ struct Fixture
     // closes it, types a name for the best score.
     void actOn(QWidget *modal)
     {
-        if (modal == &dialogs.winGame) {
-            endWindows << dialogs.winGame.label1->text();
-            endPlace = dialogs.winGame.pos();
-            dialogs.winGame.okButton->click();
-        } else if (modal == &dialogs.getName) {
-            fireTimer(&dialogs.getName, QStringLiteral("Timer1"));
-            QTest::keyClicks(dialogs.getName.text1, nameToType);
-            dialogs.getName.okButton->click();
+        if (modal == &dialogs.winGame()) {
+            endWindows << dialogs.winGame().label1->text();
+            endPlace = dialogs.winGame().pos();
+            dialogs.winGame().okButton->click();
+        } else if (modal == &dialogs.getName()) {
+            fireTimer(&dialogs.getName(), QStringLiteral("Timer1"));
+            QTest::keyClicks(dialogs.getName().text1, nameToType);
+            dialogs.getName().okButton->click();
         } else if (extra) {
             extra(modal);
         }
@@ -705,17 +705,17 @@ void TestSkyWindow::playedByKeyboardAlone()
     QCOMPARE(f.activeTimers(), QStringList{QStringLiteral("TimerEnd")});
     // The end window closes with Enter; the name is typed and entered.
     f.prompts.onModal = [&](QWidget *modal) {
-        if (modal == &f.dialogs.winGame) {
-            f.endWindows << f.dialogs.winGame.label1->text();
-            QTest::keyClick(f.dialogs.winGame.focusWidget() ? f.dialogs.winGame.focusWidget()
-                                                            : &f.dialogs.winGame,
+        if (modal == &f.dialogs.winGame()) {
+            f.endWindows << f.dialogs.winGame().label1->text();
+            QTest::keyClick(f.dialogs.winGame().focusWidget() ? f.dialogs.winGame().focusWidget()
+                                                            : &f.dialogs.winGame(),
                             Qt::Key_Return);
-            QVERIFY(f.dialogs.winGame.isHidden());
-        } else if (modal == &f.dialogs.getName) {
-            fireTimer(&f.dialogs.getName, QStringLiteral("Timer1"));
-            QTest::keyClicks(f.dialogs.getName.focusWidget(), QStringLiteral("zoe"));
-            QTest::keyClick(f.dialogs.getName.focusWidget(), Qt::Key_Return);
-            QVERIFY(f.dialogs.getName.isHidden());
+            QVERIFY(f.dialogs.winGame().isHidden());
+        } else if (modal == &f.dialogs.getName()) {
+            fireTimer(&f.dialogs.getName(), QStringLiteral("Timer1"));
+            QTest::keyClicks(f.dialogs.getName().focusWidget(), QStringLiteral("zoe"));
+            QTest::keyClick(f.dialogs.getName().focusWidget(), Qt::Key_Return);
+            QVERIFY(f.dialogs.getName().isHidden());
         }
     };
     f.world.sound.played.clear();

@@ -77,9 +77,9 @@ struct Fixture
             QTest::keyClick(&q, char('a' + (answers.takeFirst() ? correct : (correct + 1) % 4)));
             fireTimer(&q, QStringLiteral("TimerCheck"));
             fireTimer(&q, QStringLiteral("TimerContinue"));
-        } else if (modal == &dialogs.winGame) {
-            winLines << dialogs.winGame.label1->text();
-            dialogs.winGame.okButton->click();
+        } else if (modal == &dialogs.winGame()) {
+            winLines << dialogs.winGame().label1->text();
+            dialogs.winGame().okButton->click();
         } else if (extra) {
             extra(modal);
         }

@@ -63,6 +63,8 @@ run(out ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${prefix}")
 # The installed tree.
 set(app "${prefix}/lib/pondera")
 expect_file("${app}/pondera")
+# The sounds are played by a module looked for beside the program.
+expect_file("${app}/libpondera_sound.so")
 if(NOT IS_SYMLINK "${prefix}/bin/pondera")
   fail("bin/pondera is not a link to the program")
 endif()

@@ -347,11 +347,11 @@ private slots:
         World w;
         w.createTest(QStringLiteral("Leave"));
         w.writeChoiceQuestion(QStringLiteral("Q1"), 4);
-        w.actions[QStringLiteral("SaveBox")] << [&w](QWidget *) { w.dialogs->saveBox.cancelButton->click(); };
+        w.actions[QStringLiteral("SaveBox")] << [&w](QWidget *) { w.dialogs->saveBox().cancelButton->click(); };
         w.editor->backToTests();
         QCOMPARE(w.backToTests, 0);
         QCOMPARE(w.sound.played.last(), QStringLiteral("Mistake.wav"));
-        w.actions[QStringLiteral("SaveBox")] << [&w](QWidget *) { w.dialogs->saveBox.yesButton->click(); };
+        w.actions[QStringLiteral("SaveBox")] << [&w](QWidget *) { w.dialogs->saveBox().yesButton->click(); };
         w.editor->backToTests();
         QCOMPARE(w.backToTests, 1);
         QVERIFY(fileBytes(w.path(QStringLiteral("Leave.pdt"))).contains("Q1"));

@@ -113,8 +113,8 @@ void TestDialogs::buttonsSetTheirAnswerAndHide()
     Env env;
     SharedDialogs dialogs(env.state);
     QDialog *window = nullptr;
-    for (QDialog *d : std::initializer_list<QDialog *>{&dialogs.messageBox, &dialogs.messageBox2,
-                                                       &dialogs.queryStop, &dialogs.saveBox})
+    for (QDialog *d : std::initializer_list<QDialog *>{&dialogs.messageBox(), &dialogs.messageBox2(),
+                                                       &dialogs.queryStop(), &dialogs.saveBox()})
         if (d->objectName() == dialog)
             window = d;
     QVERIFY(window);
@@ -159,7 +159,7 @@ void TestDialogs::focusTimerMovesFocus()
     SharedDialogs dialogs(env.state);
     FocusTimerDialog *window = nullptr;
     for (FocusTimerDialog *d : std::initializer_list<FocusTimerDialog *>{
-             &dialogs.messageBox, &dialogs.messageBox2, &dialogs.queryStop, &dialogs.getName})
+             &dialogs.messageBox(), &dialogs.messageBox2(), &dialogs.queryStop(), &dialogs.getName()})
         if (d->objectName() == dialog)
             window = d;
     QVERIFY(window);
@@ -180,19 +180,19 @@ void TestDialogs::enterOnQueryStopKeepsTheTestRunning()
     Env env;
     SharedDialogs dialogs(env.state);
     env.state.answers.dialogCancelled = 0;
-    dialogs.queryStop.startFocusTimer();
+    dialogs.queryStop().startFocusTimer();
     env.prompts.onModal = [&](QWidget *shown) {
         fireTimer(shown, "Timer1");
         QTest::keyClick(shown->focusWidget(), Qt::Key_Return);
         QVERIFY(!shown->isVisible());
     };
-    env.state.prompts->showModal(&dialogs.queryStop);
+    env.state.prompts->showModal(&dialogs.queryStop());
     QCOMPARE(env.state.answers.dialogCancelled, -1);
 
     // The same for the warning of too many answers: Enter means "Go back".
     env.state.answers.dialogCancelled = 0;
-    dialogs.messageBox.startFocusTimer();
-    env.state.prompts->showModal(&dialogs.messageBox);
+    dialogs.messageBox().startFocusTimer();
+    env.state.prompts->showModal(&dialogs.messageBox());
     QCOMPARE(env.state.answers.dialogCancelled, -1);
 }
 
@@ -200,9 +200,9 @@ void TestDialogs::onlyTheButtonsCloseAWindow()
 {
     Env env;
     SharedDialogs dialogs(env.state);
-    for (QDialog *d : std::initializer_list<QDialog *>{&dialogs.messageBox, &dialogs.messageBox2,
-                                                       &dialogs.queryStop, &dialogs.saveBox, &dialogs.winGame,
-                                                       &dialogs.winGame2, &dialogs.getName, &dialogs.note}) {
+    for (QDialog *d : std::initializer_list<QDialog *>{&dialogs.messageBox(), &dialogs.messageBox2(),
+                                                       &dialogs.queryStop(), &dialogs.saveBox(), &dialogs.winGame(),
+                                                       &dialogs.winGame2(), &dialogs.getName(), &dialogs.note()}) {
         d->show();
         QTest::keyClick(d, Qt::Key_Escape);
         QVERIFY2(d->isVisible(), qPrintable(d->objectName()));
@@ -224,7 +224,7 @@ void TestDialogs::windowsAreReusedAcrossShowings()
     };
     QList<int> seen;
     for (int i = 0; i < 3; ++i) {
-        env.state.prompts->showModal(&dialogs.saveBox);
+        env.state.prompts->showModal(&dialogs.saveBox());
         seen << env.state.answers.saveAnswer;
     }
     QCOMPARE(seen, (QList<int>{2, 1, 0}));
@@ -244,24 +244,24 @@ void TestDialogs::looksAsLaidOut()
         double points;
     };
     const QList<Control> controls = {
-        {&dialogs.messageBox, "Label1", twips(840, 240, 3615, 975),
+        {&dialogs.messageBox(), "Label1", twips(840, 240, 3615, 975),
          "You have selected too many answers. You will lose marks for this.", 12},
-        {&dialogs.messageBox, "Command2", twips(2880, 1440, 1335, 600), "Go back", 11.25},
-        {&dialogs.messageBox2, "Label1", twips(960, 360, 3375, 855),
+        {&dialogs.messageBox(), "Command2", twips(2880, 1440, 1335, 600), "Go back", 11.25},
+        {&dialogs.messageBox2(), "Label1", twips(960, 360, 3375, 855),
          "Are you sure you want to delete this question?", 14.25},
-        {&dialogs.messageBox2, "Command2", twips(2760, 1440, 1455, 600), "No", 12},
-        {&dialogs.queryStop, "Label1", twips(660, 360, 3375, 735), "You haven't completed the test!", 14.25},
-        {&dialogs.queryStop, "Command1", twips(360, 1560, 1335, 600), "End", 12},
-        {&dialogs.saveBox, "Label1", twips(0, 240, 4575, 375), "Save file?", 14.25},
-        {&dialogs.saveBox, "ComNo", twips(1680, 1080, 1215, 615), "No", 12},
-        {&dialogs.saveBox, "ComCancel", twips(3240, 1080, 1215, 615), "Cancel", 12},
-        {&dialogs.winGame, "Command1", twips(1440, 1560, 1455, 615), "OK", 14.25},
-        {&dialogs.winGame2, "Label2", twips(0, 840, 4695, 495), "", 18},
-        {&dialogs.getName, "Label1", twips(120, 240, 4095, 375), "That's the best score so far.", 14.25},
-        {&dialogs.getName, "Label2", twips(120, 840, 2895, 375), "What's your name?", 14.25},
-        {&dialogs.getName, "Command1", twips(1320, 2280, 1575, 615), "OK", 12},
-        {&dialogs.note, "Label3", twips(240, 2280, 6015, 375), "Subject to a minimum mark of 0.", 12},
-        {&dialogs.note, "Command1", twips(2400, 2880, 1455, 615), "OK", 12},
+        {&dialogs.messageBox2(), "Command2", twips(2760, 1440, 1455, 600), "No", 12},
+        {&dialogs.queryStop(), "Label1", twips(660, 360, 3375, 735), "You haven't completed the test!", 14.25},
+        {&dialogs.queryStop(), "Command1", twips(360, 1560, 1335, 600), "End", 12},
+        {&dialogs.saveBox(), "Label1", twips(0, 240, 4575, 375), "Save file?", 14.25},
+        {&dialogs.saveBox(), "ComNo", twips(1680, 1080, 1215, 615), "No", 12},
+        {&dialogs.saveBox(), "ComCancel", twips(3240, 1080, 1215, 615), "Cancel", 12},
+        {&dialogs.winGame(), "Command1", twips(1440, 1560, 1455, 615), "OK", 14.25},
+        {&dialogs.winGame2(), "Label2", twips(0, 840, 4695, 495), "", 18},
+        {&dialogs.getName(), "Label1", twips(120, 240, 4095, 375), "That's the best score so far.", 14.25},
+        {&dialogs.getName(), "Label2", twips(120, 840, 2895, 375), "What's your name?", 14.25},
+        {&dialogs.getName(), "Command1", twips(1320, 2280, 1575, 615), "OK", 12},
+        {&dialogs.note(), "Label3", twips(240, 2280, 6015, 375), "Subject to a minimum mark of 0.", 12},
+        {&dialogs.note(), "Command1", twips(2400, 2880, 1455, 615), "OK", 12},
     };
     for (const Control &c : controls) {
         const QString where = c.window->objectName() + "." + c.name;
@@ -276,44 +276,44 @@ void TestDialogs::looksAsLaidOut()
     }
 
     const QList<std::pair<QWidget *, QSize>> sizes = {
-        {&dialogs.messageBox, twips(0, 0, 4695, 2250).size()},
-        {&dialogs.messageBox2, twips(0, 0, 4695, 2250).size()},
-        {&dialogs.queryStop, twips(0, 0, 4170, 2400).size()},
-        {&dialogs.saveBox, twips(0, 0, 4605, 2025).size()},
-        {&dialogs.winGame, twips(0, 0, 4305, 2505).size()},
-        {&dialogs.winGame2, twips(0, 0, 4725, 2505).size()},
-        {&dialogs.getName, twips(0, 0, 4320, 3135).size()},
-        {&dialogs.note, twips(0, 0, 6105, 3705).size()},
+        {&dialogs.messageBox(), twips(0, 0, 4695, 2250).size()},
+        {&dialogs.messageBox2(), twips(0, 0, 4695, 2250).size()},
+        {&dialogs.queryStop(), twips(0, 0, 4170, 2400).size()},
+        {&dialogs.saveBox(), twips(0, 0, 4605, 2025).size()},
+        {&dialogs.winGame(), twips(0, 0, 4305, 2505).size()},
+        {&dialogs.winGame2(), twips(0, 0, 4725, 2505).size()},
+        {&dialogs.getName(), twips(0, 0, 4320, 3135).size()},
+        {&dialogs.note(), twips(0, 0, 6105, 3705).size()},
     };
     for (const auto &[window, size] : sizes) {
         QCOMPARE(window->size(), size);
         // Only the name window can be resized.
         const bool fixed = window->minimumSize() == window->maximumSize();
-        QCOMPARE(fixed, window != &dialogs.getName);
+        QCOMPARE(fixed, window != &dialogs.getName());
     }
 
     // Grey question windows; teal OK buttons on the end and name windows.
     const QColor grey(224, 224, 224);
     for (QWidget *w :
-         std::initializer_list<QWidget *>{&dialogs.messageBox, &dialogs.messageBox2, &dialogs.queryStop,
-                                          &dialogs.saveBox, &dialogs.getName, dialogs.note.backGround})
+         std::initializer_list<QWidget *>{&dialogs.messageBox(), &dialogs.messageBox2(), &dialogs.queryStop(),
+                                          &dialogs.saveBox(), &dialogs.getName(), dialogs.note().backGround})
         QCOMPARE(w->palette().color(QPalette::Window), grey);
-    for (QWidget *w : std::initializer_list<QWidget *>{dialogs.winGame.okButton, dialogs.winGame2.okButton,
-                                                       dialogs.getName.okButton})
+    for (QWidget *w : std::initializer_list<QWidget *>{dialogs.winGame().okButton, dialogs.winGame2().okButton,
+                                                       dialogs.getName().okButton})
         QCOMPARE(w->palette().color(QPalette::Button), QColor(0, 192, 192));
-    QCOMPARE(dialogs.note.backGround->geometry(), dialogs.note.rect());
-    QCOMPARE(dialogs.note.okButton->parentWidget(), dialogs.note.backGround);
+    QCOMPARE(dialogs.note().backGround->geometry(), dialogs.note().rect());
+    QCOMPARE(dialogs.note().okButton->parentWidget(), dialogs.note().backGround);
 
     // The question windows show their picture.
-    for (QWidget *w : std::initializer_list<QWidget *>{&dialogs.messageBox, &dialogs.messageBox2,
-                                                       &dialogs.queryStop, &dialogs.saveBox}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{&dialogs.messageBox(), &dialogs.messageBox2(),
+                                                       &dialogs.queryStop(), &dialogs.saveBox()}) {
         auto *picture = child<QLabel>(w, "Picture1");
         QVERIFY(picture);
         QCOMPARE(picture->size(), twips(0, 0, 495, 495).size());
         QVERIFY(!picture->pixmap().isNull());
     }
-    QVERIFY(dialogs.winGame.windowFlags() & Qt::Tool);
-    QVERIFY(dialogs.getName.windowFlags() & Qt::Window);
+    QVERIFY(dialogs.winGame().windowFlags() & Qt::Tool);
+    QVERIFY(dialogs.getName().windowFlags() & Qt::Window);
 }
 
 void TestDialogs::getNameTyping_data()
@@ -342,7 +342,7 @@ void TestDialogs::getNameTyping()
     QFETCH(QString, shown);
     Env env;
     SharedDialogs dialogs(env.state);
-    GetNameDialog &getName = dialogs.getName;
+    GetNameDialog &getName = dialogs.getName();
     getName.text1->setText("old name");
     getName.clearName();
     getName.startFocusTimer();
@@ -360,7 +360,7 @@ void TestDialogs::getNameEnterAndOk()
 {
     Env env;
     SharedDialogs dialogs(env.state);
-    GetNameDialog &getName = dialogs.getName;
+    GetNameDialog &getName = dialogs.getName();
 
     // Enter on an empty box beeps and the window stays.
     getName.show();
@@ -390,21 +390,21 @@ void TestDialogs::winGameLines()
 {
     Env env;
     SharedDialogs dialogs(env.state);
-    QVERIFY(dialogs.winGame.label1->isHidden());
-    dialogs.winGame.setResult("Blue Team wins.");
-    QVERIFY(!dialogs.winGame.label1->isHidden());
-    QCOMPARE(dialogs.winGame.label1->text(), QStringLiteral("Blue Team wins."));
-    QCOMPARE(dialogs.winGame.label1->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    QVERIFY(dialogs.winGame().label1->isHidden());
+    dialogs.winGame().setResult("Blue Team wins.");
+    QVERIFY(!dialogs.winGame().label1->isHidden());
+    QCOMPARE(dialogs.winGame().label1->text(), QStringLiteral("Blue Team wins."));
+    QCOMPARE(dialogs.winGame().label1->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
 
-    dialogs.winGame2.setLines("Not bad!", QString::fromUtf8("You've won £1,000."));
-    QCOMPARE(dialogs.winGame2.label1->text(), QStringLiteral("Not bad!"));
-    QCOMPARE(dialogs.winGame2.label2->text(), QString::fromUtf8("You've won £1,000."));
+    dialogs.winGame2().setLines("Not bad!", QString::fromUtf8("You've won £1,000."));
+    QCOMPARE(dialogs.winGame2().label1->text(), QStringLiteral("Not bad!"));
+    QCOMPARE(dialogs.winGame2().label2->text(), QString::fromUtf8("You've won £1,000."));
 
     env.prompts.onModal = [](QWidget *w) {
         QTest::mouseClick(w->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     };
-    env.state.prompts->showModal(&dialogs.winGame2);
-    QVERIFY(!dialogs.winGame2.isVisible());
+    env.state.prompts->showModal(&dialogs.winGame2());
+    QVERIFY(!dialogs.winGame2().isVisible());
 }
 
 void TestDialogs::placement()
@@ -415,24 +415,24 @@ void TestDialogs::placement()
     caller.setGeometry(100, 80, 700, 500);
     caller.show();
 
-    dialogs.saveBox.centreOn(&caller);
-    dialogs.saveBox.show();
-    QVERIFY((dialogs.saveBox.frameGeometry().center() - caller.frameGeometry().center()).manhattanLength() <=
+    dialogs.saveBox().centreOn(&caller);
+    dialogs.saveBox().show();
+    QVERIFY((dialogs.saveBox().frameGeometry().center() - caller.frameGeometry().center()).manhattanLength() <=
             2);
     // It belongs to the calling window, which keeps it out of the task bar...
-    QCOMPARE(dialogs.saveBox.windowHandle()->transientParent(), caller.windowHandle());
-    dialogs.saveBox.hide();
+    QCOMPARE(dialogs.saveBox().windowHandle()->transientParent(), caller.windowHandle());
+    dialogs.saveBox().hide();
     // ...except the name window, which has a task-bar entry of its own.
-    dialogs.getName.centreOn(&caller);
-    dialogs.getName.show();
-    QCOMPARE(dialogs.getName.windowHandle()->transientParent(), nullptr);
-    dialogs.getName.hide();
+    dialogs.getName().centreOn(&caller);
+    dialogs.getName().show();
+    QCOMPARE(dialogs.getName().windowHandle()->transientParent(), nullptr);
+    dialogs.getName().hide();
 
     // A game puts its end window at a place of its own.
-    dialogs.winGame.placeAt(QPoint(150, 120));
-    dialogs.winGame.show();
-    QCOMPARE(dialogs.winGame.frameGeometry().topLeft(), QPoint(150, 120));
-    dialogs.winGame.hide();
+    dialogs.winGame().placeAt(QPoint(150, 120));
+    dialogs.winGame().show();
+    QCOMPARE(dialogs.winGame().frameGeometry().topLeft(), QPoint(150, 120));
+    dialogs.winGame().hide();
 }
 
 QTEST_MAIN(TestDialogs)

@@ -27,8 +27,8 @@ struct Env
     HelpWindowBase &window(HelpBook book)
     {
         if (book == HelpBook::Games)
-            return dialogs.help;
-        return dialogs.editorHelp;
+            return dialogs.help();
+        return dialogs.editorHelp();
     }
     // Opens a help window at a page the way a caller does, and leaves it up.
     HelpWindowBase &openAt(HelpBook book, int page)
@@ -312,7 +312,7 @@ void TestHelp::openAndClose()
         QTest::mouseClick(help.closeButton, Qt::LeftButton);
         closedByButton = !shown->isVisible();
     };
-    env.dialogs.help.openAt(3);
+    env.dialogs.help().openAt(3);
     QVERIFY(closedByButton);
     QCOMPARE(env.prompts.log, QStringList{"modal: Help"});
     // The page moved on with Next and stays for the next opening.
@@ -326,7 +326,7 @@ void TestHelp::openAndClose()
         QTest::keyClick(shown, Qt::Key_Escape);
         QVERIFY(!shown->isVisible());
     };
-    env.dialogs.editorHelp.openAt(0);
+    env.dialogs.editorHelp().openAt(0);
     QCOMPARE(env.state.helpPage, 1);
 }
 

@@ -169,8 +169,23 @@ private Q_SLOTS:
         QCOMPARE(QtSoundPlayer::resolve(folder, QStringLiteral("Blank.wav")), folder + QStringLiteral("Blank.wav"));
         QVERIFY(QtSoundPlayer::resolve(folder, QStringLiteral("missing.wav")).isEmpty());
         QVERIFY(QtSoundPlayer::resolve(folder, QStringLiteral("../Blank.wav")).isEmpty());
-        QtSoundPlayer player(folder);
+        QtSoundPlayer player(folder, QStringLiteral(PONDERA_APP_DIR));
         player.play(QStringLiteral("missing.wav")); // silent, no crash
+        // The audio libraries wait for the first sound that has a file.
+        QVERIFY(!player.moduleLoaded());
+    }
+
+    // The sound module is built beside the program and found there; without it
+    // every game would be silent.
+    void soundModuleLoadsAtTheFirstSound()
+    {
+        const QString app = QStringLiteral(PONDERA_APP_DIR);
+        QtSoundPlayer player(app + QStringLiteral("/Sounds/"), app);
+        QVERIFY(!player.moduleLoaded());
+        player.play(QStringLiteral("blank.wav"));
+        QVERIFY(player.moduleLoaded());
+        player.play(QStringLiteral("missing.wav"));
+        QVERIFY(player.moduleLoaded());
     }
 
     void panelIsCentredWithTiesToEven()

@@ -174,7 +174,7 @@ void ConnectionsWindow::buildMenus()
     settingsAction = menuBar()->addAction(QStringLiteral("Settings"));
     connect(settingsAction, &QAction::triggered, this, [this] { showSettings(); });
 
-    addGamesHelpMenu(menuBar(), m_dialogs.help, this);
+    addGamesHelpMenu(menuBar(), m_dialogs, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -554,7 +554,7 @@ void ConnectionsWindow::onTimerWinGame()
     const QString line = m_game.showWin();
     if (line.isEmpty())
         return;
-    WinGameDialog &endWindow = m_dialogs.winGame;
+    WinGameDialog &endWindow = m_dialogs.winGame();
     endWindow.setResult(line);
     m_state.prompts->showModal(&endWindow);
     stopGame();

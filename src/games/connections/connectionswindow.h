@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class SharedState;
-struct SharedDialogs;
+class SharedDialogs;
 
 // The window "BlockBusters" (caption "Connections"): the board, the question
 // area, the turn line with its number box, and the buttons. Every event calls

@@ -243,7 +243,7 @@ void MillionaireWindow::buildMenus()
     optionsAction = menuBar()->addAction(QStringLiteral("Options"));
     connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
 
-    addGamesHelpMenu(menuBar(), m_dialogs.help, this);
+    addGamesHelpMenu(menuBar(), m_dialogs, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -526,13 +526,13 @@ void MillionaireWindow::onTimerEnd()
     timerEnd->setInterval(m_game.endDelayMs());
     const QPoint place(frameGeometry().left() + centralWidget()->x() + background->x() + tw(3930),
                        frameGeometry().top() + centralWidget()->y() + background->y() + tw(6420));
-    WinGame2Dialog &endWindow = m_dialogs.winGame2;
+    WinGame2Dialog &endWindow = m_dialogs.winGame2();
     endWindow.setLines(end.ratingLine, end.prizeLine);
     endWindow.placeAt(place);
     m_state.prompts->showModal(&endWindow);
     if (m_game.closeEnd()) {
         answerArea->clearQuestionArea();
-        GetNameDialog &getName = m_dialogs.getName;
+        GetNameDialog &getName = m_dialogs.getName();
         getName.clearName();
         getName.startFocusTimer();
         getName.centreOn(this);

@@ -18,7 +18,7 @@ class QPushButton;
 class QTimer;
 class SharedState;
 class ShapeWidget;
-struct SharedDialogs;
+class SharedDialogs;
 
 // The window "Millionaire": the question area, the money ladder, the three
 // lifelines, the buttons and the scoreboard. Every event calls one operation

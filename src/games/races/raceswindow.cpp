@@ -250,7 +250,7 @@ void RacesWindow::buildMenus()
     optionsAction->setObjectName(QStringLiteral("mnuOptions"));
     connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
 
-    addGamesHelpMenu(menuBar(), m_dialogs.help, this);
+    addGamesHelpMenu(menuBar(), m_dialogs, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -591,8 +591,8 @@ void RacesWindow::onTimerWinGame()
     const QString text = m_game.winGame();
     if (text.isEmpty())
         return;
-    m_dialogs.winGame.setResult(text);
-    m_state.prompts->showModal(&m_dialogs.winGame);
+    m_dialogs.winGame().setResult(text);
+    m_state.prompts->showModal(&m_dialogs.winGame());
     // The run-out may still be going on behind the window; the race ends now.
     stopRace();
     if (!startButton->isHidden() && startButton->isEnabled())

@@ -14,7 +14,7 @@ class QPushButton;
 class QTimer;
 class RaceOptionsDialog;
 class SharedState;
-struct SharedDialogs;
+class SharedDialogs;
 
 // The window "Races" (At the races): the track with its fence, start and
 // finish lines and the two horses, the side to answer, the question area and

@@ -218,7 +218,7 @@ void SkyWindow::buildMenus()
     optionsAction = menuBar()->addAction(QStringLiteral("Options"));
     connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
 
-    addGamesHelpMenu(menuBar(), m_dialogs.help, this);
+    addGamesHelpMenu(menuBar(), m_dialogs, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -495,14 +495,14 @@ void SkyWindow::onTimerEnd()
     showWon(false);
     const QPoint place(frameGeometry().left() + centralWidget()->x() + background->x() + tw(3930),
                        frameGeometry().top() + centralWidget()->y() + background->y() + tw(6420));
-    WinGameDialog &endWindow = m_dialogs.winGame;
+    WinGameDialog &endWindow = m_dialogs.winGame();
     // The rating stands above the prize: it tells, for one, that the time ran out.
     endWindow.setResult(end.ratingLine + u'\n' + end.prizeLine);
     endWindow.placeAt(place);
     m_state.prompts->showModal(&endWindow);
     if (m_game.closeEnd()) {
         answerArea->clearQuestionArea();
-        GetNameDialog &getName = m_dialogs.getName;
+        GetNameDialog &getName = m_dialogs.getName();
         getName.clearName();
         getName.startFocusTimer();
         getName.centreOn(this);

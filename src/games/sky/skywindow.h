@@ -14,7 +14,7 @@ class QTimer;
 class SharedState;
 class ShapeWidget;
 class SkyOptionsDialog;
-struct SharedDialogs;
+class SharedDialogs;
 
 // The window "Sky", Vuz Ivu'v aze Zazid: the question area, the passes, the
 // clock on its star, "You have won" with the prize, the buttons and the

@@ -196,7 +196,7 @@ void SnakesWindow::buildMenus()
     optionsAction->setObjectName(QStringLiteral("mnuOptions"));
     connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
 
-    addGamesHelpMenu(menuBar(), m_dialogs.help, this);
+    addGamesHelpMenu(menuBar(), m_dialogs, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -504,7 +504,7 @@ void SnakesWindow::askQuestion()
 
 void SnakesWindow::showWin()
 {
-    WinGameDialog &win = m_dialogs.winGame;
+    WinGameDialog &win = m_dialogs.winGame();
     win.setResult(m_game.winLine());
     win.centreOn(this);
     m_state.prompts->showModal(&win);

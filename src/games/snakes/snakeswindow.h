@@ -16,7 +16,7 @@ class QuestionsWindow;
 class SharedState;
 class ShapeWidget;
 class SnakeOptionsDialog;
-struct SharedDialogs;
+class SharedDialogs;
 
 // The window "Snakes": the board with the two tokens, the buttons, the turn
 // panel and the dice. Every event calls one operation of SnakesGame; the

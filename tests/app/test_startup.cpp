@@ -1,0 +1,101 @@
+// What the program does before its first window: a quiz opened from the
+// command line shows the games menu, and a test the test runner, without
+// making the windows that are not shown yet, loading the audio libraries or
+// the picture format plug-ins. Each of these once held the first window back.
+#include "app/application.h"
+#include "shell/dialogs.h"
+#include "shell/menuwindow.h"
+#include "mctest/mctestwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The libraries mapped into this process whose path contains the text.
+QStringList mapped(const QString &text)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList found;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString path = QString::fromUtf8(line.mid(line.indexOf('/')));
+        if (line.contains('/') && path.contains(text) && !found.contains(path))
+            found << path;
+    }
+    return found;
+}
+
+// The windows made so far, by name; the drop-down menus of the menu bars
+// are windows of their own, made with their window, and not counted.
+QStringList topLevelNames()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->inherits("QMenu"))
+            names << w->objectName() + u':' + QString::fromLatin1(w->metaObject()->className());
+    return names;
+}
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+            QSKIP("the loaded libraries are read from /proc");
+    }
+
+    void firstWindowsMakeAndLoadOnlyWhatTheyShow_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("a quiz: the games menu") << QStringLiteral("General Knowledge.pdg") << QStringLiteral("Menu");
+        QTest::newRow("a test: the test runner") << QStringLiteral("Question Types.pdt") << QStringLiteral("McTest");
+    }
+
+    void firstWindowsMakeAndLoadOnlyWhatTheyShow()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, window);
+        QTemporaryDir folder;
+        const QString samples = QStringLiteral(PONDERA_SAMPLES_DIR "/");
+        for (const QString &name : QDir(samples).entryList(QDir::Files))
+            QVERIFY(QFile::copy(samples + name, folder.filePath(name)));
+
+        {
+            Application app(folder.path());
+            const QString path = folder.filePath(file);
+            if (file.endsWith(QStringLiteral(".pdg")))
+                app.StartWithGameFile(path);
+            else
+                app.StartWithTestFile(path);
+            QTest::qWait(50);
+
+            QStringList shown;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    shown << w->objectName();
+            QCOMPARE(shown, QStringList{window});
+            // The shared dialogs, help windows, the runner's name and
+            // feedback windows, games and editors: none made yet.
+            for (const QString &name : topLevelNames())
+                QVERIFY2(name.startsWith(window + u':'),
+                         qPrintable(name + QStringLiteral(" was made before it was needed")));
+            QCOMPARE(mapped(QStringLiteral("Multimedia")), QStringList());
+            QCOMPARE(mapped(QStringLiteral("pondera_sound")), QStringList());
+            QCOMPARE(mapped(QStringLiteral("imageformats")), QStringList());
+        }
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"
