@@ -242,6 +242,8 @@ void QuizEditorWindow::buildMenus()
     printAction = action(fileMenu, "mnuPrint", "&Print", [this] { print(); });
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     printAction->setEnabled(false);
+    previewAction = action(fileMenu, "mnuPrintPreview", "Print Pre&view", [this] { printPreview(); });
+    previewAction->setEnabled(false);
     fileMenu->addSeparator();
     backAction = action(fileMenu, "mnuBack", "&Back to games", [this] { backToGames(); });
     backAction->setEnabled(false);
@@ -309,6 +311,7 @@ void QuizEditorWindow::showDocument()
     saveAction->setEnabled(c.save);
     saveAsAction->setEnabled(c.saveAs);
     printAction->setEnabled(c.print);
+    previewAction->setEnabled(c.print);
     insertAction->setEnabled(c.insertFile);
     closeAction->setEnabled(c.close);
 }
@@ -545,6 +548,17 @@ void QuizEditorWindow::print()
     const QList<GameQuestion> questions = m_document.questions();
     const QString name = m_document.documentName();
     PrintWithDialog(*m_state.prompts, this, m_document.font(), [&](const PageMetrics &metrics) {
+        return LayoutQuestionListing(questions, name, metrics);
+    });
+}
+
+void QuizEditorWindow::printPreview()
+{
+    if (!m_document.controls().print)
+        return;
+    const QList<GameQuestion> questions = m_document.questions();
+    const QString name = m_document.documentName();
+    PreviewWithDialog(*m_state.prompts, this, m_document.font(), [&](const PageMetrics &metrics) {
         return LayoutQuestionListing(questions, name, metrics);
     });
 }

@@ -60,6 +60,7 @@ public:
     void saveAs();
     // File, "Print": the print dialog, then the list to the chosen printer.
     void print();
+    void printPreview();
     void insertFile();
     void chooseFont();
     void backToGames();
@@ -91,6 +92,7 @@ public:
     QAction *saveAction = nullptr;
     QAction *saveAsAction = nullptr;
     QAction *printAction = nullptr; // mnuPrint
+    QAction *previewAction = nullptr; // mnuPrintPreview
     QAction *backAction = nullptr;
     QAction *exitAction = nullptr;
     QMenu *editMenu = nullptr; // mnuEdit

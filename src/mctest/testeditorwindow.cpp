@@ -336,6 +336,8 @@ void TestEditorWindow::buildMenus()
     printAction = action(file, "mnuPrint", "&Print", [this] { print(); });
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     printAction->setEnabled(false);
+    previewAction = action(file, "mnuPrintPreview", "Print Pre&view", [this] { printPreview(); });
+    previewAction->setEnabled(false);
     file->addSeparator();
     backAction = action(file, "mnuBack", "&Back to Tests", [this] { backToTests(); });
     exitAction = action(file, "mnuExit", "E&xit", [this] { exitEditor(); });
@@ -477,6 +479,7 @@ void TestEditorWindow::showControls()
     saveAction->setEnabled(c.save);
     saveAsAction->setEnabled(c.saveAs);
     printAction->setEnabled(mayPrint());
+    previewAction->setEnabled(mayPrint());
     closeAction->setEnabled(c.close);
     fileNameBox->setText(m_document.fileNameText());
     questionNumber->setText(m_document.counterText());
@@ -873,6 +876,16 @@ void TestEditorWindow::print()
     // The pending new question is left out of the test that is printed.
     const TestFile test = m_document.confirmedTest();
     PrintWithDialog(*m_state.prompts, this, test.font, [&](const PageMetrics &metrics) {
+        return LayoutTestListing(test, test.questionCount(), metrics);
+    });
+}
+
+void TestEditorWindow::printPreview()
+{
+    if (!mayPrint())
+        return;
+    const TestFile test = m_document.confirmedTest();
+    PreviewWithDialog(*m_state.prompts, this, test.font, [&](const PageMetrics &metrics) {
         return LayoutTestListing(test, test.questionCount(), metrics);
     });
 }

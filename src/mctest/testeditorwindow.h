@@ -70,6 +70,7 @@ public:
     void saveAs();
     // File, "Print": the print dialog, then the test to the chosen printer.
     void print();
+    void printPreview();
     bool mayPrint() const;
     void insertFile();
     void showOptions();
@@ -117,6 +118,7 @@ public:
     QAction *saveAction = nullptr;
     QAction *saveAsAction = nullptr;
     QAction *printAction = nullptr;
+    QAction *previewAction = nullptr;
     QAction *backAction = nullptr;
     QAction *exitAction = nullptr;
     QAction *newQuestionAction = nullptr;

@@ -27,3 +27,9 @@ PrintOutcome PrintWithDialog(Prompts &prompts, QWidget *owner, const DisplayFont
     prompts.message(owner, messages::printFailed);
     return PrintOutcome::Failed;
 }
+
+void PreviewWithDialog(Prompts &prompts, QWidget *owner, const DisplayFont &font,
+                       const std::function<Printout(const PageMetrics &)> &layout)
+{
+    prompts.showPrintPreview(owner, [&](QPrinter &printer) { PrintListing(font, printer, layout); });
+}

@@ -25,3 +25,8 @@ enum class PrintOutcome { Cancelled, Printed, Failed };
 // sent to it. A printout the printer does not take whole is told in a message.
 PrintOutcome PrintWithDialog(Prompts &prompts, QWidget *owner, const DisplayFont &font,
                              const std::function<Printout(const PageMetrics &)> &layout);
+
+// The editors' "Print Preview": the same listing laid out for the current
+// printer's page, shown in a preview window that can also print it.
+void PreviewWithDialog(Prompts &prompts, QWidget *owner, const DisplayFont &font,
+                       const std::function<Printout(const PageMetrics &)> &layout);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -171,6 +172,17 @@ bool QtPrompts::showPrinter(QWidget *owner, int flags)
     return dialog.exec() == QDialog::Accepted;
 }
 
+void QtPrompts::showPrintPreview(QWidget *owner, const std::function<void(QPrinter &)> &paint)
+{
+    QPrintPreviewDialog dialog(&currentPrinter(), owner);
+    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    // Asked for the preview's pages, and again for the printer's when the
+    // user prints from the preview.
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter *printer) { paint(*printer); });
+    dialog.exec();
+}
+
 ScriptedPrompts::ScriptedPrompts() = default;
 ScriptedPrompts::~ScriptedPrompts() = default;
 
@@ -182,6 +194,17 @@ QPrinter &ScriptedPrompts::currentPrinter()
         m_printer->setOutputFormat(QPrinter::PdfFormat);
     }
     return *m_printer;
+}
+
+void ScriptedPrompts::showPrintPreview(QWidget *, const std::function<void(QPrinter &)> &paint)
+{
+    log << QStringLiteral("preview");
+    if (previewFile.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(previewFile);
+    paint(printer);
 }
 
 bool ScriptedPrompts::showPrinter(QWidget *, int)

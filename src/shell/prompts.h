@@ -54,6 +54,9 @@ public:
     virtual bool showPrinter(QWidget *owner, int flags) = 0;
     // The printer every printout of the run goes to.
     virtual QPrinter &currentPrinter() = 0;
+    // A window showing the pages `paint` draws, laid out for the current
+    // printer, from which the user may also print them to it.
+    virtual void showPrintPreview(QWidget *owner, const std::function<void(QPrinter &)> &paint) = 0;
 };
 
 // The real prompts: Qt's dialogs.
@@ -72,6 +75,7 @@ public:
     PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) override;
     bool showPrinter(QWidget *owner, int flags) override;
     QPrinter &currentPrinter() override;
+    void showPrintPreview(QWidget *owner, const std::function<void(QPrinter &)> &paint) override;
 
     QtPrompts();
     ~QtPrompts() override;
@@ -96,6 +100,9 @@ public:
     PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) override;
     bool showPrinter(QWidget *owner, int flags) override;
     QPrinter &currentPrinter() override;
+    // Logged as "preview"; the pages are drawn into a PDF file at
+    // previewFile when it is set.
+    void showPrintPreview(QWidget *owner, const std::function<void(QPrinter &)> &paint) override;
 
     ScriptedPrompts();
     ~ScriptedPrompts() override;
@@ -113,6 +120,7 @@ public:
     // Acts for the user in the print dialog (chooses a printer, a PDF file, a
     // page size) before it is confirmed.
     std::function<void(QPrinter &)> onPrinter;
+    QString previewFile;
 
 private:
     std::unique_ptr<QPrinter> m_printer; // made when first needed

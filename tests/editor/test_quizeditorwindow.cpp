@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QPrinter>
+#include <QStandardPaths>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -173,7 +175,7 @@ void TestQuizEditorWindow::looksAsLaidOut()
     QCOMPARE(w.addUp[0]->text(), QStringLiteral("0"));
 
     QCOMPARE(itemTexts(w.fileMenu), (QStringList{"&New", "&Open", "&Close", "-", "&Save", "Save &As",
-                                                 "&Print", "-", "&Back to games", "E&xit"}));
+                                                 "&Print", "Print Pre&view", "-", "&Back to games", "E&xit"}));
     QCOMPARE(itemTexts(w.editMenu), (QStringList{"&New Question", "&Delete Question", "-", "&Insert File"}));
     QCOMPARE(itemTexts(w.viewMenu), (QStringList{"&Next Question", "&Previous Question", "&First Question",
                                                  "&Last Question", "-", "Foreign &Characters", "&Symbols"}));
@@ -619,6 +621,24 @@ void TestQuizEditorWindow::printsTheList()
     QVERIFY(printed.open(QIODevice::ReadOnly));
     QVERIFY(printed.readAll().startsWith("%PDF"));
     QVERIFY(f.prompts.messages.isEmpty());
+
+    // Print Preview is offered with Print and shows the very same pages.
+    QVERIFY(w.previewAction->isEnabled());
+    const QString preview = f.world.path(QStringLiteral("preview.pdf"));
+    f.prompts.previewFile = preview;
+    w.previewAction->trigger();
+    QCOMPARE(f.prompts.log.filter(QStringLiteral("preview")).size(), 1);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is needed");
+    auto text = [&](const QString &file) {
+        QProcess run;
+        run.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        return run.waitForFinished() ? QString::fromUtf8(run.readAllStandardOutput()) : QString();
+    };
+    const QString printedText = text(pdf);
+    QVERIFY2(printedText.contains(QStringLiteral("One")) && printedText.contains(QStringLiteral("Two")),
+             qPrintable(printedText));
+    QCOMPARE(text(preview), printedText);
 }
 
 QTEST_MAIN(TestQuizEditorWindow)

@@ -195,10 +195,20 @@ private slots:
         QVERIFY(printed.contains(QStringLiteral("1 First [First 1 / First 2 / First 3 / First 4]")));
         QVERIFY(printed.contains(QStringLiteral("2 Second [Second 1 / Second 2 / Second 3 / Second 4]")));
 
+        // Print Preview shows the same pages.
+        QVERIFY(w.editor->previewAction->isEnabled());
+        w.prompts.previewFile = w.path(QStringLiteral("preview.pdf"));
+        w.editor->previewAction->trigger();
+        QProcess previewText;
+        previewText.start(pdftotext, {w.prompts.previewFile, QStringLiteral("-")});
+        QVERIFY(previewText.waitForFinished());
+        QCOMPARE(QString::fromUtf8(previewText.readAllStandardOutput()), printed);
+
         // A pending new question: Print waits, as Save As does.
         w.editor->newQuestionButton->click();
         QVERIFY(w.editor->document().pending());
         QVERIFY(!w.editor->printAction->isEnabled());
+        QVERIFY(!w.editor->previewAction->isEnabled());
         w.prompts.printerAnswers = {true};
         w.editor->print();
         QCOMPARE(w.prompts.log.filter(QStringLiteral("printer")).size(), 2);
