@@ -50,9 +50,7 @@ QFont qfontOf(const DisplayFont &font)
 
 void makeTealButton(QPushButton *button)
 {
-    QPalette p = button->palette();
-    p.setColor(QPalette::Button, colours::Teal);
-    button->setPalette(p);
+    setButtonFace(button, colours::Teal);
     button->setFont(pointFont(Verdana, 14.25));
 }
 

@@ -41,9 +41,7 @@ public:
 
 void makeButton(QPushButton *button, const QColor &colour)
 {
-    QPalette p = button->palette();
-    p.setColor(QPalette::Button, colour);
-    button->setPalette(p);
+    setButtonFace(button, colour);
     button->setAutoDefault(false);
 }
 

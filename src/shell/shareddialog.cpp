@@ -79,9 +79,7 @@ QLabel *SharedDialog::addPicture(SmallPicture picture, int left, int top)
 
 void SharedDialog::makeTeal(QPushButton *button)
 {
-    QPalette p = button->palette();
-    p.setColor(QPalette::Button, colours::Teal);
-    button->setPalette(p);
+    setButtonFace(button, colours::Teal);
 }
 
 void SharedDialog::finish()

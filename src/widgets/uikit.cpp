@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -91,6 +92,24 @@ void registerFontSubstitutes()
                                {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("DejaVu Serif")});
+}
+
+void setButtonFace(QPushButton *button, const QColor &colour)
+{
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, colour);
+    button->setPalette(p);
+}
+
+QPushButton *verdanaButton(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                           int height, double points)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    placeTw(button, left, top, width, height);
+    button->setFont(pointFont(QStringLiteral("Verdana"), points));
+    button->setAutoDefault(false);
+    return button;
 }
 
 void setBackground(QWidget *widget, const QColor &colour)

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QMainWindow;
+class QPushButton;
 class QTimer;
 class QWidget;
 class QObject;
@@ -55,6 +56,13 @@ void installProgramStyle();
 // Fills a widget's background with a solid colour.
 void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
+// The face colour of a push button.
+void setButtonFace(QPushButton *button, const QColor &colour);
+
+// A push button placed in twips with its caption in Verdana of the given
+// size, pressed by Enter only when it has the focus.
+QPushButton *verdanaButton(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                           int height, double points);
 
 // A window timer with the given name and interval, off at first, whose
 // timeout calls the handler. Handlers stop their own timer before they act.

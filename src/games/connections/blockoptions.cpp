@@ -18,19 +18,6 @@ namespace {
 
 const QString Verdana = QStringLiteral("Verdana");
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, int left)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    placeTw(button, left, 6840, 1575, 615);
-    button->setFont(pointFont(Verdana, 12));
-    QPalette p = button->palette();
-    p.setColor(QPalette::Button, colours::Teal);
-    button->setPalette(p);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 BlockOptionsDialog::BlockOptionsDialog(SharedState &state, QWidget *owner)
@@ -87,8 +74,10 @@ BlockOptionsDialog::BlockOptionsDialog(SharedState &state, QWidget *owner)
     soundBox->setObjectName(QStringLiteral("Check1"));
     placeTw(soundBox, 3720, 6900, 1815, 495);
 
-    okButton = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 1320);
-    cancelButton = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 6360);
+    okButton = verdanaButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 1320, 6840, 1575, 615, 12);
+    setButtonFace(okButton, colours::Teal);
+    cancelButton = verdanaButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 6360, 6840, 1575, 615, 12);
+    setButtonFace(cancelButton, colours::Teal);
     connect(okButton, &QPushButton::clicked, this, [this] { onOk(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });

@@ -181,14 +181,9 @@ void MillionaireWindow::buildLifelines()
 void MillionaireWindow::buildButtons()
 {
     auto make = [this](const char *name, const char *text, int left, int top, int width) {
-        auto *button = new QPushButton(QString::fromLatin1(text), background);
-        button->setObjectName(QString::fromLatin1(name));
-        placeTw(button, left, top, width, 615);
-        button->setFont(pointFont(Verdana, 14.25));
-        QPalette p = button->palette();
-        p.setColor(QPalette::Button, colours::Teal);
-        button->setPalette(p);
-        button->setAutoDefault(false);
+        QPushButton *button = verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text),
+                                            left, top, width, 615, 14.25);
+        setButtonFace(button, colours::Teal);
         return button;
     };
     takeMoneyButton = make("Command4", "Take the money", 5640, 2160, 2715);

@@ -30,19 +30,6 @@ QRadioButton *makeOption(QWidget *frame, const QString &name, const QString &tex
     return option;
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, int left)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    placeTw(button, left, 3720, 1575, 615);
-    button->setFont(pointFont(Verdana, 12));
-    QPalette p = button->palette();
-    p.setColor(QPalette::Button, colours::Teal);
-    button->setPalette(p);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 MillOptionsDialog::MillOptionsDialog(SharedState &state, QWidget *owner)
@@ -86,8 +73,10 @@ MillOptionsDialog::MillOptionsDialog(SharedState &state, QWidget *owner)
         makeCheck(this, QStringLiteral("Check3"), QStringLiteral("Show best score"), 240, 3120, 2895);
     soundBox = makeCheck(this, QStringLiteral("Check4"), QStringLiteral("Sound on"), 240, 3840, 1815);
 
-    okButton = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 3480);
-    cancelButton = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 5880);
+    okButton = verdanaButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 3480, 3720, 1575, 615, 12);
+    setButtonFace(okButton, colours::Teal);
+    cancelButton = verdanaButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 5880, 3720, 1575, 615, 12);
+    setButtonFace(cancelButton, colours::Teal);
 
     connect(lifelinesBox, &QCheckBox::clicked, this, [this] { onLifelinesClicked(); });
     for (QCheckBox *box : lifelineBoxes)

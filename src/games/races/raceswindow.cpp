@@ -210,14 +210,9 @@ void RacesWindow::buildTrack()
 void RacesWindow::buildButtons()
 {
     auto make = [this](const char *name, const char *text, int left) {
-        auto *button = new QPushButton(QString::fromLatin1(text), background);
-        button->setObjectName(QString::fromLatin1(name));
-        placeTw(button, left, 11040, 1575, 615);
-        button->setFont(pointFont(Verdana, 14.25));
-        QPalette p = button->palette();
-        p.setColor(QPalette::Button, colours::Teal);
-        button->setPalette(p);
-        button->setAutoDefault(false);
+        QPushButton *button = verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text),
+                                            left, 11040, 1575, 615, 14.25);
+        setButtonFace(button, colours::Teal);
         return button;
     };
     menuButton = make("Command4", "Menu", 6000);

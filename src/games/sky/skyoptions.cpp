@@ -21,16 +21,6 @@ constexpr int kPassChoices[4] = {0, 1, 3, 5};
 // The first time limit of the list, in minutes; the last item is "Unlimited".
 constexpr int kFirstMinutes = 4;
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, int left)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    placeTw(button, left, 3240, 1575, 615);
-    button->setFont(pointFont(Verdana, 12));
-    button->setAutoDefault(false);
-    return button;
-}
-
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int top, int width)
 {
     auto *label = new QLabel(text, parent);
@@ -78,8 +68,8 @@ SkyOptionsDialog::SkyOptionsDialog(SharedState &state, QWidget *owner)
     soundBox->setObjectName(QStringLiteral("Check1"));
     placeTw(soundBox, 240, 2400, 1815, 495);
 
-    okButton = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 480);
-    cancelButton = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 3000);
+    okButton = verdanaButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 480, 3240, 1575, 615, 12);
+    cancelButton = verdanaButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 3000, 3240, 1575, 615, 12);
     connect(okButton, &QPushButton::clicked, this, [this] { onOk(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });

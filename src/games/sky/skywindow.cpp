@@ -185,14 +185,9 @@ void SkyWindow::buildScoreboard()
 void SkyWindow::buildButtons()
 {
     auto make = [this](const char *name, const char *text, int left, int width) {
-        auto *button = new QPushButton(QString::fromLatin1(text), background);
-        button->setObjectName(QString::fromLatin1(name));
-        placeTw(button, left, 10320, width, 615);
-        button->setFont(pointFont(Verdana, 14.25));
-        QPalette p = button->palette();
-        p.setColor(QPalette::Button, colours::Teal);
-        button->setPalette(p);
-        button->setAutoDefault(false);
+        QPushButton *button = verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text),
+                                            left, 10320, width, 615, 14.25);
+        setButtonFace(button, colours::Teal);
         return button;
     };
     menuButton = make("Command4", "Menu", 4920, 1695);

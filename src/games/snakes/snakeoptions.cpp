@@ -37,19 +37,6 @@ QPoint optionPlace(int i)
     return {lefts[i % 3], i < 3 ? 1440 : 2160};
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, int left)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    placeTw(button, left, 4920, 1575, 615);
-    button->setFont(pointFont(Verdana, 12));
-    QPalette p = button->palette();
-    p.setColor(QPalette::Button, colours::Teal);
-    button->setPalette(p);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 SnakeOptionsDialog::SnakeOptionsDialog(SharedState &state, QWidget *owner)
@@ -122,8 +109,10 @@ SnakeOptionsDialog::SnakeOptionsDialog(SharedState &state, QWidget *owner)
     soundOn->setObjectName(QStringLiteral("Check2"));
     placeTw(soundOn, 3840, 4980, 1815, 495);
 
-    okButton = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 1320);
-    cancelButton = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 6360);
+    okButton = verdanaButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 1320, 4920, 1575, 615, 12);
+    setButtonFace(okButton, colours::Teal);
+    cancelButton = verdanaButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 6360, 4920, 1575, 615, 12);
+    setButtonFace(cancelButton, colours::Teal);
     connect(okButton, &QPushButton::clicked, this, [this] { onOk(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });

@@ -31,14 +31,9 @@ const QColor PlayGrey(192, 192, 192);
 
 QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left, int top, int width)
 {
-    auto *button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    placeTw(button, left, top, width, 615);
-    button->setFont(pointFont(Verdana, 14.25));
-    QPalette p = button->palette();
-    p.setColor(QPalette::Button, colours::Teal);
-    button->setPalette(p);
-    button->setAutoDefault(false);
+    QPushButton *button = verdanaButton(parent, QString::fromLatin1(name), QString::fromLatin1(text), left, top,
+                                        width, 615, 14.25);
+    setButtonFace(button, colours::Teal);
     return button;
 }
 
