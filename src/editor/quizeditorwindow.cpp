@@ -194,12 +194,8 @@ void QuizEditorWindow::buildCounts()
 void QuizEditorWindow::buildButtons()
 {
     auto make = [this](const char *name, const char *text, int left, int top, int width) {
-        auto *button = new QPushButton(QString::fromLatin1(text), background);
-        button->setObjectName(QString::fromLatin1(name));
-        placeTw(button, left, top, width, 615);
-        button->setFont(pointFont(Verdana, 14.25));
-        button->setAutoDefault(false);
-        return button;
+        return verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text), left, top, width, 615,
+                             14.25);
     };
     fontButton = make("ComFont", "Font", 12600, 600, 1575);
     okButton = make("ComOK", "OK", 2400, 8520, 1455);

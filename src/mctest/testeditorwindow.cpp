@@ -292,12 +292,8 @@ void TestEditorWindow::buildForm()
 void TestEditorWindow::buildButtons()
 {
     auto make = [this](const char *name, const char *text, int left, int top, int width) {
-        auto *button = new QPushButton(QString::fromLatin1(text), background);
-        button->setObjectName(QString::fromLatin1(name));
-        placeTw(button, left, top, width, 615);
-        button->setFont(pointFont(Verdana, 14.25));
-        button->setAutoDefault(false);
-        return button;
+        return verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text), left, top, width, 615,
+                             14.25);
     };
     okButton = make("ComOK", "OK", 1920, 9360, 1455);
     firstButton = make("ComFirst", "<<", 1920, 10560, 1335);

@@ -19,12 +19,7 @@ const QString Verdana = QStringLiteral("Verdana");
 
 QPushButton *makeOkButton(QWidget *parent, int left, int top)
 {
-    auto *button = new QPushButton(QStringLiteral("OK"), parent);
-    button->setObjectName(QStringLiteral("Command1"));
-    placeTw(button, left, top, 1335, 495);
-    button->setFont(pointFont(Verdana, 12));
-    button->setAutoDefault(false);
-    return button;
+    return verdanaButton(parent, QStringLiteral("Command1"), QStringLiteral("OK"), left, top, 1335, 495, 12);
 }
 
 ShapeWidget *outlined(QWidget *parent, const QString &name, int left, int top, int width, int height)
