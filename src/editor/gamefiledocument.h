@@ -109,6 +109,9 @@ public:
     int paletteTarget() const { return m_paletteTarget; }
     void setPaletteTarget(int box);
     EditorControls controls() const;
+    // The box a refused save or leave wants finished (0 to 4), once: the
+    // window puts the focus there. -1 when there is none.
+    int takeBoxToFinish();
 
     // --- Events
     // A new, empty list with a pending first question.
@@ -147,6 +150,7 @@ private:
     void clearForm();
     bool write(const QString &path);
     bool checkStorable();
+    bool keepForm();
     void takeNameFrom(const QString &path);
 
     SharedState &m_state;
@@ -159,6 +163,7 @@ private:
     bool m_edited = false;
     bool m_changed = false;
     int m_paletteTarget = -1;
+    int m_boxToFinish = -1;
     QString m_name;
     QString m_folder;
     QString m_path; // the file of the list: set by Open and a successful save

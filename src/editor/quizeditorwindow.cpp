@@ -310,6 +310,14 @@ void QuizEditorWindow::showDocument()
     previewAction->setEnabled(c.print);
     insertAction->setEnabled(c.insertFile);
     closeAction->setEnabled(c.close);
+
+    // A save refused for an unfinished question: on to the empty box.
+    const int unfinished = m_document.takeBoxToFinish();
+    if (unfinished >= 0) {
+        QLineEdit *box = textBoxes[static_cast<size_t>(unfinished)];
+        box->setFocus(Qt::OtherFocusReason);
+        box->end(false);
+    }
 }
 
 void QuizEditorWindow::applyDisplayFont()

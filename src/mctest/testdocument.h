@@ -35,6 +35,10 @@ struct EditorSlot
 {
     TestQuestion question;
     QByteArray picture;
+    // The picture file could not be read when the test was opened: it is kept
+    // as it is, and copied from this file when the test is saved elsewhere.
+    bool pictureUnread = false;
+    QString pictureSource;
 
     friend bool operator==(const EditorSlot &, const EditorSlot &) = default;
 };
@@ -97,6 +101,9 @@ public:
     // option box holds something.
     bool formComplete() const;
     TestEditorControls controls() const;
+    // The box a refused save or leave wants finished (1 to 5), once: the
+    // window puts the focus there. -1 when there is none.
+    int takeBoxToFinish();
     // The slots that make up the test, as a TestFile (pending question left
     // out).
     TestFile confirmedTest() const;
@@ -116,8 +123,9 @@ public:
     // A picture read from a file or the clipboard, as the bytes of its file.
     void placePicture(const QByteArray &pictureFile, bool fit);
     void removePicture();
-    // A picture that cannot be shown: the question keeps none.
-    void forgetPicture();
+    // The current question's picture cannot be shown: its file is kept as it
+    // is, and the teacher has been told.
+    void markPictureUnread();
     // OK: false (and nothing done) while the form is incomplete.
     bool confirm();
 
@@ -154,7 +162,9 @@ public:
     bool save(const QString &startFolder);
     bool saveAs(const QString &startFolder);
     // Writes the test and its pictures at path; the name and folder become
-    // the path's only when the write succeeds.
+    // the path's only when the write succeeds. Every new file is written
+    // under a temporary name first and then put in place, the test file
+    // last; on any failure the old test and its pictures stay as they were.
     bool writeTo(const QString &path);
     // Insert File: appends another test's questions up to the capacity.
     enum class InsertResult { Inserted, Cancelled, Invalid };
@@ -168,6 +178,7 @@ public:
 private:
     void fillForm();
     void dropPending();
+    bool keepForm();
     EditorSlot newSlotLike(const TestQuestion &model) const;
 
     TestEditorDialogs &m_dialogs;
@@ -178,6 +189,7 @@ private:
     bool m_pending = false;
     bool m_editing = false;
     bool m_changed = false;
+    int m_boxToFinish = -1;
     std::array<QString, 6> m_form;
 };
 

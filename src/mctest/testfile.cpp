@@ -148,6 +148,13 @@ std::optional<QString> fontNameItem(const QString &name)
     return u'"' + name + u'"';
 }
 
+bool endsInSeparator(const QString &folder)
+{
+    return folder.endsWith(u'/') || folder.endsWith(QDir::separator());
+}
+
+} // namespace
+
 bool samePath(const QString &a, const QString &b)
 {
 #ifdef Q_OS_WIN
@@ -159,12 +166,15 @@ bool samePath(const QString &a, const QString &b)
                .compare(QDir::cleanPath(QFileInfo(b).absoluteFilePath()), cs) == 0;
 }
 
-bool endsInSeparator(const QString &folder)
+QString messages::picturesUnread(const QStringList &questions)
 {
-    return folder.endsWith(u'/') || folder.endsWith(QDir::separator());
+    if (questions.size() == 1)
+        return QStringLiteral(" The picture of question %1 could not be read. Its file is kept as it is. ")
+            .arg(questions.first());
+    return QStringLiteral(
+               " The pictures of questions %1 could not be read. Their files are kept as they are. ")
+        .arg(questions.join(QStringLiteral(", ")));
 }
-
-} // namespace
 
 QString markingSchemeText(MarkingScheme scheme)
 {
