@@ -549,11 +549,12 @@ void TestConnectionsWindow::settingsWindowRules()
         o.show();
         fireTimer(&o, QStringLiteral("Timer1"));
     };
-    // A settings file that gives both sides one colour: side 2 is offered another.
+    // A settings file that gives both sides one colour: side 2 is offered the
+    // next one, as in the other two-sided games.
     settings.colour1 = settings.colour2 = 3;
     load();
-    QVERIFY(o.options[0][3]->isChecked() && o.options[1][0]->isChecked());
-    QVERIFY(!o.options[1][3]->isEnabled() && !o.options[0][0]->isEnabled());
+    QVERIFY(o.options[0][3]->isChecked() && o.options[1][4]->isChecked());
+    QVERIFY(!o.options[1][3]->isEnabled() && !o.options[0][4]->isEnabled());
     settings.colour1 = 2;
     settings.colour2 = 4;
     load();
