@@ -23,7 +23,7 @@ public:
     virtual QString openTestPath(const QString &folder) = 0;
     // The save dialog ("Save As"), proposing a name; empty when cancelled.
     virtual QString saveTestPath(const QString &folder, const QString &proposed) = 0;
-    // "File already exists" / "Do you want to relace it?" with Yes, No and Cancel.
+    // "File already exists" / "Do you want to replace it?" with Yes, No and Cancel.
     virtual TestEditorAnswer askReplace() = 0;
     // A message box titled "Pondera" after a sound (an empty sound: a beep).
     virtual void tell(const QString &sound, const QString &text) = 0;

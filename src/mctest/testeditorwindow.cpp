@@ -959,7 +959,7 @@ QString TestEditorWindow::saveTestPath(const QString &folder, const QString &pro
 TestEditorAnswer TestEditorWindow::askReplace()
 {
     switch (m_state.prompts->askYesNoCancel(
-        this, QStringLiteral("File already exists\nDo you want to relace it?"))) {
+        this, QStringLiteral("File already exists\nDo you want to replace it?"))) {
     case PromptAnswer::Yes:
         return TestEditorAnswer::Yes;
     case PromptAnswer::No:

@@ -140,6 +140,7 @@ private Q_SLOTS:
     void waysOut();
     void theGamesMenuLeadsHere();
     void printsTheList();
+    void saveAsOverAFileAsks();
 };
 
 void TestQuizEditorWindow::looksAsLaidOut()
@@ -639,6 +640,20 @@ void TestQuizEditorWindow::printsTheList()
     QVERIFY2(printedText.contains(QStringLiteral("One")) && printedText.contains(QStringLiteral("Two")),
              qPrintable(printedText));
     QCOMPARE(text(preview), printedText);
+}
+
+// Save As under the name of a file that is there asks before it replaces it.
+void TestQuizEditorWindow::saveAsOverAFileAsks()
+{
+    Fixture f;
+    f.addQuestion(makeQuestion(QStringLiteral("One"), Category::Easy));
+    f.saveAs(QStringLiteral("quiz"));
+    QVERIFY(QFile::exists(f.world.path(QStringLiteral("quiz.pdg"))));
+    QVERIFY(f.prompts.log.filter(QStringLiteral("ask:")).isEmpty());
+    f.prompts.yesNoCancelAnswers = {PromptAnswer::Cancel};
+    f.saveAs(QStringLiteral("quiz"));
+    QCOMPARE(f.prompts.log.filter(QStringLiteral("ask:")),
+             QStringList{QStringLiteral("ask: File already exists\nDo you want to replace it?")});
 }
 
 QTEST_MAIN(TestQuizEditorWindow)
