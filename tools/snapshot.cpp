@@ -706,6 +706,17 @@ void addClassResultsShot(std::map<QString, Shot> &all)
         };
         const QLocale britain(QLocale::English, QLocale::UnitedKingdom);
         QDateTime when(QDate(2026, 3, 9), QTime(9, 12, 40));
+        // Two sittings of the test before its tenth question was added.
+        for (const char *name : {"Finn O'Neill", "Mia Santos"}) {
+            MarkResult r;
+            r.score = 6;
+            r.maximum = 9;
+            for (int k = 1; k <= 9; ++k)
+                r.outcomes << (k == 3 || k == 7 || k == 9 ? QuestionOutcome::Wrong : QuestionOutcome::Right);
+            WriteResults(folder, QString::fromUtf8(name), QStringLiteral("Fractions"), r, when.addDays(-21),
+                         britain);
+        }
+
         for (int i = 0; i < sittings.size(); ++i) {
             for (int attempt = 0; attempt < sittings[i].scores.size(); ++attempt) {
                 const int score = sittings[i].scores[attempt];
@@ -730,8 +741,7 @@ void addClassResultsShot(std::map<QString, Shot> &all)
         damaged.close();
 
         ClassResultsWindow window(env.state);
-        window.lockWaitMs = 0;
-        window.showResults(folder + QStringLiteral("Fractions.pdt"), 10);
+        window.showResults(folder + QStringLiteral("Fractions.pdt"), 10, 10);
         return save(&window, out, QStringLiteral("classresults"));
     };
 }
