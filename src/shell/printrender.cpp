@@ -70,7 +70,7 @@ bool RenderPrintout(const Printout &printout, const DisplayFont &font, QPagedPai
 
 QMarginsF ListingMargins()
 {
-    return QMarginsF(16, 18, 20, 16);
+    return QMarginsF(12, 12, 20, 16);
 }
 
 void UseListingMargins(QPagedPaintDevice &device)
