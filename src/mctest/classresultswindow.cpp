@@ -47,7 +47,7 @@ QString bandLabel(int band)
 class AttemptItem final : public QTreeWidgetItem
 {
 public:
-    AttemptItem(const ResultsAttempt &a, int order, int maximum) : m_order(order)
+    AttemptItem(const ResultsAttempt &a, int order, int maximum, const QFont &base) : m_order(order)
     {
         setText(ClassResultsWindow::Date, a.date);
         setText(ClassResultsWindow::Time, a.time);
@@ -81,7 +81,7 @@ public:
             for (int c = 0; c < ClassResultsWindow::ColumnCount; ++c) {
                 setForeground(c, OtherVersionColour);
                 setToolTip(c, why);
-                QFont italic = font(c);
+                QFont italic = base;
                 italic.setItalic(true);
                 setFont(c, italic);
             }
@@ -493,17 +493,17 @@ void ClassResultsWindow::fillCandidates()
     const Qt::SortOrder order = candidates->header()->sortIndicatorOrder();
     candidates->setSortingEnabled(false);
     candidates->clear();
-    QFont latestFont = candidates->font();
-    latestFont.setBold(true);
     for (const CandidateResults &c : m_results.candidates) {
         const auto n = static_cast<int>(c.attempts.size());
-        auto *latest = new AttemptItem(c.latest(), 0, m_maximum);
+        auto *latest = new AttemptItem(c.latest(), 0, m_maximum, candidates->font());
         latest->setCandidate(c.name);
         latest->setToolTip(Candidate, c.fileName);
+        QFont latestFont = latest->otherVersion() ? latest->font(Candidate) : candidates->font();
+        latestFont.setBold(true);
         latest->setFont(Candidate, latestFont);
         candidates->addTopLevelItem(latest);
         for (int i = n - 2; i >= 0; --i) {
-            auto *earlier = new AttemptItem(c.attempts[i], n - 1 - i, m_maximum);
+            auto *earlier = new AttemptItem(c.attempts[i], n - 1 - i, m_maximum, candidates->font());
             earlier->setCandidate(c.name);
             earlier->setText(Candidate, QString());
             if (!earlier->otherVersion())
