@@ -341,7 +341,7 @@ private Q_SLOTS:
         w.showResults(other, 2, 2);
         QCOMPARE(w.summary().candidates, 0);
         QCOMPARE(w.summaryLabel->text(), QStringLiteral("No results yet for this version of the test."));
-        QVERIFY(w.versionsLabel->text().startsWith(QStringLiteral("6 attempts are left out")));
+        QVERIFY(w.versionsLabel->text().startsWith(QStringLiteral("5 attempts are left out")));
     }
 
     // A test with no questions says so, rather than "out of 0".
