@@ -172,6 +172,7 @@ ExportDialog::ExportDialog(SharedState &state)
 void ExportDialog::prepare(bool withCsv)
 {
     m_accepted = false;
+    m_withCsv = withCsv;
     csvOption->setVisible(withCsv);
     giftOption->setChecked(true);
 }
@@ -180,7 +181,7 @@ ImportFormat ExportDialog::format() const
 {
     if (xmlOption->isChecked())
         return ImportFormat::MoodleXml;
-    if (csvOption->isChecked() && csvOption->isVisible())
+    if (csvOption->isChecked() && m_withCsv)
         return ImportFormat::Csv;
     return ImportFormat::Gift;
 }

@@ -92,6 +92,7 @@ public:
 
 private:
     bool m_accepted = false;
+    bool m_withCsv = true;
 };
 
 // The file name an export proposes and the filter of the save dialog for a
