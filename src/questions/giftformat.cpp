@@ -360,20 +360,36 @@ QString escape(const QString &text)
     return out;
 }
 
-// A text as GIFT: plain when a platform would show it as it is, else as
-// HTML (a text with "<" or "&" in it, or blanks that plain text would lose).
-QString giftTextOut(const QString &text)
+// Whether a platform shows the text as it is when it is written plainly:
+// no markup, no blank at either end, and a beginning that is not taken for a
+// weight, a format, a title or a comment.
+bool plainKeepsIt(const QString &text)
 {
-    // A text must not begin like a weight, a format, a title or a comment.
-    const bool plainKeepsIt = !text.contains(u'<') && !text.contains(u'&') && !text.contains(u'\t') &&
-                              text == text.trimmed() && !text.contains(u'\n') && !text.contains(u'\r') &&
-                              !text.startsWith(u'%') && !text.startsWith(u'[') && !text.startsWith(u"//");
-    if (plainKeepsIt)
-        return escape(text);
+    return !text.contains(u'<') && !text.contains(u'&') && !text.contains(u'\t') && text == text.trimmed() &&
+           !text.contains(u'\n') && !text.contains(u'\r') && !text.startsWith(u'%') && !text.startsWith(u'[') &&
+           !text.startsWith(u"//");
+}
+
+// A text as HTML, its first character written as a reference when it could
+// be taken for a weight, a format or a comment.
+QString htmlOut(const QString &text)
+{
     QString html = PlainTextToHtml(text);
-    if (html.startsWith(u'/'))
-        html.replace(0, 1, QStringLiteral("&#47;"));
-    return QStringLiteral("[html]") + escape(html);
+    if (html.startsWith(u'/') || html.startsWith(u'%') || html.startsWith(u'['))
+        html.replace(0, 1, QStringLiteral("&#%1;").arg(html[0].unicode()));
+    return escape(html);
+}
+
+// A text as GIFT: plain when a platform would show it as it is, else as
+// HTML. An answer of a question written as HTML is HTML too, since it takes
+// its question's format.
+QString giftTextOut(const QString &text, bool inHtml)
+{
+    if (inHtml)
+        return htmlOut(text);
+    if (plainKeepsIt(text))
+        return escape(text);
+    return QStringLiteral("[html]") + htmlOut(text);
 }
 
 QString weightText(double w)
@@ -402,7 +418,8 @@ QByteArray WriteGift(const QList<ImportedQuestion> &questions, const QString &ti
         out += QStringLiteral("\r\n");
         if (q.tellHowMany && q.kind == ImportedKind::SeveralAnswers)
             out += kTellComment + QStringLiteral("\r\n");
-        out += giftTextOut(q.text);
+        const bool html = !plainKeepsIt(q.text);
+        out += giftTextOut(q.text, false);
         if (q.kind == ImportedKind::TrueFalse) {
             out += q.answerIsTrue ? QStringLiteral(" {TRUE}\r\n") : QStringLiteral(" {FALSE}\r\n");
             continue;
@@ -420,7 +437,7 @@ QByteArray WriteGift(const QList<ImportedQuestion> &questions, const QString &ti
                                                   : -100.0 / qMax<qsizetype>(1, q.options.size() - correct);
                 out += u'~' + (u'%' + weightText(w) + u'%');
             }
-            out += giftTextOut(option.text) + QStringLiteral("\r\n");
+            out += giftTextOut(option.text, html) + QStringLiteral("\r\n");
         }
         out += QStringLiteral("}\r\n");
     }
