@@ -11,6 +11,7 @@
 #include <climits>
 #ifdef __linux__
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #endif
 
@@ -99,6 +100,8 @@ void BM_ImportGiftMemory(benchmark::State &state)
 #ifdef __linux__
         state.PauseTiming();
         const qint64 before = statusKiB("VmRSS:");
+        const struct mallinfo2 heapBefore = mallinfo2();
+        state.counters["heap_before_bytes"] = static_cast<double>(heapBefore.uordblks + heapBefore.hblkhd);
         resetPeak();
         state.ResumeTiming();
 #endif
@@ -112,6 +115,10 @@ void BM_ImportGiftMemory(benchmark::State &state)
         state.counters["times_file_size"] =
             static_cast<double>((peak - before) * 1024) / static_cast<double>(largeFile().size);
         state.counters["questions"] = static_cast<double>(read.questions.size());
+        // What the import holds once it is done, apart from the code and
+        // tables the first run brings into memory.
+        const struct mallinfo2 heap = mallinfo2();
+        state.counters["heap_in_use_bytes"] = static_cast<double>(heap.uordblks + heap.hblkhd);
         state.ResumeTiming();
 #endif
     }

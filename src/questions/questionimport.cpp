@@ -337,6 +337,18 @@ QString ClosestLetters(QChar c)
 StorableText MakeStorable(const QString &text, bool replace)
 {
     StorableText result;
+    // Most texts are kept as they are: Latin-1 letters and signs, which
+    // Windows-1252 holds and composition leaves alone. Such a text is kept
+    // without a copy.
+    bool plain = text.size() <= kMaxImportedTextLength;
+    for (qsizetype i = 0; plain && i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        plain = c < 0x100 && c != u'\r' && c != u'\n' && c != kEscapedQuoteChar && (c < 0x80 || c >= 0xA0);
+    }
+    if (plain) {
+        result.text = text;
+        return result;
+    }
     // Letters written as a base and its accents are the same letters.
     const QString composed = text.normalized(QString::NormalizationForm_C);
     result.text.reserve(composed.size());
