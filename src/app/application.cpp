@@ -39,6 +39,7 @@ Application::Application(const QString &applicationFolder)
     m_state.prompts = &m_prompts;
     registerFontSubstitutes();
     installProgramStyle();
+    installEnterClicksButtons();
     // The icon is drawn once the first window is up: it need not hold it back.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(appIcon()); });
     PrepareStartup(m_state, applicationFolder);

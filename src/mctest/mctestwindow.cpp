@@ -6,6 +6,7 @@
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
 #include "mctest/classresultswindow.h"
+#include "mctest/marking.h"
 #include "mctest/testdialogs.h"
 #include "widgets/answerarea.h"
 
@@ -145,7 +146,7 @@ McTestWindow::McTestWindow(SharedState &state, SharedDialogs &dialogs, QWidget *
     : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_fontInUse(state.bank.font)
 {
     setObjectName(QStringLiteral("McTest"));
-    setWindowTitle(QStringLiteral("Muliple-Choice Test"));
+    setWindowTitle(QStringLiteral("Multiple-Choice Test"));
     setBackground(this, colours::Black);
     quitApplication = [] { QApplication::quit(); };
 
@@ -494,7 +495,7 @@ void McTestWindow::showClassResults()
         return;
     if (!m_classResults)
         m_classResults = std::make_unique<ClassResultsWindow>(m_state, this);
-    m_classResults->showResults(m_attempt.path, m_attempt.questionCount());
+    m_classResults->showResults(m_attempt.path, m_attempt.questionCount(), MaximumMark(m_attempt.test));
     m_state.prompts->showModal(m_classResults.get());
 }
 

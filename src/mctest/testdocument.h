@@ -23,7 +23,7 @@ public:
     virtual QString openTestPath(const QString &folder) = 0;
     // The save dialog ("Save As"), proposing a name; empty when cancelled.
     virtual QString saveTestPath(const QString &folder, const QString &proposed) = 0;
-    // "File already exists" / "Do you want to relace it?" with Yes, No and Cancel.
+    // "File already exists" / "Do you want to replace it?" with Yes, No and Cancel.
     virtual TestEditorAnswer askReplace() = 0;
     // A message box titled "Pondera" after a sound (an empty sound: a beep).
     virtual void tell(const QString &sound, const QString &text) = 0;
@@ -175,11 +175,21 @@ public:
     // on a name without a three-letter ending and replaces any other.
     static QString testPathFor(const QString &chosen);
 
+    // "Import": questions of another program's file appended after the last
+    // question, as many as the test has room for; the first of them is shown
+    // and the test is changed but not saved. A pending new question that
+    // holds nothing gives way, and so does the one empty question of a test
+    // saved with none. Not in the edit state, nor when the test is full.
+    bool canImport() const;
+    int importRoom() const;
+    bool appendImported(const QList<TestQuestion> &questions);
+
 private:
     void fillForm();
     void dropPending();
     bool keepForm();
     EditorSlot newSlotLike(const TestQuestion &model) const;
+    bool onlyEmptyQuestion() const;
 
     TestEditorDialogs &m_dialogs;
     TestFile m_test; // options, font, folder and name; the questions live in m_slots

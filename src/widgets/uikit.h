@@ -53,6 +53,12 @@ void registerFontSubstitutes();
 // every picture format plug-in before the first window could appear.
 void installProgramStyle();
 
+// Enter (or the keypad's Enter) on a push button that has the focus clicks
+// it, as Space does, in every window of the program; a window that reads
+// the keys itself before its controls (a game) keeps them. Put in place once
+// for the application, before the first window.
+void installEnterClicksButtons();
+
 // Fills a widget's background with a solid colour.
 void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
@@ -60,7 +66,8 @@ void setTextColour(QWidget *widget, const QColor &colour);
 void setButtonFace(QPushButton *button, const QColor &colour);
 
 // A push button placed in twips with its caption in Verdana of the given
-// size, pressed by Enter only when it has the focus.
+// size, pressed by Enter only when it has the focus (never as a dialog's
+// default button).
 QPushButton *verdanaButton(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                            int height, double points);
 
@@ -79,7 +86,8 @@ void centrePanel(QWidget *window, QWidget *panel);
 
 // The window that comes takes the state of the window that leaves (maximised
 // stays maximised, normal stays normal; a minimised one leaves the new
-// window's own state), is shown, and the old one hidden.
+// window's own state), is shown, and the old one hidden with every timer of
+// its own stopped.
 void handOver(QWidget *from, QWidget *to);
 
 // The program's icon: a red disc with a white question mark, drawn here.

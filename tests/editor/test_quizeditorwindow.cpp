@@ -146,6 +146,7 @@ private Q_SLOTS:
     void waysOut();
     void theGamesMenuLeadsHere();
     void printsTheList();
+    void saveAsOverAFileAsks();
 };
 
 void TestQuizEditorWindow::looksAsLaidOut()
@@ -181,7 +182,8 @@ void TestQuizEditorWindow::looksAsLaidOut()
     QCOMPARE(w.addUp[0]->text(), QStringLiteral("0"));
 
     QCOMPARE(itemTexts(w.fileMenu), (QStringList{"&New", "&Open", "&Close", "-", "&Save", "Save &As",
-                                                 "&Print", "Print Pre&view", "-", "&Back to games", "E&xit"}));
+                                                 "&Print", "Print Pre&view", "-", "&Import\u2026",
+                                                 "Expor&t\u2026", "-", "&Back to games", "E&xit"}));
     QCOMPARE(itemTexts(w.editMenu), (QStringList{"&New Question", "&Delete Question", "-", "&Insert File"}));
     QCOMPARE(itemTexts(w.viewMenu), (QStringList{"&Next Question", "&Previous Question", "&First Question",
                                                  "&Last Question", "-", "Foreign &Characters", "&Symbols"}));
@@ -823,6 +825,20 @@ void TestQuizEditorWindow::printsTheList()
     QVERIFY2(printedText.contains(QStringLiteral("One")) && printedText.contains(QStringLiteral("Two")),
              qPrintable(printedText));
     QCOMPARE(text(preview), printedText);
+}
+
+// Save As under the name of a file that is there asks before it replaces it.
+void TestQuizEditorWindow::saveAsOverAFileAsks()
+{
+    Fixture f;
+    f.addQuestion(makeQuestion(QStringLiteral("One"), Category::Easy));
+    f.saveAs(QStringLiteral("quiz"));
+    QVERIFY(QFile::exists(f.world.path(QStringLiteral("quiz.pdg"))));
+    QVERIFY(f.prompts.log.filter(QStringLiteral("ask:")).isEmpty());
+    f.prompts.yesNoCancelAnswers = {PromptAnswer::Cancel};
+    f.saveAs(QStringLiteral("quiz"));
+    QCOMPARE(f.prompts.log.filter(QStringLiteral("ask:")),
+             QStringList{QStringLiteral("ask: File already exists\nDo you want to replace it?")});
 }
 
 QTEST_MAIN(TestQuizEditorWindow)

@@ -144,7 +144,7 @@ private Q_SLOTS:
                            "\r\nDate: 1/1/2025\r\nTime: 10:00:00\r\nScore:  1  out of  1 "));
         QVERIFY(writeBytes(folder + "Maths notes.txt", "not a results file"));
 
-        const ClassResults c = ReadClassResults(folder + "Maths.pdt", 0);
+        const ClassResults c = ReadClassResults(folder + "Maths.pdt");
         QCOMPARE(c.testName, QStringLiteral("Maths"));
         QStringList names;
         for (const CandidateResults &r : c.candidates)
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(s.questions, hardest);
 
         // The other test keeps its own: "Pupil" and "Ann", not "Ann Advanced".
-        const ClassResults advanced = ReadClassResults(folder + "Advanced Maths.pdt", 0);
+        const ClassResults advanced = ReadClassResults(folder + "Advanced Maths.pdt");
         QCOMPARE(advanced.candidates.size(), 2);
         QCOMPARE(advanced.candidates[0].name, QStringLiteral("Ann"));
         QCOMPARE(advanced.candidates[1].name, QStringLiteral("Pupil"));
@@ -338,9 +338,9 @@ private Q_SLOTS:
         QCOMPARE(percentText(attemptOf(score, maximum)), shown);
     }
 
-    // A file under the runner's lock is left out with a note, and read once
-    // the lock is gone.
-    void waitsForTheRunnersLock()
+    // The runner replaces a results file whole, so the files are read
+    // without its lock: a file whose lock the runner holds is read as it is.
+    void readsWithoutTheRunnersLock()
     {
         QTemporaryDir dir;
         const QString folder = dir.path() + QDir::separator();
@@ -353,16 +353,14 @@ private Q_SLOTS:
         QLockFile runner(folder + "Hal Maths.txt.lock");
         QVERIFY(runner.tryLock(0));
 
-        ClassResults c = ReadClassResults(folder + "Maths.pdt", 0);
-        QCOMPARE(c.candidates.size(), 1);
-        QCOMPARE(c.candidates[0].name, QStringLiteral("Ida"));
-        QCOMPARE(c.notes, QStringList{"Hal Maths.txt was being written by the test runner and was left out; "
-                                      "read the results again in a moment."});
-
-        runner.unlock();
-        c = ReadClassResults(folder + "Maths.pdt", 0);
+        const ClassResults c = ReadClassResults(folder + "Maths.pdt");
         QCOMPARE(c.candidates.size(), 2);
+        QCOMPARE(c.candidates[0].name, QStringLiteral("Hal"));
+        QCOMPARE(c.candidates[0].latest().score, 2);
         QVERIFY(c.notes.isEmpty());
+        // Nothing was made or taken away in the folder.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"Hal Maths.txt", "Hal Maths.txt.lock", "Ida Maths.txt"}));
     }
 
     void readsTheDateInTheFormsItWasWrittenIn_data()

@@ -145,7 +145,7 @@ private Q_SLOTS:
         Env env;
         McTestWindow &w = env.runner;
         QCOMPARE(w.objectName(), QStringLiteral("McTest"));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Muliple-Choice Test"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Multiple-Choice Test"));
         QCOMPARE(w.background->size(), QSize(tw(18000), tw(13155)));
         QCOMPARE(w.background->palette().color(QPalette::Window), QColor(0, 0, 0));
         QCOMPARE(w.fileNameBox->geometry(), twRect(480, 360, 3255, 495));

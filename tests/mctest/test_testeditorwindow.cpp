@@ -108,6 +108,21 @@ class TestEditorWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Save As under the name of a test that is there asks before it
+    // replaces it.
+    void saveAsOverATestAsks()
+    {
+        World w;
+        w.createTest(QStringLiteral("Maths"));
+        w.writeChoiceQuestion(QStringLiteral("Q1"), 4);
+        QVERIFY(w.prompts.log.filter(QStringLiteral("ask:")).isEmpty());
+        w.prompts.fileAnswers << w.path(QStringLiteral("Maths"));
+        w.prompts.yesNoCancelAnswers = {PromptAnswer::Cancel};
+        w.editor->saveAs();
+        QCOMPARE(w.prompts.log.filter(QStringLiteral("ask:")),
+                 QStringList{QStringLiteral("ask: File already exists\nDo you want to replace it?")});
+    }
+
     void windowIsNamedAndLaidOut()
     {
         World w;

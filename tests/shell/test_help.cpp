@@ -177,7 +177,7 @@ void TestHelp::pageTextsAreKeptExactly()
         "  for no time limit (see \"Options\").",
         "",
         "  Is there really no limit to the amount of money you can win?",
-        "  You'll have to to pretty good to find out!",
+        "  You'll have to do pretty well to find out!",
     };
     QCOMPARE(helpPageLines(HelpBook::Games, 5), sky);
 
