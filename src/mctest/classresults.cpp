@@ -15,8 +15,6 @@
 
 namespace {
 
-// A results file this large holds no class's attempts; it is not read.
-constexpr qint64 kMaxResultsBytes = 16 * 1024 * 1024;
 // A note lists this many line numbers at most.
 constexpr int kLinesNamed = 5;
 
@@ -329,7 +327,7 @@ ClassResults ReadClassResults(const QString &testPath, int lockWaitMs)
                                                 "read the results again in a moment.");
             continue;
         }
-        const auto bytes = readWholeFile(path, kMaxResultsBytes);
+        const auto bytes = readWholeFile(path, kMaxResultsFileBytes);
         if (lock.isLocked())
             lock.unlock();
         if (!bytes) {
