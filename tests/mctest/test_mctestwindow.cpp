@@ -722,7 +722,7 @@ private Q_SLOTS:
         QVERIFY(env.prompts.messages.first().startsWith(QStringLiteral("  Can't write to drive !  \n\n")));
         QVERIFY(env.prompts.messages.first().contains(QStringLiteral("Ann's answers are kept")));
         QVERIFY(readBytes(results).startsWith("\r\nearlier\r\n\r\nDate: "));
-        QVERIFY(readBytes(results).endsWith("Score:  1  out of  2 \r\nQuestion incorrect:  2 "));
+        QVERIFY(readBytes(results).endsWith("Score:  1  out of  2 \r\nQuestion incorrect:  2 \r\n"));
         QVERIFY(feedback.contains(QStringLiteral("You scored 1 out of 2")));
         readyForTheNext();
         QVERIFY(env.allActed());
@@ -745,7 +745,7 @@ private Q_SLOTS:
         QCOMPARE(env.prompts.log.filter(QRegularExpression(QStringLiteral("^(choose|save): "))),
                  (QStringList{box, dialog, box, dialog}));
         QVERIFY(readBytes(elsewhere).startsWith("\r\nkept elsewhere\r\n\r\nDate: "));
-        QVERIFY(readBytes(elsewhere).endsWith("Score:  1  out of  2 \r\nQuestion incorrect:  2 "));
+        QVERIFY(readBytes(elsewhere).endsWith("Score:  1  out of  2 \r\nQuestion incorrect:  2 \r\n"));
         QCOMPARE(readBytes(results), before);
         readyForTheNext();
         QVERIFY(env.allActed());
