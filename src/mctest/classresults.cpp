@@ -13,8 +13,6 @@
 
 namespace {
 
-// A results file this large holds no class's attempts; it is not read.
-constexpr qint64 kMaxResultsBytes = 16 * 1024 * 1024;
 // A note lists this many line numbers at most.
 constexpr int kLinesNamed = 5;
 
@@ -371,7 +369,7 @@ void ClassResultsReader::readNext()
     // The runner replaces a results file whole (it writes a new file and
     // renames it over the old one), so the file read here is always whole:
     // the one before an attempt or the one after it.
-    const auto bytes = readWholeFile(QDir(m_results.folder).filePath(fileName), kMaxResultsBytes);
+    const auto bytes = readWholeFile(QDir(m_results.folder).filePath(fileName), kMaxResultsFileBytes);
     if (!bytes) {
         m_results.notes << fileName + QStringLiteral(" could not be read.");
         return;

@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -449,6 +450,9 @@ void McTestWindow::openEditor()
 {
     if (!m_showEditor)
         return;
+    // A candidate's answers are never put away without a word.
+    if (m_attempt.inProgress && !confirmStop())
+        return;
     clearQuestionDisplay();
     disableAllButtons();
     fileNameBox->clear();
@@ -671,9 +675,9 @@ void McTestWindow::finish()
         }
     }
     const AttemptEnd end = m_attempt.EndAttempt(m_state.clock);
+    if (m_attempt.resultsPending() && !settlePendingResults())
+        return;
     clearQuestionDisplay();
-    if (end.results && end.results->status != ResultsStatus::Ok)
-        m_state.prompts->message(this, end.results->message);
     if (end.showFeedback) {
         FeedBackFormDialog &feedback = feedbackForm();
         feedback.setFeedback(end.feedback, qfontOf(m_attempt.test.font));
@@ -683,6 +687,47 @@ void McTestWindow::finish()
     disableAllButtons();
     startButton->setEnabled(true);
     startButton->setFocus(Qt::OtherFocusReason);
+}
+
+bool McTestWindow::settlePendingResults()
+{
+    const QString name = m_attempt.candidateName;
+    QString failedAt = m_attempt.pendingResultsPath();
+    // The candidate's own results file, to be saved in another folder.
+    const QString fileName = failedAt.isEmpty() ? QString() : QFileInfo(failedAt).fileName();
+    const QString folder = m_state.folders.documents.isEmpty() ? m_attempt.test.folder : m_state.folders.documents;
+    for (;;) {
+        const int choice =
+            m_state.prompts->choose(this, messages::resultsNotRecorded(name, failedAt),
+                                    {messages::tryAgain, messages::saveElsewhere, messages::dontRecord});
+        switch (choice) {
+        case 0:
+            if (m_attempt.RetryResults().status == ResultsStatus::Ok)
+                return true;
+            failedAt = m_attempt.pendingResultsPath();
+            break;
+        case 1: {
+            const QString path = m_state.prompts->saveFile(this, QStringLiteral("Save results"),
+                                                           QStringLiteral("Text Files (*.txt)"), folder, fileName);
+            if (path.isEmpty())
+                break;
+            if (m_attempt.SaveResultsAs(path).status == ResultsStatus::Ok)
+                return true;
+            failedAt = path;
+            break;
+        }
+        case 2:
+            if (m_state.prompts->choose(this, messages::dropResults(name),
+                                        {messages::dropThem, messages::keepThem}) == 0) {
+                m_attempt.DropResults();
+                return true;
+            }
+            break;
+        default:
+            m_attempt.ResumeAttempt();
+            return false;
+        }
+    }
 }
 
 void McTestWindow::chooseRow(int position)

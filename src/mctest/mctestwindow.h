@@ -85,6 +85,8 @@ public:
     void showClassResults();
 
     const TestAttempt &attempt() const { return m_attempt; }
+    // How long finishing waits for another writer's lock on a results file.
+    void setResultsLockWait(int ms) { m_attempt.resultsLockWaitMs = ms; }
     // The name and feedback windows, made when first needed.
     GetName2Dialog &getName2();
     FeedBackFormDialog &feedbackForm();
@@ -154,6 +156,10 @@ private:
     // QueryStop while an attempt is under way; false on "Cancel".
     bool confirmStop();
     void endWithoutMarking();
+    // The results of a finished attempt could not be written: asks until they
+    // are written, here or elsewhere, or given up. False when the attempt
+    // goes on instead, its answers as they were.
+    bool settlePendingResults();
     void moveTo(int k);
 
     void chooseRow(int position);

@@ -16,8 +16,6 @@
 namespace {
 
 const QString kMistakeSound = QStringLiteral("Mistake.wav");
-// No picture a teacher puts in a test comes near this size.
-constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
 
 bool isFlag(qint16 value)
 {
@@ -511,7 +509,7 @@ AppendRead ReadQuestionsForAppend(const QString &path, int room)
     for (int k = 1; k <= a; ++k) {
         QByteArray picture;
         if (result.questions[k - 1].hasPicture) {
-            const auto raw = readWholeFile(PicturePath(otherFolder, otherName, k), kMaxPictureBytes);
+            const auto raw = readWholeFile(PicturePath(otherFolder, otherName, k), kMaxPictureFileBytes);
             if (!raw || QImage::fromData(*raw).isNull())
                 return AppendRead{};
             picture = *raw;
@@ -524,7 +522,7 @@ AppendRead ReadQuestionsForAppend(const QString &path, int room)
 
 bool CarryPicture(const QString &from, const QString &to)
 {
-    const auto bytes = readWholeFile(from, kMaxPictureBytes);
+    const auto bytes = readWholeFile(from, kMaxPictureFileBytes);
     if (!bytes)
         return false;
     QBuffer source;

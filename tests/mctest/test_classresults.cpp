@@ -100,6 +100,43 @@ class ClassResultsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The runner never writes a results file larger than Class results reads:
+    // an attempt that would take the file past the limit is refused and the
+    // file left as it was; one that fits is written, and read back.
+    void theRunnerWritesNoFileClassResultsCannotRead()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QDir::separator();
+        const QString file = folder + QStringLiteral("Kim Maths.txt");
+        // Earlier attempts in the form the runner leaves them, so that
+        // rewriting keeps them byte for byte.
+        const QByteArray block = "\r\nDate: 01/03/2024\r\nTime: 08:00:00\r\nScore:  10  out of  10\r\n";
+        const MarkResult r = resultOf(1, 1, {}, {}, 1);
+        const QDateTime when(QDate(2024, 3, 2), QTime(8, 0, 0));
+        const qint64 attemptBytes = 2 + FormatAttempt(r, when, britain()).size();
+        const qint64 fitting = (kMaxResultsFileBytes - attemptBytes) / block.size();
+
+        const QByteArray tooFull = block.repeated(fitting + 1);
+        QVERIFY(tooFull.size() <= kMaxResultsFileBytes);
+        QVERIFY(tooFull.size() + attemptBytes > kMaxResultsFileBytes);
+        QVERIFY(writeBytes(file, tooFull));
+        QCOMPARE(WriteResults(folder, "Kim", "Maths", r, when, britain()).status, ResultsStatus::CannotWrite);
+        QCOMPARE(QFileInfo(file).size(), tooFull.size());
+        ClassResults c = ReadClassResults(folder + "Maths.pdt", 0);
+        QCOMPARE(c.notes, QStringList());
+        QCOMPARE(c.candidates.size(), 1);
+        QCOMPARE(c.candidates[0].attempts.size(), fitting + 1);
+
+        QVERIFY(writeBytes(file, block.repeated(fitting)));
+        QCOMPARE(WriteResults(folder, "Kim", "Maths", r, when, britain()).status, ResultsStatus::Ok);
+        QVERIFY(QFileInfo(file).size() <= kMaxResultsFileBytes);
+        c = ReadClassResults(folder + "Maths.pdt", 0);
+        QCOMPARE(c.notes, QStringList());
+        QCOMPARE(c.candidates.size(), 1);
+        QCOMPARE(c.candidates[0].attempts.size(), fitting + 1);
+        QCOMPARE(brief(c.candidates[0].latest()), QStringLiteral("02/03/2024|08:00:00|1/1||"));
+    }
+
     // A class at "Maths", beside "Advanced Maths": written by WriteResults,
     // some files then damaged by hand.
     void readsAClassFolder()
