@@ -128,6 +128,8 @@ void SkyWindow::buildPasses()
         auto *shape = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle, colours::Cream, background);
         shape->setObjectName(QStringLiteral("PassShape(%1)").arg(i + 1));
         placeTw(shape, 13680, shapeTops[i], 1935, 585);
+        // The frame looks like a button: all of it takes the click, not only its word.
+        shape->setCursor(Qt::PointingHandCursor);
         shape->hide();
         passShapes[k] = shape;
         auto *label = makeLabel(background, QStringLiteral("Pass(%1)").arg(i + 1), QStringLiteral("Pass"),
@@ -547,7 +549,8 @@ bool SkyWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             for (int i = 0; i < kSkyMaxPasses; ++i)
-                if (watched == passLabels[static_cast<size_t>(i)]) {
+                if (watched == passLabels[static_cast<size_t>(i)] ||
+                    watched == passShapes[static_cast<size_t>(i)]) {
                     clickPass(i);
                     return true;
                 }
