@@ -119,7 +119,8 @@ private:
     void onTimerWinGame();
 
     void announce();
-    void stopRace();
+    // Stops the race; a win window still due comes only with `keepWinWindow`.
+    void stopRace(bool keepWinWindow = false);
     void askFailed();
     void runOpenGameFile();
     void loadHorsePictures();
