@@ -547,6 +547,27 @@ void addSnakesShots(std::map<QString, Shot> &all)
                                       });
         return shown && ok;
     };
+    // The longest names the options allow, the second side's turn, the
+    // questions off (Ctrl+N); Start and "Throw the dice" disabled while the
+    // token moves.
+    all[QStringLiteral("snakes-longnames")] = [](Environment &env, const QString &out) {
+        static ScriptedRandom dice({0.4});
+        return snakesShot(env, out, QStringLiteral("snakes-longnames"), [&env](SnakesWindow &w, SharedDialogs &) {
+            env.state.twoPlayer.names = {QStringLiteral("Mohammed Abdullah Rahman"),
+                                         QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWW")};
+            w.game().setDiceRandom(&dice);
+            w.toggleNoQuestions();
+            w.clickStart();
+            w.clickThrow();
+            for (int guard = 0; guard < 2000 && !w.throwButton->isEnabled(); ++guard)
+                for (QTimer *t : w.timers)
+                    if (t->isActive()) {
+                        fireTimer(&w, t->objectName());
+                        break;
+                    }
+            return w.game().sideToMove() == 2;
+        });
+    };
     all[QStringLiteral("snakeoptions")] = [](Environment &env, const QString &out) {
         SnakeOptionsDialog options(env.state);
         env.state.twoPlayer.names = {QStringLiteral("Red Team"), QString()};
@@ -935,6 +956,42 @@ std::map<QString, Shot> shots()
         };
         fireTimer(&window, QStringLiteral("TimerEnd"));
         return save(&window, out, QStringLiteral("millionaire-best")) && ok;
+    };
+    // The expert at L = 12, from the game window: the longest advice there is
+    // at that level, whole in its bubble.
+    all[QStringLiteral("phonefriend-12")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        MillOptionsDialog options(env.state);
+        MillionaireWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.show();
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playMillionaireTo(window, 12);
+        bool ok = false;
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal->objectName() == QLatin1String("PhoneFriend")) {
+                fireTimer(modal, QStringLiteral("Timer1"));
+                ok = save(modal, out, QStringLiteral("phonefriend-12"));
+            }
+        };
+        env.random.setValues({0.7}); // "I think the answer is ..., but I'm not sure."
+        window.clickLifeline(1);
+        return ok;
+    };
+    // The answers still appearing: "Take the money" is disabled, and looks it.
+    all[QStringLiteral("millionaire-appearing")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        MillOptionsDialog options(env.state);
+        MillionaireWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playMillionaireTo(window, 2);
+        window.pressKey('a' + window.game().round().current().correctBox);
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+        window.clickNext();
+        fireTimer(&window, QStringLiteral("TimerDisplay"));
+        return save(&window, out, QStringLiteral("millionaire-appearing"));
     };
     all[QStringLiteral("phonefriend")] = [](Environment &env, const QString &out) {
         MillionaireGame game(env.state);

@@ -1,6 +1,7 @@
 #include "widgets/uikit.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 QRect twRect(int left, int top, int width, int height)
@@ -35,6 +37,27 @@ QFont pointFont(const QString &family, double points, bool bold, bool italic, bo
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;
+}
+
+bool textFits(const QFont &font, const QString &text, QSize box, bool wordWrap)
+{
+    const QFontMetrics metrics(font);
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap : 0);
+    // A word longer than the line is not broken: it comes out wider than the box.
+    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, text);
+    return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+QFont fittingFont(const QFont &font, const QString &text, QSize box, bool wordWrap, double smallestPoints)
+{
+    QFont fitted = font;
+    for (double points = font.pointSizeF(); points > smallestPoints; points -= 1.0) {
+        fitted.setPointSizeF(points);
+        if (textFits(fitted, text, box, wordWrap))
+            return fitted;
+    }
+    fitted.setPointSizeF(std::min(smallestPoints, font.pointSizeF()));
+    return fitted;
 }
 
 namespace {
@@ -164,6 +187,14 @@ void setButtonFace(QPushButton *button, const QColor &colour)
 {
     QPalette p = button->palette();
     p.setColor(QPalette::Button, colour);
+    // A disabled button is plainly so: its face faded most of the way to a
+    // light grey, and its caption grey.
+    const QColor grey(212, 212, 212);
+    auto fade = [](int c, int g) { return (c + 3 * g) / 4; };
+    p.setColor(QPalette::Disabled, QPalette::Button,
+               QColor(fade(colour.red(), grey.red()), fade(colour.green(), grey.green()),
+                      fade(colour.blue(), grey.blue())));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
     button->setPalette(p);
 }
 

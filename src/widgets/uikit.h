@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -44,6 +45,14 @@ inline const QColor LightCyan(192, 255, 255);
 QFont pointFont(const QString &family, double points, bool bold = false, bool italic = false,
                 bool underline = false);
 
+// Whether `text` shows whole at `font` in a box of `box` pixels, on one line
+// or, with `wordWrap`, wrapped at its blanks as a word-wrapping label does.
+bool textFits(const QFont &font, const QString &text, QSize box, bool wordWrap);
+// The font at which `text` shows whole in `box`: `font` itself when it fits,
+// else `font` a point smaller at a time, but never below `smallestPoints`
+// (the smallest is taken when nothing larger fits).
+QFont fittingFont(const QFont &font, const QString &text, QSize box, bool wordWrap, double smallestPoints);
+
 // Registers free look-alikes for the fonts the program names, once per run.
 void registerFontSubstitutes();
 
@@ -62,7 +71,7 @@ void installEnterClicksButtons();
 // Fills a widget's background with a solid colour.
 void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
-// The face colour of a push button.
+// The face colour of a push button; disabled, its face is a faded grey.
 void setButtonFace(QPushButton *button, const QColor &colour);
 
 // A push button placed in twips with its caption in Verdana of the given

@@ -282,12 +282,14 @@ void RacesWindow::optionsClosed()
     showTrack();
 }
 
-void RacesWindow::stopRace()
+void RacesWindow::stopRace(bool keepWinWindow)
 {
     answerArea->timerDisplay->stop();
     timerCheck->stop();
     timerAsk->stop();
     m_game.stop();
+    if (!keepWinWindow)
+        m_game.dropWin();
     optionsAction->setEnabled(true);
     startButton->setEnabled(true);
     answerArea->clearQuestionArea();
@@ -324,7 +326,8 @@ void RacesWindow::clickStart()
 
 void RacesWindow::clickStop()
 {
-    stopRace();
+    // Stop during the run-out: the win window still comes when it is due.
+    stopRace(true);
     startButton->setFocus();
 }
 

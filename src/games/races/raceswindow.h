@@ -99,7 +99,8 @@ private:
     void onTimerWinGame();
 
     void announce();
-    void stopRace();
+    // Stops the race; a win window still due comes only with `keepWinWindow`.
+    void stopRace(bool keepWinWindow = false);
     void loadHorsePictures();
     // Places everything on the track where the race has it, and shows what
     // is to be seen.

@@ -1,5 +1,6 @@
 #include "games/sky/skyoptions.h"
 
+#include "games/sky/skygame.h"
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
 
@@ -48,8 +49,7 @@ SkyOptionsDialog::SkyOptionsDialog(SharedState &state, QWidget *owner)
     placeTw(timerBox, 1320, 1080, 2535, 465);
     timerBox->setEditable(true);
     timerBox->setInsertPolicy(QComboBox::NoInsert);
-    timerBox->addItems({QStringLiteral(" 4 minutes"), QStringLiteral(" 5 minutes"),
-                        QStringLiteral(" 6 minutes"), QStringLiteral(" Unlimited")});
+    timerBox->addItems(SkyGame::TimerItems());
 
     bestScoreBox = new QCheckBox(QStringLiteral("Show best score"), this);
     bestScoreBox->setObjectName(QStringLiteral("Check3"));
@@ -91,6 +91,6 @@ void SkyOptionsDialog::keep()
     run.passes = passesItem >= 0 ? kPassChoices[passesItem] : -1;
     // A typed text counts as the item it names; any other text selects no
     // item, and the clock runs for the minutes that gives (3).
-    const int timerItem = timerBox->findText(timerBox->currentText(), Qt::MatchExactly);
+    const int timerItem = SkyGame::TimerItemFor(timerBox->currentText());
     run.timeLimitMinutes = timerItem + kFirstMinutes;
 }

@@ -106,6 +106,8 @@ void SkyWindow::buildPasses()
         auto *shape = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle, colours::Cream, background);
         shape->setObjectName(QStringLiteral("PassShape(%1)").arg(i + 1));
         placeTw(shape, 13680, shapeTops[i], 1935, 585);
+        // The frame looks like a button: all of it takes the click, not only its word.
+        shape->setCursor(Qt::PointingHandCursor);
         shape->hide();
         passShapes[k] = shape;
         auto *label = makeLabel(background, QStringLiteral("Pass(%1)").arg(i + 1), QStringLiteral("Pass"),
@@ -405,7 +407,7 @@ void SkyWindow::pressKey(int keyCode)
 bool SkyWindow::clickControl(QObject *watched)
 {
     for (int i = 0; i < kSkyMaxPasses; ++i)
-        if (watched == passLabels[static_cast<size_t>(i)]) {
+        if (watched == passLabels[static_cast<size_t>(i)] || watched == passShapes[static_cast<size_t>(i)]) {
             clickPass(i);
             return true;
         }

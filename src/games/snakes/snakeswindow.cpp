@@ -14,6 +14,7 @@
 #include "widgets/uikit.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -119,9 +120,21 @@ void SnakesWindow::buildTurnPanel()
     turnLabel->setObjectName(QStringLiteral("Label3"));
     turnLabel->setTextFormat(Qt::PlainText);
     turnLabel->setFont(pointFont(Verdana, 14.25));
+    turnLabel->setWordWrap(true);
     turnLabel->move(tw(615), tw(60));
     turnLabel->adjustSize();
     playerFrame->hide();
+
+    // While Ctrl+N has the questions off, the right-hand column says so.
+    noQuestionsSign = new QLabel(QStringLiteral("No questions (Ctrl+N)"), background);
+    noQuestionsSign->setObjectName(QStringLiteral("NoQuestions"));
+    placeTw(noQuestionsSign, 13080, 9720, 4515, 450);
+    noQuestionsSign->setAlignment(Qt::AlignCenter);
+    noQuestionsSign->setFont(pointFont(Verdana, 12, true));
+    setBackground(noQuestionsSign, QColor(255, 255, 200));
+    setTextColour(noQuestionsSign, QColor(170, 0, 0));
+    noQuestionsSign->setFrameShape(QFrame::Box);
+    noQuestionsSign->hide();
 }
 
 void SnakesWindow::buildDice()
@@ -135,6 +148,12 @@ void SnakesWindow::buildDice()
         roll->setObjectName(QStringLiteral("DiceRoll(%1)").arg(i));
         placeTw(roll, i == 0 ? 15360 : 16080, 8160, 1125, 1125);
         roll->hide();
+        if (i == 1) {
+            // The second die tumbles its own way, not in step with the first:
+            // it spins and drifts the other way round, and a little slower.
+            roll->setMirrored(1);
+            roll->setMinFrameDelay(85);
+        }
         diceRoll[i] = roll;
     }
 }
@@ -190,12 +209,21 @@ void SnakesWindow::showTurn()
     const int side = m_game.sideToMove();
     turnCircles[0]->setVisible(side == 1);
     turnCircles[1]->setVisible(side == 2);
-    turnLabel->setText(m_game.turnCaption());
-    turnLabel->adjustSize();
+    // Every name the options allow fits beside the circle, within the panel:
+    // a long caption wraps at its blanks, and one that still does not fit
+    // (a long name without blanks) is written smaller.
+    const QString caption = m_game.turnCaption();
+    const QSize room(tw(4815 - 630), tw(1020)); // two lines, above "Throw the dice"
+    const QFont font = fittingFont(pointFont(Verdana, 14.25), caption, room, true, 7);
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), room),
+                                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    turnLabel->setFont(font);
+    turnLabel->setText(caption);
+    turnLabel->resize(std::min(needed.width() + 1, room.width()), needed.height());
     // Circle and caption centred over the right-hand column.
     const int captionWidth = turnLabel->width() * 15;
     playerFrame->move(tw(12930 + (4815 - captionWidth - 630) / 2), tw(5640));
-    playerFrame->resize(std::max(tw(4815), turnLabel->x() + turnLabel->width()), tw(540));
+    playerFrame->resize(tw(4815), std::max(tw(540), turnLabel->y() + turnLabel->height() + tw(60)));
     playerFrame->show();
     if (m_game.throwEnabled())
         throwButton->setFocus();
@@ -241,6 +269,7 @@ void SnakesWindow::enterEntryState()
     // first throw after the window is made.
     stopButton->hide();
     playerFrame->hide();
+    noQuestionsSign->setVisible(m_state.run.snakesWithoutQuestions);
     applyColours();
     layDice();
 }
@@ -276,6 +305,7 @@ void SnakesWindow::optionsClosed()
 void SnakesWindow::toggleNoQuestions()
 {
     m_game.toggleNoQuestions();
+    noQuestionsSign->setVisible(m_state.run.snakesWithoutQuestions);
     if (!m_game.playing()) {
         if (m_game.canStart())
             startButton->show();

@@ -39,6 +39,7 @@ public:
     QWidget *playerFrame = nullptr;              // PlayerFrame, the turn panel
     std::array<ShapeWidget *, 2> turnCircles{};  // Shape1, Shape2
     QLabel *turnLabel = nullptr;                 // Label3
+    QLabel *noQuestionsSign = nullptr;           // NoQuestions: shown while Ctrl+N has the questions off
     std::array<AnimatedPicture *, 2> diceStop{}; // DiceStop(i)
     std::array<AnimatedPicture *, 2> diceRoll{}; // DiceRoll(i)
     std::array<ShapeWidget *, 2> tokens{};       // Token(i)
