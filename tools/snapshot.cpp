@@ -35,6 +35,7 @@
 #include "mctest/livetestwindow.h"
 #include "mctest/testeditordialogs.h"
 #include "mctest/testeditorwindow.h"
+#include "shell/importdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -869,6 +870,7 @@ void addEditorShots(std::map<QString, Shot> &all)
 }
 
 void addTestEditorShots(std::map<QString, Shot> &all);
+void addImportShots(std::map<QString, Shot> &all);
 
 std::map<QString, Shot> shots()
 {
@@ -1108,6 +1110,7 @@ std::map<QString, Shot> shots()
     addSnakesShots(all);
     addEditorShots(all);
     addTestEditorShots(all);
+    addImportShots(all);
     return all;
 }
 
@@ -1170,6 +1173,78 @@ void addTestEditorShots(std::map<QString, Shot> &all)
         MoveQuestionBoxDialog d(env.state);
         d.prepareFor(2, 6);
         return save(&d, out, QStringLiteral("movequestionbox"));
+    };
+}
+
+// File, "Import..." in both editors: the import window over a file with
+// questions left out, and the editor after the import; "Export...".
+void addImportShots(std::map<QString, Shot> &all)
+{
+    // Written here so that the pictures need no file from elsewhere.
+    static const QByteArray aiken =
+        "What is the capital of France?\nA. Lyon\nB. Paris\nC. Marseille\nD. Nice\nANSWER: B\n\n"
+        "What is the capital of Poland?\nA) Krak\xC3\xB3w\nB) Gda\xC5\x84sk\nC) Warszawa\n"
+        "D) \xC5\x81\xC3\xB3" "d\xC5\xBA\nANSWER: C\n\n"
+        "Which city is the capital of Spain?\nA. Madrid\nANSWER: A\n\n"
+        "What is the capital of Italy?\nA.Rome\nB.Milan\nC.Naples\nD.Turin\nANSWER: E\n\n"
+        "What is the capital of Germany?\nA. Berlin\nB. Munich\nC. Hamburg\nD. Cologne\nANSWER: A\n";
+    static const QByteArray gift =
+        "// Birds, from the school's learning platform\n$CATEGORY: $course$/Birds\n\n"
+        "::Robin::[html]<p>What colour is a robin's <b>breast</b>?</p> {=Red#Yes! ~Blue ~Green ~Yellow}\n\n"
+        "Which of these birds cannot fly? {~%50%Penguin ~%50%Ostrich ~%-100%Eagle}\n\n"
+        "Owls hunt at night. {TRUE}\n\n"
+        "Match the bird to its young. {=swan -> cygnet =goose -> gosling}\n\n"
+        "A young swan is called a {=cygnet ~gosling ~chick}.\n\n"
+        "Write about the birds in your garden. {}\n";
+    auto writeFile = [](const QTemporaryDir &dir, const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+        return dir.filePath(name);
+    };
+    all[QStringLiteral("editor-import")] = [writeFile](Environment &env, const QString &out) {
+        QTemporaryDir dir;
+        const QString file = writeFile(dir, QStringLiteral("capitals.txt"), aiken);
+        bool ok = false;
+        const bool shown = editorShot(env, out, QStringLiteral("editor-import-after"), QStringLiteral("Football.pdg"),
+                                      [&](QuizEditorWindow &e) {
+                                          env.prompts.fileAnswers = {file};
+                                          env.prompts.onModal = [&](QWidget *modal) {
+                                              auto *d = qobject_cast<ImportDialog *>(modal);
+                                              if (!d)
+                                                  return;
+                                              d->chooseLevel(Category::Medium);
+                                              ok = save(d, out, QStringLiteral("editor-import"));
+                                              d->setReplace(true);
+                                              ok = save(d, out, QStringLiteral("editor-import-replace")) && ok;
+                                              d->pressImport();
+                                          };
+                                          e.importQuestions();
+                                      });
+        return shown && ok;
+    };
+    all[QStringLiteral("testeditor-import")] = [writeFile](Environment &env, const QString &out) {
+        QTemporaryDir dir;
+        const QString file = writeFile(dir, QStringLiteral("birds.gift"), gift);
+        SharedDialogs dialogs(env.state);
+        TestEditorWindow editor(env.state, dialogs);
+        fireTimer(&editor, QStringLiteral("Timer1"));
+        bool ok = false;
+        env.prompts.fileAnswers = {file};
+        env.prompts.onModal = [&](QWidget *modal) {
+            auto *d = qobject_cast<ImportDialog *>(modal);
+            if (!d)
+                return;
+            ok = save(d, out, QStringLiteral("testeditor-import"));
+            d->pressImport();
+        };
+        editor.importQuestions();
+        return save(&editor, out, QStringLiteral("testeditor-import-after")) && ok;
+    };
+    all[QStringLiteral("editor-export")] = [](Environment &env, const QString &out) {
+        ExportDialog d(env.state);
+        d.prepare(true);
+        return save(&d, out, QStringLiteral("editor-export"));
     };
 }
 

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/checkcommand.h"
+#include "app/importcommand.h"
 #include "app/printcommand.h"
 #include "app/resultscommand.h"
 #include "widgets/uikit.h"
@@ -19,13 +20,18 @@
 
 namespace {
 
-// --help, --version, --check, --results and --prepare print and quit: they need no display.
+// --help, --version, --check, --results, --prepare, --import and --export
+// print and quit: they need no display.
 bool printsAndQuits(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         for (const char *option :
              {"--check", "--results", "--prepare", "--help", "-h", "--help-all", "-?", "--version", "-v"})
             if (std::strcmp(argv[i], option) == 0)
+                return true;
+        for (const char *option : {"--import", "--export"})
+            if (std::strcmp(argv[i], option) == 0 ||
+                (std::strncmp(argv[i], option, std::strlen(option)) == 0 && argv[i][std::strlen(option)] == '='))
                 return true;
     }
     return false;
@@ -93,6 +99,23 @@ int main(int argc, char *argv[])
         QStringLiteral("Make this user's settings file, Data folder and copy of the "
                        "samples as a start would, print where they are, and quit."));
     parser.addOption(prepare);
+    const QCommandLineOption importOption(
+        QStringLiteral("import"),
+        QStringLiteral("Import the questions of a GIFT, Aiken, Moodle XML or CSV file into a new game question "
+                       "file (OUT.pdg) or test (OUT.pdt), given after it; print what was left out and why."),
+        QStringLiteral("SOURCE"));
+    parser.addOption(importOption);
+    const QCommandLineOption closestLetters(
+        QStringLiteral("closest-letters"),
+        QStringLiteral("With --import: replace what a Pondera file cannot store with the closest letter, "
+                       "instead of leaving the question out."));
+    parser.addOption(closestLetters);
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"),
+        QStringLiteral("Write the given game question file or test to standard output as gift, xml (Moodle "
+                       "XML) or csv (game question files only)."),
+        QStringLiteral("FORMAT"));
+    parser.addOption(exportOption);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("A file to open, or the files to check."),
                                  QStringLiteral("[FILE...]"));
     parser.process(*app);
@@ -141,6 +164,42 @@ int main(int argc, char *argv[])
         if (printed.exitCode != 0)
             QTextStream(stderr) << printed.error << '\n';
         return printed.exitCode;
+    }
+
+    if (parser.isSet(importOption)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() != 1) {
+            QTextStream(stderr) << "pondera: --import needs a source file and one OUT.pdg or OUT.pdt\n";
+            return 2;
+        }
+        const ImportCommandOutput output =
+            importCommand(parser.value(importOption), files.first(), parser.isSet(closestLetters));
+        QTextStream out(stdout);
+        for (const QString &line : output.report)
+            out << line << '\n';
+        out.flush();
+        if (!output.error.isEmpty())
+            QTextStream(stderr) << output.error << '\n';
+        return output.exitCode;
+    }
+
+    if (parser.isSet(exportOption)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() != 1) {
+            QTextStream(stderr) << "pondera: --export needs one game question file or test\n";
+            return 2;
+        }
+        const ExportCommandOutput output = exportCommand(parser.value(exportOption), files.first());
+        if (output.exitCode != 0) {
+            QTextStream(stderr) << output.error << '\n';
+            return output.exitCode;
+        }
+#ifdef Q_OS_WIN
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
+        std::fwrite(output.bytes.constData(), 1, static_cast<size_t>(output.bytes.size()), stdout);
+        std::fflush(stdout);
+        return 0;
     }
 
     if (parser.isSet(prepare)) {

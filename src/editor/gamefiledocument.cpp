@@ -439,3 +439,25 @@ void GameFileDocument::handBackToGames()
     if (m_state.bank.easyCount() == 0 || !m_state.gameFileOpen())
         m_state.closeGameFile();
 }
+
+// ---------------------------------------------------------------------------
+// Import
+
+bool GameFileDocument::canImport() const
+{
+    bool typed = false;
+    for (const QString &text : m_boxes)
+        typed = typed || !text.isEmpty();
+    return count() < kMaxQuestions && !(m_edited && typed);
+}
+
+bool GameFileDocument::appendImported(const QList<GameQuestion> &questions)
+{
+    if (!canImport() || questions.isEmpty())
+        return false;
+    const int first = count() + 1;
+    m_slots.append(questions.mid(0, kMaxQuestions - count()));
+    m_changed = true;
+    goTo(first);
+    return true;
+}

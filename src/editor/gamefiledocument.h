@@ -141,6 +141,13 @@ public:
     // games as it is on disk, or no file is open there.
     void handBackToGames();
 
+    // "Import": questions of another program's file appended after slot N,
+    // as many as the list has room for; the first of them is shown and the
+    // list is changed but not saved. Not while the form holds typing that is
+    // not confirmed, nor when the list is full.
+    bool canImport() const;
+    bool appendImported(const QList<GameQuestion> &questions);
+
 private:
     void goTo(int k);
     void showSlot(int k);

@@ -535,3 +535,44 @@ TestDocument::InsertResult TestDocument::insertPath(const QString &path)
     m_changed = true;
     return InsertResult::Inserted;
 }
+
+// ---------------------------------------------------------------------------
+// Import
+
+bool TestDocument::onlyEmptyQuestion() const
+{
+    return m_count == 1 && !m_pending && m_slots[0].question == emptyTestQuestion() &&
+           m_slots[0].picture.isEmpty();
+}
+
+int TestDocument::importRoom() const
+{
+    return kTestCapacity - (onlyEmptyQuestion() ? 0 : m_count);
+}
+
+bool TestDocument::canImport() const
+{
+    return !m_editing && importRoom() > 0;
+}
+
+bool TestDocument::appendImported(const QList<TestQuestion> &questions)
+{
+    if (!canImport() || questions.isEmpty())
+        return false;
+    if (onlyEmptyQuestion()) {
+        m_slots.clear();
+        m_count = 0;
+    }
+    if (m_pending) {
+        m_slots.removeAt(m_current - 1);
+        m_pending = false;
+    }
+    const int first = m_count + 1;
+    for (const TestQuestion &q : questions.mid(0, kTestCapacity - m_count))
+        m_slots.append(EditorSlot{q, {}});
+    m_count = static_cast<int>(m_slots.size());
+    m_changed = true;
+    m_current = first;
+    fillForm();
+    return true;
+}

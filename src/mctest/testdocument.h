@@ -165,10 +165,20 @@ public:
     // on a name without a three-letter ending and replaces any other.
     static QString testPathFor(const QString &chosen);
 
+    // "Import": questions of another program's file appended after the last
+    // question, as many as the test has room for; the first of them is shown
+    // and the test is changed but not saved. A pending new question that
+    // holds nothing gives way, and so does the one empty question of a test
+    // saved with none. Not in the edit state, nor when the test is full.
+    bool canImport() const;
+    int importRoom() const;
+    bool appendImported(const QList<TestQuestion> &questions);
+
 private:
     void fillForm();
     void dropPending();
     EditorSlot newSlotLike(const TestQuestion &model) const;
+    bool onlyEmptyQuestion() const;
 
     TestEditorDialogs &m_dialogs;
     TestFile m_test; // options, font, folder and name; the questions live in m_slots

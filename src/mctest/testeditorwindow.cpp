@@ -335,6 +335,11 @@ void TestEditorWindow::buildMenus()
     previewAction = action(file, "mnuPrintPreview", "Print Pre&view", [this] { printPreview(); });
     previewAction->setEnabled(false);
     file->addSeparator();
+    importAction = action(file, "mnuImport", "", [this] { importQuestions(); });
+    importAction->setText(QStringLiteral("&Import\u2026"));
+    exportAction = action(file, "mnuExport", "", [this] { exportQuestions(); });
+    exportAction->setText(QStringLiteral("Expor&t\u2026"));
+    file->addSeparator();
     backAction = action(file, "mnuBack", "&Back to Tests", [this] { backToTests(); });
     exitAction = action(file, "mnuExit", "E&xit", [this] { exitEditor(); });
 
@@ -472,6 +477,8 @@ void TestEditorWindow::showControls()
     deleteAction->setEnabled(c.deleteQuestion);
     moveAction->setEnabled(c.move);
     insertAction->setEnabled(c.insertFile);
+    importAction->setEnabled(m_document.canImport());
+    exportAction->setEnabled(c.saveAs);
     saveAction->setEnabled(c.save);
     saveAsAction->setEnabled(c.saveAs);
     printAction->setEnabled(mayPrint());

@@ -580,7 +580,7 @@ void TestMenu::looksAsLaidOut()
     QStringList titles;
     for (QAction *a : m.menuBar()->actions())
         titles << a->text();
-    QCOMPARE(titles, (QStringList{"File", "Options", "Help"}));
+    QCOMPARE(titles, (QStringList{"&File", "&Options", "&Help"}));
     QVERIFY(m.soundOnAction->isChecked());
     QCOMPARE(m.timer1->interval(), 20);
     QVERIFY(!m.timer1->isActive());

@@ -175,7 +175,8 @@ void TestQuizEditorWindow::looksAsLaidOut()
     QCOMPARE(w.addUp[0]->text(), QStringLiteral("0"));
 
     QCOMPARE(itemTexts(w.fileMenu), (QStringList{"&New", "&Open", "&Close", "-", "&Save", "Save &As",
-                                                 "&Print", "Print Pre&view", "-", "&Back to games", "E&xit"}));
+                                                 "&Print", "Print Pre&view", "-", "&Import\u2026",
+                                                 "Expor&t\u2026", "-", "&Back to games", "E&xit"}));
     QCOMPARE(itemTexts(w.editMenu), (QStringList{"&New Question", "&Delete Question", "-", "&Insert File"}));
     QCOMPARE(itemTexts(w.viewMenu), (QStringList{"&Next Question", "&Previous Question", "&First Question",
                                                  "&Last Question", "-", "Foreign &Characters", "&Symbols"}));

@@ -433,7 +433,7 @@ void TestRacesWindow::keysGoToThePlayAreaWhileASideIsNamed()
     QVERIFY(f.game().racing());
     // Named: the window does not see keys first, and the focus is on the
     // play area, where Space and Enter press no button.
-    QVERIFY(!f.window.seesKeysFirst());
+    QVERIFY(!f.window.keyPreview());
     QCOMPARE(f.window.focusWidget(), f.window.background);
     f.key(Qt::Key_Space);
     f.key(Qt::Key_Return);
@@ -446,7 +446,7 @@ void TestRacesWindow::keysGoToThePlayAreaWhileASideIsNamed()
     QCOMPARE(f.game().phase(), RacePhase::Asking);
     // Once D is shown the window sees keys first again: "b" chooses box B.
     f.fire(QStringLiteral("TimerDisplay"));
-    QVERIFY(f.window.seesKeysFirst());
+    QVERIFY(f.window.keyPreview());
     f.key(Qt::Key_B);
     QCOMPARE(f.game().phase(), RacePhase::Checking);
     QCOMPARE(f.window.answerArea->groupColour(1), colours::ChosenOrange);

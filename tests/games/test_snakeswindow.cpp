@@ -453,7 +453,7 @@ private Q_SLOTS:
         QCOMPARE(o.size(), QSize(tw(8955), tw(5910)));
         QVERIFY(o.options[0][2]->isChecked() && o.options[1][5]->isChecked());
         QVERIFY(!o.options[1][2]->isEnabled() && !o.options[0][5]->isEnabled());
-        QVERIFY(o.twoDice->isChecked() && o.exactFinish->isChecked() && o.soundOn->isChecked());
+        QVERIFY(o.twoDice->isChecked() && o.exactFinish->isChecked() && o.soundBox->isChecked());
         QCOMPARE(o.nameBoxes[0]->text(), QStringLiteral("Ann"));
         QCOMPARE(o.nameBoxes[0]->cursorPosition(), 3);
         QVERIFY(o.nameBoxes[0]->hasFocus());
@@ -474,7 +474,7 @@ private Q_SLOTS:
         QCOMPARE(o.nameBoxes[1]->text().size(), 25);
         o.oneDie->click();
         o.exactFinish->click();
-        o.soundOn->click();
+        o.soundBox->click();
         QTest::keyClick(o.nameBoxes[1], Qt::Key_Return); // OK
         QVERIFY(!o.isVisible());
         const SharedState &s = f.world.state;

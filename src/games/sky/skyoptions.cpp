@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -32,17 +30,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int
 } // namespace
 
 SkyOptionsDialog::SkyOptionsDialog(SharedState &state, QWidget *owner)
-    : QDialog(owner,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state), m_owner(owner)
+    : GameOptionsDialog(state, owner, QStringLiteral("SkyOptions"), QStringLiteral("Vuz Ivu'v aze Zazid Options"),
+                        5175, 4035)
 {
-    setObjectName(QStringLiteral("SkyOptions"));
-    setWindowTitle(QStringLiteral("Vuz Ivu'v aze Zazid Options"));
-    setFixedSize(tw(5175), tw(4035));
-    setBackground(this, colours::StartGrey);
-    setFont(pointFont(Verdana, 14.25));
-    setModal(true);
-
     passesLabel = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Number of Passes:"), 360, 2775);
     passesBox = new QComboBox(this);
     passesBox->setObjectName(QStringLiteral("GetPasses"));
@@ -64,27 +54,8 @@ SkyOptionsDialog::SkyOptionsDialog(SharedState &state, QWidget *owner)
     bestScoreBox = new QCheckBox(QStringLiteral("Show best score"), this);
     bestScoreBox->setObjectName(QStringLiteral("Check3"));
     placeTw(bestScoreBox, 240, 1800, 2895, 375);
-    soundBox = new QCheckBox(QStringLiteral("Sound on"), this);
-    soundBox->setObjectName(QStringLiteral("Check1"));
-    placeTw(soundBox, 240, 2400, 1815, 495);
-
-    okButton = verdanaButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 480, 3240, 1575, 615, 12);
-    cancelButton = verdanaButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 3000, 3240, 1575, 615, 12);
-    connect(okButton, &QPushButton::clicked, this, [this] { onOk(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
-}
-
-void SkyOptionsDialog::prepare(QWidget *owner)
-{
-    m_owner = owner;
-    timer1->start();
-}
-
-void SkyOptionsDialog::showEvent(QShowEvent *event)
-{
-    centreOnOwner(this, m_owner);
-    QDialog::showEvent(event);
+    addSoundBox(this, QStringLiteral("Check1"), 240, 2400, 1815, 495);
+    addOkCancel(480, 3000, 3240, false);
 }
 
 bool SkyOptionsDialog::eventFilter(QObject *watched, QEvent *event)
@@ -97,9 +68,8 @@ bool SkyOptionsDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void SkyOptionsDialog::onTimer1()
+void SkyOptionsDialog::load()
 {
-    timer1->stop();
     const RunSettings &run = m_state.run;
     bestScoreBox->setChecked(run.showBestScore);
     int passesItem = -1;
@@ -107,14 +77,13 @@ void SkyOptionsDialog::onTimer1()
         if (kPassChoices[i] == run.passes)
             passesItem = i;
     passesBox->setCurrentIndex(passesItem);
-    soundBox->setChecked(m_state.settings.isSoundOn());
     const int timerItem = run.timeLimitMinutes - kFirstMinutes;
     timerBox->setCurrentIndex(timerItem >= 0 && timerItem < timerBox->count() ? timerItem : -1);
     if (timerBox->currentIndex() < 0)
         timerBox->setEditText(QString());
 }
 
-void SkyOptionsDialog::onOk()
+void SkyOptionsDialog::keep()
 {
     RunSettings &run = m_state.run;
     run.showBestScore = bestScoreBox->isChecked();
@@ -124,7 +93,4 @@ void SkyOptionsDialog::onOk()
     // item, and the clock runs for the minutes that gives (3).
     const int timerItem = timerBox->findText(timerBox->currentText(), Qt::MatchExactly);
     run.timeLimitMinutes = timerItem + kFirstMinutes;
-    m_state.settings.soundOn = soundBox->isChecked() ? -1 : 0;
-    WriteSettings(m_state.folders.settingsFile(), m_state.settings);
-    done(QDialog::Accepted);
 }

@@ -14,12 +14,8 @@
 #include "widgets/uikit.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -28,14 +24,6 @@ namespace {
 
 const QString Verdana = QStringLiteral("Verdana");
 const QColor PlayGrey(192, 192, 192);
-
-QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left, int top, int width)
-{
-    QPushButton *button = verdanaButton(parent, QString::fromLatin1(name), QString::fromLatin1(text), left, top,
-                                        width, 615, 14.25);
-    setButtonFace(button, colours::Teal);
-    return button;
-}
 
 QPoint twipsToPixels(QPointF twips)
 {
@@ -46,32 +34,19 @@ QPoint twipsToPixels(QPointF twips)
 
 SnakesWindow::SnakesWindow(SharedState &state, SharedDialogs &dialogs, SnakeOptionsDialog &options,
                            QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_options(options), m_game(state)
+    : GameWindowFrame(state, dialogs, options,
+                      {QStringLiteral("Snakes"), QStringLiteral("Snakes and Ladders"), PlayGrey, 13155,
+                       QStringLiteral("&Settings")},
+                      parent),
+      m_game(state)
 {
-    setObjectName(QStringLiteral("Snakes"));
-    setWindowTitle(QStringLiteral("Snakes and Ladders"));
-    resize(tw(18000), tw(13155));
-
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setBackground(client, PlayGrey);
-    setCentralWidget(client);
-    background = new QWidget(client);
-    background->setObjectName(QStringLiteral("Background"));
-    background->resize(tw(18000), tw(13155));
     background->setFocusPolicy(Qt::StrongFocus);
-    setBackground(background, PlayGrey);
 
     buildBoard();
     buildButtons();
     buildTurnPanel();
     buildDice();
-    buildMenus();
-    // The play area is 13155 twips high, below the menu bar: the board's top
-    // row is not cut off when the window first shows.
-    resize(tw(18000), tw(13155) + menuBar()->sizeHint().height());
 
-    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
     for (int i = 0; i < kSnakesTimerCount; ++i) {
         const auto t = static_cast<SnakesTimer>(i);
         timers[static_cast<size_t>(i)] =
@@ -81,14 +56,7 @@ SnakesWindow::SnakesWindow(SharedState &state, SharedDialogs &dialogs, SnakeOpti
     questions = std::make_unique<QuestionsWindow>(m_game.round(), this);
     questions->answered = [this](bool right) { m_game.answered(right); };
 
-    // The window sees every key first, for Ctrl+N; the rest go on to the
-    // control that has the focus.
-    installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>())
-        if (child->window() == this && !qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
-            child->installEventFilter(this);
-
-    centrePanel(client, background);
+    finishBuilding();
     // The entry state, without stopping a game: TimerMoveToken keeps the
     // shorter wait of the first throw after the window is made.
     showStopped();
@@ -124,15 +92,13 @@ void SnakesWindow::buildBoard()
 
 void SnakesWindow::buildButtons()
 {
-    menuButton = makeButton(background, "Command3", "Menu", 14760, 2160, 1680);
-    stopButton = makeButton(background, "Command2", "Stop", 14760, 3240, 1680);
-    startButton = makeButton(background, "Command1", "Start", 14760, 4320, 1680);
-    throwButton = makeButton(background, "ComDice", "Throw the dice", 14280, 7080, 2775);
+    menuButton = tealButton("Command3", "Menu", 14760, 2160, 1680);
+    stopButton = tealButton("Command2", "Stop", 14760, 3240, 1680);
+    startButton = tealButton("Command1", "Start", 14760, 4320, 1680);
+    throwButton = tealButton("ComDice", "Throw the dice", 14280, 7080, 2775);
     throwButton->setEnabled(false);
     stopButton->hide();
-    connect(menuButton, &QPushButton::clicked, this, [this] { clickMenu(); });
-    connect(stopButton, &QPushButton::clicked, this, [this] { clickStop(); });
-    connect(startButton, &QPushButton::clicked, this, [this] { clickStart(); });
+    connectButtons();
     connect(throwButton, &QPushButton::clicked, this, [this] { clickThrow(); });
 }
 
@@ -171,27 +137,6 @@ void SnakesWindow::buildDice()
         roll->hide();
         diceRoll[i] = roll;
     }
-}
-
-void SnakesWindow::buildMenus()
-{
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
-    openFileAction = file->addAction(QStringLiteral("&Open file"), this, [this] { openFile(); });
-    openFileAction->setObjectName(QStringLiteral("mnuOpen"));
-    closeFileAction = file->addAction(QStringLiteral("&Close file"), this, [this] { closeFile(); });
-    closeFileAction->setObjectName(QStringLiteral("mnuClose"));
-    closeFileAction->setEnabled(false);
-    file->addSeparator();
-    menuAction = file->addAction(QStringLiteral("&Menu"), this, [this] { clickMenu(); });
-    menuAction->setObjectName(QStringLiteral("mnuMenu"));
-    exitAction = file->addAction(QStringLiteral("&Exit"), this, [] { QApplication::quit(); });
-    exitAction->setObjectName(QStringLiteral("mnuExit"));
-
-    optionsAction = menuBar()->addAction(QStringLiteral("Settings"));
-    optionsAction->setObjectName(QStringLiteral("mnuOptions"));
-    connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
-
-    addGamesHelpMenu(menuBar(), m_dialogs, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -287,51 +232,17 @@ void SnakesWindow::layDice()
     diceStop[1]->setVisible(two);
 }
 
-void SnakesWindow::showFileState()
-{
-    closeFileAction->setEnabled(m_state.gameFileOpen());
-    if (!m_game.playing())
-        startButton->setEnabled(m_game.canStart());
-}
-
 // ---------------------------------------------------------------------------
 // Entry, stop and the file
 
-void SnakesWindow::startTimer1()
+void SnakesWindow::enterEntryState()
 {
-    timer1->start();
-}
-
-void SnakesWindow::onTimer1()
-{
-    timer1->stop();
+    // No game is stopped here: TimerMoveToken keeps the shorter wait of the
+    // first throw after the window is made.
     stopButton->hide();
     playerFrame->hide();
-    const auto &names = m_state.twoPlayer.names;
-    if (names[0].isEmpty() || names[1].isEmpty()) {
-        m_options.prepare(this);
-        m_state.prompts->showModal(&m_options);
-        if (names[0].isEmpty() || names[1].isEmpty()) {
-            if (showMenu)
-                showMenu(this);
-            return;
-        }
-    }
     applyColours();
     layDice();
-    if (m_game.canStart()) {
-        startButton->show();
-        showFileState();
-        if (!m_game.playing())
-            startButton->setFocus();
-    } else {
-        startButton->hide();
-        startButton->setEnabled(false);
-        closeFileAction->setEnabled(false);
-        OpenGameFile(m_state, this);
-        startButton->setVisible(m_game.canStart());
-        showFileState();
-    }
 }
 
 void SnakesWindow::stopGame()
@@ -356,37 +267,8 @@ void SnakesWindow::showStopped()
     showFileState();
 }
 
-void SnakesWindow::openFile()
+void SnakesWindow::optionsClosed()
 {
-    // A game in progress ends first: its tokens and timers must not outlive
-    // the file its questions come from.
-    stopGame();
-    OpenGameFile(m_state, this);
-    startButton->show();
-    showFileState();
-}
-
-void SnakesWindow::closeFile()
-{
-    m_state.closeGameFile();
-    stopGame();
-    closeFileAction->setEnabled(false);
-    showFileState();
-}
-
-void SnakesWindow::clickMenu()
-{
-    stopGame();
-    if (showMenu)
-        showMenu(this);
-}
-
-void SnakesWindow::showOptions()
-{
-    if (m_game.playing())
-        return;
-    m_options.prepare(this);
-    m_state.prompts->showModal(&m_options);
     applyColours();
     layDice();
 }
@@ -399,19 +281,6 @@ void SnakesWindow::toggleNoQuestions()
             startButton->show();
         showFileState();
     }
-}
-
-void SnakesWindow::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    QApplication::quit();
-}
-
-void SnakesWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (centralWidget())
-        centrePanel(centralWidget(), background);
 }
 
 // ---------------------------------------------------------------------------
@@ -478,9 +347,7 @@ void SnakesWindow::follow(SnakesStep step)
         askQuestion();
         break;
     case SnakesStep::QuestionFailed:
-        // The file could not be read again: it is closed, as an open that fails.
-        m_state.prompts->message(this, messages::invalidFile);
-        closeFile();
+        askQuestionFailed();
         break;
     case SnakesStep::ShowWin:
         showWin();
@@ -509,16 +376,13 @@ void SnakesWindow::showWin()
         startButton->setFocus();
 }
 
-bool SnakesWindow::eventFilter(QObject *watched, QEvent *event)
+bool SnakesWindow::ownKey(QObject *watched, QKeyEvent *key)
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool ctrlN = (key->key() == Qt::Key_N && (key->modifiers() & Qt::ControlModifier)) ||
-                           key->text() == QString(QChar(14));
-        if (ctrlN) {
-            toggleNoQuestions();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    Q_UNUSED(watched);
+    const bool ctrlN = key->type() == QEvent::KeyPress &&
+                       ((key->key() == Qt::Key_N && (key->modifiers() & Qt::ControlModifier)) ||
+                        key->text() == QString(QChar(14)));
+    if (ctrlN)
+        toggleNoQuestions();
+    return ctrlN;
 }
