@@ -31,6 +31,8 @@
 #include "widgets/answerarea.h"
 #include "widgets/uikit.h"
 
+#include "mctest/livetest.h"
+#include "mctest/livetestwindow.h"
 #include "mctest/testeditordialogs.h"
 #include "mctest/testeditorwindow.h"
 #include "shell/importdialog.h"
@@ -46,6 +48,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -313,6 +316,59 @@ void addTestRunnerShots(std::map<QString, Shot> &all)
                            "Questions unanswered: 8, 9"),
             pointFont(QStringLiteral("Verdana"), 14));
         return save(&feedback, out, QStringLiteral("feedback"));
+    };
+}
+
+// The live test window on the projector, with a class part of the way through.
+void addLiveShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("live-window")] = [](Environment &env, const QString &out) {
+        // A copy of the sample, so that the results files are written beside it.
+        QTemporaryDir data;
+        env.state.folders.data = data.path();
+        const QDir app(env.state.folders.application);
+        for (const QString &name : app.entryList({QStringLiteral("The Solar System*")}, QDir::Files))
+            QFile::copy(app.filePath(name), data.filePath(name));
+        TestAttempt loaded;
+        loaded.LoadTest(data.filePath(QStringLiteral("The Solar System.pdt")), env.random, {});
+        LiveTestWindow window(env.state);
+        if (!window.open(loaded, 0, nullptr))
+            return false;
+        LiveTest &live = *window.live();
+        auto post = [&live](const QByteArray &path, const QByteArray &body, const QByteArray &cookie) {
+            LiveRequest r;
+            r.method = "POST";
+            r.path = path;
+            r.body = body;
+            r.cookie = cookie;
+            r.contentType = "application/x-www-form-urlencoded";
+            r.address = QStringLiteral("192.168.1.20");
+            return live.handle(r);
+        };
+        live.start();
+        const QStringList names{QStringLiteral("Amira Khan"), QStringLiteral("Ben Okafor"),
+                                QStringLiteral("Chloe Martin"), QStringLiteral("Dev Patel"),
+                                QStringLiteral("Ella Novak"), QStringLiteral("Finn O'Brien")};
+        for (int i = 0; i < names.size(); ++i) {
+            const LiveResponse joined =
+                post("/join", "code=" + live.joinCode().toUtf8() + "&name=" + QUrl::toPercentEncoding(names[i]), {});
+            QByteArray cookie;
+            for (const auto &h : joined.headers)
+                if (h.first == "Set-Cookie")
+                    cookie = h.second.left(h.second.indexOf(';'));
+            const int reached = i < 2 ? 26 : 4 + 5 * i;
+            for (int k = 1; k <= reached; ++k) {
+                post("/go", "check=0&to=" + QByteArray::number(k), cookie);
+                post("/answer", "q=" + QByteArray::number(k) + "&sel=" + QByteArray::number((k + i) % 2), cookie);
+            }
+            if (i < 2)
+                post("/finish", "passed=2", cookie);
+        }
+        fireTimer(&window, QStringLiteral("TimerRefresh"));
+        window.resize(tw(18000), tw(11000));
+        const bool ok = save(&window, out, QStringLiteral("live-window"));
+        live.close();
+        return ok;
     };
 }
 
@@ -1113,6 +1169,7 @@ std::map<QString, Shot> shots()
         };
     }
     addTestRunnerShots(all);
+    addLiveShots(all);
     addRaceShots(all);
     addSkyShots(all);
     addClassResultsShot(all);

@@ -78,6 +78,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption tests(QStringLiteral("tests"),
                                    QStringLiteral("Open the file in the test runner, even a game question file."));
     parser.addOption(tests);
+    const QCommandLineOption live(QStringLiteral("live"),
+                                  QStringLiteral("Open the test in the test runner with its live test: the class "
+                                                 "sits it in their browsers."));
+    parser.addOption(live);
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("The port of the live test (the first free from 8400 when not given)."),
+                                  QStringLiteral("N"));
+    parser.addOption(port);
     const QCommandLineOption results(QStringLiteral("results"),
                                      QStringLiteral("Print the class's results at the given test as CSV."));
     parser.addOption(results);
@@ -201,7 +209,28 @@ int main(int argc, char *argv[])
         return report.settingsReady ? 0 : 1;
     }
 
+    int livePort = 0;
+    if (parser.isSet(port)) {
+        bool ok = false;
+        livePort = parser.value(port).toInt(&ok);
+        if (!ok || livePort < 1 || livePort > 65535) {
+            QTextStream(stderr) << "pondera: --port needs a number from 1 to 65535\n";
+            return 2;
+        }
+    }
+    if (parser.isSet(live) && parser.positionalArguments().size() != 1) {
+        QTextStream(stderr) << "pondera: --live needs one test file\n";
+        return 2;
+    }
+
     Application pondera(QCoreApplication::applicationDirPath());
+    // A live test left open when the program stopped comes first.
+    if (pondera.OfferLiveResume())
+        return app->exec();
+    if (parser.isSet(live)) {
+        pondera.StartWithLiveTest(parser.positionalArguments().first(), livePort);
+        return app->exec();
+    }
     // A test file on the command line opens straight in the test runner, a
     // game question file in the games menu (in the runner with --tests).
     if (const QStringList files = parser.positionalArguments(); files.isEmpty())

@@ -223,6 +223,17 @@ McTestWindow::McTestWindow(SharedState &state, SharedDialogs &dialogs, QWidget *
     editorButton->hide();
     connect(editorButton, &QPushButton::clicked, this, [this] { openEditor(); });
 
+    // The class sits the loaded test in their browsers.
+    liveButton = new QPushButton(QStringLiteral("Live test\u2026"), background);
+    liveButton->setObjectName(QStringLiteral("LiveTest"));
+    placeTw(liveButton, 14265, 360, 3255, 615);
+    makeTealButton(liveButton);
+    liveButton->setEnabled(false);
+    connect(liveButton, &QPushButton::clicked, this, [this] {
+        if (m_showLive && m_attempt.isLoaded())
+            m_showLive(this);
+    });
+
     timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
 
     buildMenus();
@@ -380,6 +391,18 @@ void McTestWindow::buildMenus()
     updateResults();
     connect(closeAction, &QAction::changed, this, updateResults);
     connect(fileMenu, &QMenu::aboutToShow, this, updateResults);
+    liveAction = fileMenu->addAction(QStringLiteral("Live test\u2026"), this, [this] {
+        if (m_showLive && m_attempt.isLoaded())
+            m_showLive(this);
+    });
+    // Offered while a test is loaded.
+    const auto updateLive = [this] {
+        const bool can = m_showLive && closeAction->isEnabled();
+        liveAction->setEnabled(can);
+        liveButton->setEnabled(can);
+    };
+    updateLive();
+    connect(closeAction, &QAction::changed, this, updateLive);
     gamesAction = fileMenu->addAction(QStringLiteral("&Pondera Games"), this, [this] { goToGames(); });
     gamesAction->setEnabled(false); // until the games menu is connected
     fileMenu->addSeparator();
@@ -425,6 +448,14 @@ void McTestWindow::connectEditor(std::function<void(QWidget *)> show)
 {
     m_showEditor = std::move(show);
     editorButton->setEnabled(static_cast<bool>(m_showEditor));
+}
+
+void McTestWindow::connectLiveTest(std::function<void(McTestWindow *)> show)
+{
+    m_showLive = std::move(show);
+    const bool can = m_showLive && closeAction->isEnabled();
+    liveAction->setEnabled(can);
+    liveButton->setEnabled(can);
 }
 
 void McTestWindow::goToGames()

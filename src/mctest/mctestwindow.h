@@ -64,6 +64,8 @@ public:
     // window, to take its place. Until they are set the entries are disabled.
     void connectGames(std::function<void(QWidget *runner)> show);
     void connectEditor(std::function<void(QWidget *runner)> show);
+    // What File, "Live test…" and the "Live test…" button open.
+    void connectLiveTest(std::function<void(McTestWindow *runner)> show);
     // What "Exit" and closing the window do once nothing stands in the way.
     std::function<void()> quitApplication;
 
@@ -119,12 +121,14 @@ public:
     QPushButton *nextButton = nullptr;   // ComNext
     QPushButton *finishButton = nullptr; // ComFinish
     QPushButton *editorButton = nullptr; // Command2
+    QPushButton *liveButton = nullptr;   // LiveTest
     QTimer *timer1 = nullptr;
 
     QMenu *fileMenu = nullptr;
     QAction *loadAction = nullptr;
     QAction *closeAction = nullptr;
     QAction *resultsAction = nullptr; // "Class results…"
+    QAction *liveAction = nullptr;    // "Live test…"
     QAction *gamesAction = nullptr;
     QAction *exitAction = nullptr;
     QMenu *helpMenu = nullptr;
@@ -180,4 +184,5 @@ private:
     std::unique_ptr<ClassResultsWindow> m_classResults;
     std::function<void(QWidget *)> m_showGames;
     std::function<void(QWidget *)> m_showEditor;
+    std::function<void(McTestWindow *)> m_showLive;
 };

@@ -177,8 +177,8 @@ private Q_SLOTS:
         QStringList items;
         for (QAction *a : w.fileMenu->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(items, (QStringList{"Load test", "&Close test", "Class results\u2026", "&Pondera Games", "-",
-                                     "Exit"}));
+        QCOMPARE(items, (QStringList{"Load test", "&Close test", "Class results\u2026", "Live test\u2026",
+                                     "&Pondera Games", "-", "Exit"}));
         QCOMPARE(w.helpMenu->actions().first()->text(), QStringLiteral("About Pondera"));
         QVERIFY(!w.closeAction->isEnabled());
         QVERIFY(!w.gamesAction->isEnabled()); // until the games menu is connected
