@@ -15,8 +15,6 @@ namespace {
 const QString kMistakeSound = QStringLiteral("Mistake.wav");
 constexpr int kBoxes = 6;
 
-constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
-
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);

@@ -122,7 +122,7 @@ private Q_SLOTS:
         QVERIFY(writeBytes(file, tooFull));
         QCOMPARE(WriteResults(folder, "Kim", "Maths", r, when, britain()).status, ResultsStatus::CannotWrite);
         QCOMPARE(QFileInfo(file).size(), tooFull.size());
-        ClassResults c = ReadClassResults(folder + "Maths.pdt", 0);
+        ClassResults c = ReadClassResults(folder + "Maths.pdt");
         QCOMPARE(c.notes, QStringList());
         QCOMPARE(c.candidates.size(), 1);
         QCOMPARE(c.candidates[0].attempts.size(), fitting + 1);
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(writeBytes(file, block.repeated(fitting)));
         QCOMPARE(WriteResults(folder, "Kim", "Maths", r, when, britain()).status, ResultsStatus::Ok);
         QVERIFY(QFileInfo(file).size() <= kMaxResultsFileBytes);
-        c = ReadClassResults(folder + "Maths.pdt", 0);
+        c = ReadClassResults(folder + "Maths.pdt");
         QCOMPARE(c.notes, QStringList());
         QCOMPARE(c.candidates.size(), 1);
         QCOMPARE(c.candidates[0].attempts.size(), fitting + 1);

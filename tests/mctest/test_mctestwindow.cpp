@@ -165,7 +165,7 @@ private Q_SLOTS:
                                                                   {w.finishButton, "Finish"}};
         for (const auto &[button, text] : buttons) {
             QCOMPARE(button->text(), text);
-            QCOMPARE(button->palette().color(QPalette::Button), QColor(0, 192, 192));
+            QCOMPARE(button->palette().color(QPalette::Active, QPalette::Button), QColor(0, 192, 192));
             QVERIFY(!button->isEnabled());
             QCOMPARE(button->font().pointSizeF(), 14.25);
         }

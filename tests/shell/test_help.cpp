@@ -350,7 +350,7 @@ void TestHelp::looksAsLaidOut()
         for (const auto &[button, left] : buttons) {
             QCOMPARE(button->parentWidget(), w.picture1);
             QCOMPARE(button->geometry(), twRect(left, 4200, 1455, 615));
-            QCOMPARE(button->palette().color(QPalette::Button), QColor(0, 192, 192));
+            QCOMPARE(button->palette().color(QPalette::Active, QPalette::Button), QColor(0, 192, 192));
             QCOMPARE(button->font().pointSizeF(), 12.0);
         }
         QCOMPARE(w.backButton->text(), QStringLiteral("Back"));
