@@ -6,6 +6,7 @@
 #include "widgets/animatedpicture.h"
 #include "widgets/gifdecoder.h"
 #include "widgets/uikit.h"
+#include "support/firetimer.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -7,6 +7,7 @@
 #include "mctest/testattempt.h"
 #include "mctest/testfile.h"
 #include "questions/textcodec.h"
+#include "support/testseams.h"
 
 #include <QByteArray>
 #include <cstddef>

@@ -36,6 +36,9 @@
 #include "mctest/testeditordialogs.h"
 #include "mctest/testeditorwindow.h"
 #include "shell/importdialog.h"
+#include "support/scriptedprompts.h"
+#include "support/testseams.h"
+#include "support/firetimer.h"
 
 #include <QApplication>
 #include <QCheckBox>

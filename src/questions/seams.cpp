@@ -14,16 +14,6 @@ double ClockRandom::next()
     return r >= 1.0 ? 0.0 : r;
 }
 
-double ScriptedRandom::next()
-{
-    ++m_drawn;
-    if (m_values.isEmpty())
-        return 0.0;
-    const double r = m_values[m_next];
-    m_next = (m_next + 1) % m_values.size();
-    return r;
-}
-
 qint64 SystemClock::steadyMs() const
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())

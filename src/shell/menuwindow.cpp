@@ -22,16 +22,6 @@ namespace {
 
 const QString Verdana = QStringLiteral("Verdana");
 
-// Starts the 20 ms start-up timer of a window the menu leads to.
-void startStartupTimer(QWidget *window)
-{
-    auto *timer = window->findChild<QTimer *>(QStringLiteral("Timer1"), Qt::FindDirectChildrenOnly);
-    if (!timer)
-        timer = window->findChild<QTimer *>(QStringLiteral("Timer1"));
-    if (timer)
-        timer->start();
-}
-
 struct GamePlace
 {
     int game;
@@ -194,27 +184,11 @@ void MenuWindow::connectGame(int game, std::function<void(QWidget *)> show)
     selectButtons[i]->setEnabled(static_cast<bool>(m_showGame[i]));
 }
 
-void MenuWindow::setGameWindow(int game, QWidget *window)
-{
-    connectGame(game, [window](QWidget *menu) {
-        startStartupTimer(window);
-        handOver(menu, window);
-    });
-}
-
 void MenuWindow::connectOptions(int game, std::function<void()> show)
 {
     const auto i = static_cast<size_t>(game);
     m_showOptions[i] = std::move(show);
     optionsActions[i]->setEnabled(static_cast<bool>(m_showOptions[i]));
-}
-
-void MenuWindow::setOptionsWindow(int game, QWidget *window)
-{
-    connectOptions(game, [this, window] {
-        startStartupTimer(window);
-        m_state.prompts->showModal(window);
-    });
 }
 
 void MenuWindow::connectEditor(std::function<void(QWidget *)> show)
@@ -223,26 +197,10 @@ void MenuWindow::connectEditor(std::function<void(QWidget *)> show)
     editorButton->setEnabled(static_cast<bool>(m_showEditor));
 }
 
-void MenuWindow::setEditorWindow(QWidget *window)
-{
-    connectEditor([window](QWidget *menu) {
-        startStartupTimer(window);
-        handOver(menu, window);
-    });
-}
-
 void MenuWindow::connectTests(std::function<void(QWidget *)> show)
 {
     m_showTests = std::move(show);
     testsAction->setEnabled(static_cast<bool>(m_showTests));
-}
-
-void MenuWindow::setTestsWindow(QWidget *window)
-{
-    connectTests([window](QWidget *menu) {
-        startStartupTimer(window);
-        handOver(menu, window);
-    });
 }
 
 // ---------------------------------------------------------------------------

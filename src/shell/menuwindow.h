@@ -17,15 +17,10 @@ class SharedDialogs;
 // games, their options windows, the games editor (Ctrl-E, then "Editor") and
 // the multiple-choice tests.
 //
-// The windows it leads to are connected by whoever builds them: until then
-// their buttons and items are disabled. Either give the window (it must have a
-// 20 ms start-up timer named "Timer1"):
-//   menu.setGameWindow(MenuWindow::Millionaire, &millionaireWindow);
-//   menu.setOptionsWindow(MenuWindow::Millionaire, &millOptions);
-//   menu.setEditorWindow(&gamesEditor);
-//   menu.setTestsWindow(&testRunner);
-// or a function of your own (connectGame, connectOptions, connectEditor,
-// connectTests). A window coming back to the menu calls menu.arriveFrom(this).
+// The windows it leads to are connected by whoever builds them (connectGame,
+// connectOptions, connectEditor, connectTests): until then their buttons and
+// items are disabled. A window coming back to the menu calls
+// menu.arriveFrom(this).
 class MenuWindow final : public QMainWindow
 {
     Q_OBJECT
@@ -43,13 +38,9 @@ public:
 
     // A function receives the menu, to take its place (use handOver).
     void connectGame(int game, std::function<void(QWidget *menu)> show);
-    void setGameWindow(int game, QWidget *window);
     void connectOptions(int game, std::function<void()> show);
-    void setOptionsWindow(int game, QWidget *window);
     void connectEditor(std::function<void(QWidget *menu)> show);
-    void setEditorWindow(QWidget *window);
     void connectTests(std::function<void(QWidget *menu)> show);
-    void setTestsWindow(QWidget *window);
 
     // What "Exit" and closing the window do; the application quits.
     std::function<void()> quitApplication;

@@ -235,14 +235,6 @@ QTimer *makeTimer(QObject *owner, const char *name, int intervalMs, std::functio
     return timer;
 }
 
-bool fireTimer(QObject *owner, const QString &timerName)
-{
-    auto *timer = owner->findChild<QTimer *>(timerName);
-    if (!timer)
-        return false;
-    return QMetaObject::invokeMethod(timer, "timeout");
-}
-
 namespace {
 int halfRoundedToEven(int value)
 {

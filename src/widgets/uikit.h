@@ -84,10 +84,6 @@ QPushButton *verdanaButton(QWidget *parent, const QString &name, const QString &
 // timeout calls the handler. Handlers stop their own timer before they act.
 QTimer *makeTimer(QObject *owner, const char *name, int intervalMs, std::function<void()> handler);
 
-// Fires a named timer of a window at once, as if its interval had passed.
-// Tests use it instead of waiting. False when there is no such timer.
-bool fireTimer(QObject *owner, const QString &timerName);
-
 // Keeps a large window's panel centred: top = half the window height - 6570
 // twips, left = half the window width - 9000 twips (halves rounded to the
 // nearest whole, ties to even).

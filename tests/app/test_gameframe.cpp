@@ -14,6 +14,8 @@
 #include "shell/settings.h"
 #include "shell/prompts.h"
 #include "widgets/uikit.h"
+#include "support/scriptedprompts.h"
+#include "support/firetimer.h"
 
 #include <QAction>
 #include <QCheckBox>

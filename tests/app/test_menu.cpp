@@ -15,6 +15,9 @@
 #include "shell/sharedstate.h"
 #include "shell/startwindow.h"
 #include "widgets/uikit.h"
+#include "support/scriptedprompts.h"
+#include "support/testseams.h"
+#include "support/firetimer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -66,6 +69,24 @@ public:
     QTimer *timer1;
     int started = 0;
 };
+
+// Connected to the menu as the application connects its windows: the window
+// starts its Timer1 and takes the menu's place, or is shown as a modal window.
+void leadTo(MenuWindow &menu, int game, Destination *window)
+{
+    menu.connectGame(game, [window](QWidget *from) {
+        window->timer1->start();
+        handOver(from, window);
+    });
+}
+
+void leadToOptions(MenuWindow &menu, SharedState &state, int game, Destination *window)
+{
+    menu.connectOptions(game, [&state, window] {
+        window->timer1->start();
+        state.prompts->showModal(window);
+    });
+}
 
 struct Env
 {
@@ -383,7 +404,10 @@ void TestMenu::waysOutAreDisabledUntilConnected()
     QVERIFY(env.menu.isVisible());
 
     Destination tests("TestRunner");
-    env.menu.setTestsWindow(&tests);
+    env.menu.connectTests([&tests](QWidget *from) {
+        tests.timer1->start();
+        handOver(from, &tests);
+    });
     QVERIFY(env.menu.testsAction->isEnabled());
     env.menu.testsAction->trigger();
     QVERIFY(tests.isVisible());
@@ -397,7 +421,7 @@ void TestMenu::gameWindowTakesTheMenusState()
     std::array<std::unique_ptr<Destination>, 5> games;
     for (int i = 0; i < 5; ++i) {
         games[static_cast<size_t>(i)] = std::make_unique<Destination>(QStringLiteral("Game%1").arg(i));
-        env.menu.setGameWindow(i, games[static_cast<size_t>(i)].get());
+        leadTo(env.menu, i, games[static_cast<size_t>(i)].get());
         QVERIFY(env.menu.selectButtons[static_cast<size_t>(i)]->isEnabled());
     }
 
@@ -476,7 +500,7 @@ void TestMenu::optionsWindowsAreModal()
     const char *names[5] = {"MillOptions", "BlockOptions", "RaceOptions", "SnakeOptions", "SkyOptions"};
     for (int i = 0; i < 5; ++i) {
         options[static_cast<size_t>(i)] = std::make_unique<Destination>(QString::fromLatin1(names[i]));
-        env.menu.setOptionsWindow(i, options[static_cast<size_t>(i)].get());
+        leadToOptions(env.menu, env.state, i, options[static_cast<size_t>(i)].get());
     }
     env.prompts.onModal = [](QWidget *shown) { fireTimer(shown, "Timer1"); };
     // The items in menu order show Connections', Millionaire's, ... windows.

@@ -3,6 +3,7 @@
 #include "mctest/testattempt.h"
 #include "mctest/testfile.h"
 #include "questions/seams.h"
+#include "support/testseams.h"
 
 #include <QDir>
 #include <QFile>

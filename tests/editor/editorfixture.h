@@ -7,6 +7,7 @@
 #include "questions/questionbank.h"
 #include "questions/seams.h"
 #include "shell/sharedstate.h"
+#include "support/testseams.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,6 +8,8 @@
 #include "shell/importdialog.h"
 #include "shell/prompts.h"
 #include "widgets/uikit.h"
+#include "support/scriptedprompts.h"
+#include "support/firetimer.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -11,6 +11,8 @@
 #include "shell/prompts.h"
 #include "widgets/charpalettes.h"
 #include "widgets/uikit.h"
+#include "support/scriptedprompts.h"
+#include "support/firetimer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include "questions/questionround.h"
 #include "questions/seams.h"
 #include "shell/sharedstate.h"
+#include "support/testseams.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

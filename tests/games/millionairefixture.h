@@ -7,6 +7,7 @@
 #include "questions/questionbank.h"
 #include "questions/questionround.h"
 #include "questions/seams.h"
+#include "support/testseams.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -6,6 +6,7 @@
 
 #include "games/snakes/snakesgame.h"
 #include "millionairefixture.h"
+#include "support/testseams.h"
 
 #include <QtTest>
 #include <deque>

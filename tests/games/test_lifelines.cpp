@@ -2,6 +2,7 @@
 // and the audience's survey.
 #include "games/millionaire/lifelines.h"
 #include "millionairefixture.h"
+#include "support/testseams.h"
 
 #include <QtTest>
 #include <algorithm>

@@ -13,6 +13,9 @@
 #include "millionairefixture.h"
 #include "widgets/answerarea.h"
 #include "widgets/shape.h"
+#include "support/scriptedprompts.h"
+#include "support/testseams.h"
+#include "support/firetimer.h"
 
 #include <QAction>
 #include <QCheckBox>

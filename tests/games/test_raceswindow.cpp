@@ -7,6 +7,8 @@
 #include "shell/prompts.h"
 #include "widgets/animatedpicture.h"
 #include "widgets/uikit.h"
+#include "support/scriptedprompts.h"
+#include "support/firetimer.h"
 
 #include <QAction>
 #include <QCheckBox>

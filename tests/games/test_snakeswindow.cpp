@@ -11,6 +11,9 @@
 #include "widgets/answerarea.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
+#include "support/scriptedprompts.h"
+#include "support/testseams.h"
+#include "support/firetimer.h"
 
 #include <QAction>
 #include <QCheckBox>

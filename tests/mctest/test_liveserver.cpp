@@ -5,6 +5,7 @@
 #include "mctest/liveserver.h"
 #include "mctest/livetest.h"
 #include "mctestfixtures.h"
+#include "support/testseams.h"
 
 #include <QDir>
 #include <QJsonArray>

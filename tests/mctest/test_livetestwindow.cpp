@@ -10,6 +10,9 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
+#include "support/scriptedprompts.h"
+#include "support/testseams.h"
+#include "support/firetimer.h"
 
 #include <QAction>
 #include <QLabel>

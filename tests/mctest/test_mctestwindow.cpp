@@ -10,6 +10,9 @@
 #include "mctest/mctestwindow.h"
 #include "mctest/testdialogs.h"
 #include "mctestfixtures.h"
+#include "support/scriptedprompts.h"
+#include "support/testseams.h"
+#include "support/firetimer.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 // checks on the way, moving, and finishing.
 #include "mctest/testattempt.h"
 #include "mctestfixtures.h"
+#include "support/testseams.h"
 
 #include <QDir>
 #include <QLockFile>

@@ -9,6 +9,9 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
+#include "support/scriptedprompts.h"
+#include "support/testseams.h"
+#include "support/firetimer.h"
 
 #include <QAction>
 #include <QCheckBox>

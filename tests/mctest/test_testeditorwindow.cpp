@@ -8,6 +8,9 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
+#include "support/scriptedprompts.h"
+#include "support/testseams.h"
+#include "support/firetimer.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,5 @@
 #include "questions/questionround.h"
+#include "support/testseams.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -6,6 +6,7 @@
 #include "shell/printing.h"
 #include "shell/printrender.h"
 #include "shell/prompts.h"
+#include "support/scriptedprompts.h"
 
 #include <QFile>
 #include <QPageLayout>

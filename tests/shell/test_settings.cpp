@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 #include "shell/sharedstate.h"
 #include "shell/startup.h"
+#include "support/testseams.h"
 
 #include <QDir>
 #include <QFile>

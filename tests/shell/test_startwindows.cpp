@@ -5,6 +5,9 @@
 #include "shell/startwindow.h"
 #include "shell/tipbox.h"
 #include "widgets/uikit.h"
+#include "support/scriptedprompts.h"
+#include "support/testseams.h"
+#include "support/firetimer.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -2,6 +2,7 @@
 #include "shell/sharedstate.h"
 #include "shell/startup.h"
 #include "shell/userfolders.h"
+#include "support/testseams.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -3,6 +3,8 @@
 #include "widgets/answerarea.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
+#include "support/testseams.h"
+#include "support/firetimer.h"
 
 #include <QImage>
 #include <QLabel>
