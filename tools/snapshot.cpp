@@ -1139,9 +1139,9 @@ std::map<QString, Shot> shots()
     all[QStringLiteral("menu-connected")] = [](Environment &env, const QString &out) {
         SharedDialogs dialogs(env.state);
         MenuWindow menu(env.state, dialogs);
-        for (int game = 0; game < MenuWindow::kGameCount; ++game)
-            menu.connectGame(game, [](QWidget *) {});
-        menu.selectButtons[MenuWindow::Connections]->setFocus();
+        for (int game = 0; game < kGameCount; ++game)
+            menu.connectGame(GameKind(game), [](QWidget *) {});
+        menu.selectButtons[gameNumber(GameKind::Connections)]->setFocus();
         return save(&menu, out, QStringLiteral("menu-connected"));
     };
     all[QStringLiteral("menu-editor")] = [](Environment &env, const QString &out) {

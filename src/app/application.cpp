@@ -70,39 +70,39 @@ MenuWindow &Application::menuWindow()
 {
     if (!m_menuWindow) {
         m_menuWindow = std::make_unique<MenuWindow>(m_state, dialogs());
-        m_menuWindow->connectGame(MenuWindow::Millionaire, [this](QWidget *menu) {
+        m_menuWindow->connectGame(GameKind::Millionaire, [this](QWidget *menu) {
             MillionaireWindow &game = millionaireWindow();
             game.startTimer1();
             handOver(menu, &game);
         });
-        m_menuWindow->connectOptions(MenuWindow::Millionaire, [this] {
+        m_menuWindow->connectOptions(GameKind::Millionaire, [this] {
             millOptions().prepare(m_menuWindow.get());
             m_state.prompts->showModal(&millOptions());
         });
-        m_menuWindow->connectGame(MenuWindow::AtTheRaces, [this](QWidget *menu) {
+        m_menuWindow->connectGame(GameKind::Races, [this](QWidget *menu) {
             RacesWindow &game = racesWindow();
             game.startTimer1();
             handOver(menu, &game);
         });
-        m_menuWindow->connectOptions(MenuWindow::AtTheRaces, [this] {
+        m_menuWindow->connectOptions(GameKind::Races, [this] {
             raceOptions().prepare(m_menuWindow.get());
             m_state.prompts->showModal(&raceOptions());
         });
-        m_menuWindow->connectGame(MenuWindow::Connections, [this](QWidget *menu) {
+        m_menuWindow->connectGame(GameKind::Connections, [this](QWidget *menu) {
             ConnectionsWindow &game = connectionsWindow();
             game.startTimer1();
             handOver(menu, &game);
         });
-        m_menuWindow->connectOptions(MenuWindow::Connections, [this] {
+        m_menuWindow->connectOptions(GameKind::Connections, [this] {
             blockOptions().prepare(m_menuWindow.get());
             m_state.prompts->showModal(&blockOptions());
         });
-        m_menuWindow->connectGame(MenuWindow::Sky, [this](QWidget *menu) {
+        m_menuWindow->connectGame(GameKind::Sky, [this](QWidget *menu) {
             SkyWindow &game = skyWindow();
             game.startTimer1();
             handOver(menu, &game);
         });
-        m_menuWindow->connectOptions(MenuWindow::Sky, [this] {
+        m_menuWindow->connectOptions(GameKind::Sky, [this] {
             skyOptions().prepare(m_menuWindow.get());
             m_state.prompts->showModal(&skyOptions());
         });
@@ -112,12 +112,12 @@ MenuWindow &Application::menuWindow()
             editor.startTimer1();
             handOver(menu, &editor);
         });
-        m_menuWindow->connectGame(MenuWindow::SnakesAndLadders, [this](QWidget *menu) {
+        m_menuWindow->connectGame(GameKind::Snakes, [this](QWidget *menu) {
             SnakesWindow &game = snakesWindow();
             game.startTimer1();
             handOver(menu, &game);
         });
-        m_menuWindow->connectOptions(MenuWindow::SnakesAndLadders, [this] {
+        m_menuWindow->connectOptions(GameKind::Snakes, [this] {
             snakeOptions().prepare(m_menuWindow.get());
             m_state.prompts->showModal(&snakeOptions());
         });

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <vector>
 
-const std::array<GameSchedule, 5> GameSchedules = {{
+const std::array<GameSchedule, kGameCount> GameSchedules = {{
     //  game                 medium difficult slots stored thresholds   conn.  check decision
     {GameKind::Millionaire, 5, 10, 4, 4, {4, 4, 4}, false, 1200, 1000},
-    {GameKind::Sky, 8, 16, 20, -1, {7, 7, 13}, false, 1200, 1000},
     {GameKind::Connections, 5, 10, 10, 4, {4, 4, -1}, true, 1800, 0},
     {GameKind::Races, 4, 8, 4, 3, {4, 4, -1}, false, 1800, 0},
     {GameKind::Snakes, 4, 8, 4, 3, {3, 3, -1}, false, 1800, 0},
+    {GameKind::Sky, 8, 16, 20, -1, {7, 7, 13}, false, 1200, 1000},
 }};
 
 const GameSchedule &scheduleFor(GameKind game)
 {
-    return GameSchedules[static_cast<size_t>(game)];
+    return GameSchedules[static_cast<size_t>(gameNumber(game))];
 }
 
 void ClearUsedMarks(UsedMarks &marks)

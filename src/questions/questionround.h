@@ -1,5 +1,6 @@
 #pragma once
 
+#include "questions/gamekind.h"
 #include "questions/questionbank.h"
 #include "questions/seams.h"
 
@@ -7,8 +8,6 @@
 #include <array>
 #include <optional>
 #include <vector>
-
-enum class GameKind { Millionaire, Sky, Connections, Races, Snakes };
 
 // Which questions were drawn lately, shared by all five games: a question
 // drawn in one game is not drawn again, in any game, until its category has
@@ -44,7 +43,7 @@ struct GameSchedule
 };
 
 // One row a game, in the order of GameKind.
-extern const std::array<GameSchedule, 5> GameSchedules;
+extern const std::array<GameSchedule, kGameCount> GameSchedules;
 const GameSchedule &scheduleFor(GameKind game);
 
 Category categoryFor(int L, const GameSchedule &schedule);

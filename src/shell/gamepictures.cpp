@@ -480,7 +480,7 @@ void drawSky(QPainter &p)
 
 } // namespace
 
-QPixmap drawGamePicture(int game, QSize size)
+QPixmap drawGamePicture(GameKind game, QSize size)
 {
     QPixmap pixmap(size);
     pixmap.fill(Qt::white);
@@ -489,7 +489,7 @@ QPixmap drawGamePicture(int game, QSize size)
     return pixmap;
 }
 
-void paintGamePicture(QPainter &p, int game, QSize size)
+void paintGamePicture(QPainter &p, GameKind game, QSize size)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -497,28 +497,26 @@ void paintGamePicture(QPainter &p, int game, QSize size)
     p.scale(size.width() / kWidth, size.height() / kHeight);
     p.setClipRect(QRectF(0, 0, kWidth, kHeight));
     switch (game) {
-    case 0:
+    case GameKind::Millionaire:
         drawMillionaire(p);
         break;
-    case 1:
+    case GameKind::Connections:
         drawConnections(p);
         break;
-    case 2:
+    case GameKind::Races:
         drawRaces(p);
         break;
-    case 3:
+    case GameKind::Snakes:
         drawSnakesAndLadders(p);
         break;
-    case 4:
+    case GameKind::Sky:
         drawSky(p);
-        break;
-    default:
         break;
     }
     p.restore();
 }
 
-GamePictureLabel::GamePictureLabel(int game, QWidget *parent) : QLabel(parent), m_game(game) {}
+GamePictureLabel::GamePictureLabel(GameKind game, QWidget *parent) : QLabel(parent), m_game(game) {}
 
 void GamePictureLabel::paintEvent(QPaintEvent *)
 {

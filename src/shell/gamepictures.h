@@ -1,19 +1,19 @@
 #pragma once
 
+#include "questions/gamekind.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QSize>
 
 class QPainter;
 
-// The pictures of the five games on the games menu, drawn by the program:
-// 0 Millionaire, 1 Connections, 2 At the races, 3 Snakes and Ladders,
-// 4 Vuz Ivu'v aze Zazid.
-QPixmap drawGamePicture(int game, QSize size);
+// The pictures of the five games on the games menu, drawn by the program.
+QPixmap drawGamePicture(GameKind game, QSize size);
 
 // Paints a game's picture filling a rectangle of the given size at the
 // painter's origin.
-void paintGamePicture(QPainter &painter, int game, QSize size);
+void paintGamePicture(QPainter &painter, GameKind game, QSize size);
 
 // A game's picture on the games menu. It is drawn whenever it is painted and
 // kept nowhere else: the window's own backing store already holds it, and
@@ -21,12 +21,12 @@ void paintGamePicture(QPainter &painter, int game, QSize size);
 class GamePictureLabel final : public QLabel
 {
 public:
-    GamePictureLabel(int game, QWidget *parent);
-    int game() const { return m_game; }
+    GamePictureLabel(GameKind game, QWidget *parent);
+    GameKind game() const { return m_game; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int m_game;
+    GameKind m_game;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questions/gamekind.h"
+
 #include <QStringList>
 
 // The two books of help: the games' (pages 0 to 6) and the editors' and
@@ -8,14 +10,29 @@ enum class HelpBook { Games, Editors };
 
 namespace helppages {
 
-// Pages of the games' help.
+// Pages of the games' help: General, a page a game (gamePage) and About.
 inline constexpr int General = 0;
-inline constexpr int Connections = 1;
-inline constexpr int Millionaire = 2;
-inline constexpr int AtTheRaces = 3;
-inline constexpr int SnakesAndLadders = 4;
-inline constexpr int Sky = 5;
 inline constexpr int About = 6;
+
+// The page of a game in the games' help, in the book's own order:
+// Connections, Millionaire, At the races, Snakes and Ladders, then Vuz Ivu'v
+// aze Zazid.
+constexpr int gamePage(GameKind game)
+{
+    switch (game) {
+    case GameKind::Connections:
+        return 1;
+    case GameKind::Millionaire:
+        return 2;
+    case GameKind::Races:
+        return 3;
+    case GameKind::Snakes:
+        return 4;
+    case GameKind::Sky:
+        return 5;
+    }
+    return General;
+}
 
 // Pages of the editors' help.
 inline constexpr int GamesEditor = 1;

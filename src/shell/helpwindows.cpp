@@ -163,11 +163,11 @@ HelpDialog::HelpDialog(SharedState &state)
 {
     addTopic(QStringLiteral("General"), helppages::General);
     topicsMenu->addSeparator();
-    addTopic(QStringLiteral("Connections"), helppages::Connections);
-    addTopic(QStringLiteral("Millionaire"), helppages::Millionaire);
-    addTopic(QStringLiteral("At the Races"), helppages::AtTheRaces);
-    addTopic(QStringLiteral("Snakes and Ladders"), helppages::SnakesAndLadders);
-    addTopic(QStringLiteral("Vuz Ivu'v aze Zazid"), helppages::Sky);
+    addTopic(QStringLiteral("Connections"), helppages::gamePage(GameKind::Connections));
+    addTopic(QStringLiteral("Millionaire"), helppages::gamePage(GameKind::Millionaire));
+    addTopic(QStringLiteral("At the Races"), helppages::gamePage(GameKind::Races));
+    addTopic(QStringLiteral("Snakes and Ladders"), helppages::gamePage(GameKind::Snakes));
+    addTopic(QStringLiteral("Vuz Ivu'v aze Zazid"), helppages::gamePage(GameKind::Sky));
     topicsMenu->addSeparator();
     addTopic(QStringLiteral("About Pondera"), helppages::About);
 }
@@ -186,10 +186,14 @@ QMenu *addGamesHelpMenu(QMenuBar *bar, SharedDialogs &dialogs, QWidget *owner,
 {
     QMenu *menu = bar->addMenu(QStringLiteral("&Help"));
     const std::pair<int, const char *> items[] = {
-        {helppages::General, "&General"},         {-1, nullptr},
-        {helppages::Connections, "&Connections"}, {helppages::Millionaire, "&Millionaire"},
-        {helppages::AtTheRaces, "&At the races"}, {helppages::SnakesAndLadders, "&Snakes and Ladders"},
-        {helppages::Sky, "The Sky's the &Limit"}, {-1, nullptr},
+        {helppages::General, "&General"},
+        {-1, nullptr},
+        {helppages::gamePage(GameKind::Connections), "&Connections"},
+        {helppages::gamePage(GameKind::Millionaire), "&Millionaire"},
+        {helppages::gamePage(GameKind::Races), "&At the races"},
+        {helppages::gamePage(GameKind::Snakes), "&Snakes and Ladders"},
+        {helppages::gamePage(GameKind::Sky), "The Sky's the &Limit"},
+        {-1, nullptr},
         {helppages::About, "About &Pondera"}};
     for (const auto &[page, text] : items) {
         if (!text) {

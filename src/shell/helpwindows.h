@@ -33,7 +33,7 @@ private:
 
 // A help window: fixed pages with "Back", "Next", "Close" and a topics menu.
 // To open one at a page:
-//   dialogs.help().openAt(helppages::Millionaire);
+//   dialogs.help().openAt(helppages::gamePage(GameKind::Millionaire));
 // which sets the shared help page, starts Timer1 and shows the window modally
 // through the prompts; Timer1 shows the page and gives "Next" the focus.
 class HelpWindowBase : public SharedDialog

@@ -24,7 +24,7 @@ const QString Verdana = QStringLiteral("Verdana");
 
 struct GamePlace
 {
-    int game;
+    GameKind game;
     const char *title;
     int left;
     int pictureTop;
@@ -34,11 +34,11 @@ struct GamePlace
 
 // The games in the order of the panel: top row, then bottom row.
 constexpr GamePlace kPlaces[] = {
-    {MenuWindow::Connections, "Connections", 1440, 2280, 3875, 6240},
-    {MenuWindow::SnakesAndLadders, "Snakes and Ladders", 6840, 2280, 3875, 6240},
-    {MenuWindow::AtTheRaces, "At the races", 12120, 2280, 3875, 6240},
-    {MenuWindow::Millionaire, "Millionaire", 1440, 7200, 3755, 11040},
-    {MenuWindow::Sky, "Vuz Ivu'v aze Zazid", 6840, 7200, 3755, 11040},
+    {GameKind::Connections, "Connections", 1440, 2280, 3875, 6240},
+    {GameKind::Snakes, "Snakes and Ladders", 6840, 2280, 3875, 6240},
+    {GameKind::Races, "At the races", 12120, 2280, 3875, 6240},
+    {GameKind::Millionaire, "Millionaire", 1440, 7200, 3755, 11040},
+    {GameKind::Sky, "Vuz Ivu'v aze Zazid", 6840, 7200, 3755, 11040},
 };
 
 } // namespace
@@ -71,21 +71,21 @@ MenuWindow::MenuWindow(SharedState &state, SharedDialogs &dialogs, QWidget *pare
 
     for (const GamePlace &place : kPlaces) {
         auto *picture = new GamePictureLabel(place.game, backGround);
-        picture->setObjectName(QStringLiteral("GamePicture(%1)").arg(place.game));
+        picture->setObjectName(QStringLiteral("GamePicture(%1)").arg(gameNumber(place.game)));
         placeTw(picture, place.left, place.pictureTop, 4335, place.pictureHeight);
         picture->installEventFilter(this);
-        gamePictures[static_cast<size_t>(place.game)] = picture;
+        gamePictures[static_cast<size_t>(gameNumber(place.game))] = picture;
     }
     // Buttons after the pictures, so that Tab goes through them in order.
     for (const GamePlace &place : kPlaces) {
         auto *button = new QPushButton(QString::fromUtf8(place.title), backGround);
-        button->setObjectName(QStringLiteral("SelectGame(%1)").arg(place.game));
+        button->setObjectName(QStringLiteral("SelectGame(%1)").arg(gameNumber(place.game)));
         placeTw(button, place.left, place.buttonTop, 4335, 615);
         button->setFont(pointFont(Verdana, 18));
         button->setEnabled(false); // until its game is connected
-        const int game = place.game;
+        const GameKind game = place.game;
         connect(button, &QPushButton::clicked, this, [this, game] { selectGame(game); });
-        selectButtons[static_cast<size_t>(game)] = button;
+        selectButtons[static_cast<size_t>(gameNumber(game))] = button;
     }
 
     editorButton = new QPushButton(QStringLiteral("Editor"), backGround);
@@ -126,20 +126,21 @@ void MenuWindow::buildMenus()
     exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, [this] { quitApplication(); });
 
     optionsMenu = menuBar()->addMenu(QStringLiteral("&Options"));
-    const std::pair<int, const char *> options[] = {{Connections, "&Connections"},
-                                                    {Millionaire, "&Millionaire"},
-                                                    {AtTheRaces, "&At the races"},
-                                                    {SnakesAndLadders, "&Snakes and Ladders"},
-                                                    {Sky, "The Sky's the &Limit"}};
+    const std::pair<GameKind, const char *> options[] = {{GameKind::Connections, "&Connections"},
+                                                         {GameKind::Millionaire, "&Millionaire"},
+                                                         {GameKind::Races, "&At the races"},
+                                                         {GameKind::Snakes, "&Snakes and Ladders"},
+                                                         {GameKind::Sky, "The Sky's the &Limit"}};
     for (const auto &[game, text] : options) {
-        QAction *action = optionsMenu->addAction(QString::fromUtf8(text), this, [this, g = game] {
-            if (m_showOptions[static_cast<size_t>(g)])
-                m_showOptions[static_cast<size_t>(g)]();
+        const auto i = static_cast<size_t>(gameNumber(game));
+        QAction *action = optionsMenu->addAction(QString::fromUtf8(text), this, [this, i] {
+            if (m_showOptions[i])
+                m_showOptions[i]();
             // An options window may have switched sound.
             showSoundState();
         });
         action->setEnabled(false); // until its options window is connected
-        optionsActions[static_cast<size_t>(game)] = action;
+        optionsActions[i] = action;
     }
     optionsMenu->addSeparator();
     soundOnAction = optionsMenu->addAction(QStringLiteral("Sound On"), this, [this] { toggleSound(); });
@@ -177,16 +178,16 @@ void MenuWindow::onTimer1()
     showFileState();
 }
 
-void MenuWindow::connectGame(int game, std::function<void(QWidget *)> show)
+void MenuWindow::connectGame(GameKind game, std::function<void(QWidget *)> show)
 {
-    const auto i = static_cast<size_t>(game);
+    const auto i = static_cast<size_t>(gameNumber(game));
     m_showGame[i] = std::move(show);
     selectButtons[i]->setEnabled(static_cast<bool>(m_showGame[i]));
 }
 
-void MenuWindow::connectOptions(int game, std::function<void()> show)
+void MenuWindow::connectOptions(GameKind game, std::function<void()> show)
 {
-    const auto i = static_cast<size_t>(game);
+    const auto i = static_cast<size_t>(gameNumber(game));
     m_showOptions[i] = std::move(show);
     optionsActions[i]->setEnabled(static_cast<bool>(m_showOptions[i]));
 }
@@ -206,11 +207,9 @@ void MenuWindow::connectTests(std::function<void(QWidget *)> show)
 // ---------------------------------------------------------------------------
 // Commands
 
-void MenuWindow::selectGame(int game)
+void MenuWindow::selectGame(GameKind game)
 {
-    if (game < 0 || game >= kGameCount)
-        return;
-    if (const auto &show = m_showGame[static_cast<size_t>(game)])
+    if (const auto &show = m_showGame[static_cast<size_t>(gameNumber(game))])
         show(this);
 }
 
@@ -297,7 +296,7 @@ void MenuWindow::keyPressEvent(QKeyEvent *event)
 {
     // Esc starts Snakes and Ladders: its button is the window's cancel button.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        selectButtons[SnakesAndLadders]->click();
+        selectButtons[gameNumber(GameKind::Snakes)]->click();
         return;
     }
     const bool ctrlE = (event->key() == Qt::Key_E && (event->modifiers() & Qt::ControlModifier)) ||

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questions/gamekind.h"
+
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -25,10 +27,6 @@ class MenuWindow final : public QMainWindow
 {
     Q_OBJECT
 public:
-    // Game numbers, used by the buttons, the pictures and the options items.
-    enum Game { Millionaire = 0, Connections = 1, AtTheRaces = 2, SnakesAndLadders = 3, Sky = 4 };
-    static constexpr int kGameCount = 5;
-
     MenuWindow(SharedState &state, SharedDialogs &dialogs, QWidget *parent = nullptr);
 
     // Comes in place of another window (or of none at start): takes its
@@ -37,8 +35,8 @@ public:
     void startTimer1();
 
     // A function receives the menu, to take its place (use handOver).
-    void connectGame(int game, std::function<void(QWidget *menu)> show);
-    void connectOptions(int game, std::function<void()> show);
+    void connectGame(GameKind game, std::function<void(QWidget *menu)> show);
+    void connectOptions(GameKind game, std::function<void()> show);
     void connectEditor(std::function<void(QWidget *menu)> show);
     void connectTests(std::function<void(QWidget *menu)> show);
 
@@ -46,7 +44,7 @@ public:
     std::function<void()> quitApplication;
 
     // The menu's commands, as the buttons and items run them.
-    void selectGame(int game);
+    void selectGame(GameKind game);
     void openFile();
     void openFileAt(const QString &path); // without the dialog (command line)
     void closeFile();
@@ -57,7 +55,7 @@ public:
 
     QWidget *backGround = nullptr;
     QLabel *titleLabel = nullptr;                          // Label1
-    std::array<QLabel *, kGameCount> gamePictures{};       // GamePicture(i)
+    std::array<QLabel *, kGameCount> gamePictures{};       // GamePicture(i), i = gameNumber
     std::array<QPushButton *, kGameCount> selectButtons{}; // SelectGame(i)
     QPushButton *editorButton = nullptr;                   // Command2
     QPushButton *exitButton = nullptr;                     // Command1
@@ -69,7 +67,7 @@ public:
     QAction *testsAction = nullptr;
     QAction *exitAction = nullptr;
     QMenu *optionsMenu = nullptr;
-    std::array<QAction *, kGameCount> optionsActions{}; // by game number
+    std::array<QAction *, kGameCount> optionsActions{}; // by gameNumber
     QAction *soundOnAction = nullptr;
     QMenu *helpMenu = nullptr;
     std::array<QAction *, 7> helpActions{}; // by help page

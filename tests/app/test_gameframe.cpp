@@ -54,24 +54,24 @@ struct Run
     GameWindowFrame *game = nullptr;
     int quits = 0;
 
-    explicit Run(int gameNumber)
+    explicit Run(int number)
     {
         app = std::make_unique<Application>(dir.path());
         app->state().prompts = &prompts;
         app->state().twoPlayer.names = {QStringLiteral("Ann"), QStringLiteral("Bob")};
         app->StartWithGameFile(writeQuiz(dir.path()));
         fireTimer(&menu(), QStringLiteral("Timer1"));
-        switch (gameNumber) {
-        case MenuWindow::Millionaire:
+        switch (number) {
+        case gameNumber(GameKind::Millionaire):
             game = &app->millionaireWindow();
             break;
-        case MenuWindow::Connections:
+        case gameNumber(GameKind::Connections):
             game = &app->connectionsWindow();
             break;
-        case MenuWindow::AtTheRaces:
+        case gameNumber(GameKind::Races):
             game = &app->racesWindow();
             break;
-        case MenuWindow::SnakesAndLadders:
+        case gameNumber(GameKind::Snakes):
             game = &app->snakesWindow();
             break;
         default:
@@ -79,7 +79,7 @@ struct Run
             break;
         }
         game->quitApplication = [this] { ++quits; };
-        menu().selectGame(gameNumber);
+        menu().selectGame(GameKind(number));
         fireTimer(game, QStringLiteral("Timer1"));
     }
 
@@ -100,11 +100,11 @@ void startGame(Run &run, int game)
 {
     GameWindowFrame &w = *run.game;
     w.startButton->click();
-    if (game == MenuWindow::Connections) {
+    if (game == gameNumber(GameKind::Connections)) {
         auto &connections = static_cast<ConnectionsWindow &>(w);
         connections.numberBox->setText(QStringLiteral("7"));
         connections.enterNumber();
-    } else if (game == MenuWindow::SnakesAndLadders) {
+    } else if (game == gameNumber(GameKind::Snakes)) {
         static_cast<SnakesWindow &>(w).throwButton->click();
     }
 }
@@ -112,11 +112,11 @@ void startGame(Run &run, int game)
 void addGames()
 {
     QTest::addColumn<int>("game");
-    QTest::newRow("Millionaire") << int(MenuWindow::Millionaire);
-    QTest::newRow("Vuz Ivu'v aze Zazid") << int(MenuWindow::Sky);
-    QTest::newRow("Connections") << int(MenuWindow::Connections);
-    QTest::newRow("Snakes and Ladders") << int(MenuWindow::SnakesAndLadders);
-    QTest::newRow("At the races") << int(MenuWindow::AtTheRaces);
+    QTest::newRow("Millionaire") << gameNumber(GameKind::Millionaire);
+    QTest::newRow("Vuz Ivu'v aze Zazid") << gameNumber(GameKind::Sky);
+    QTest::newRow("Connections") << gameNumber(GameKind::Connections);
+    QTest::newRow("Snakes and Ladders") << gameNumber(GameKind::Snakes);
+    QTest::newRow("At the races") << gameNumber(GameKind::Races);
 }
 
 // The panel stands centred across the client area, and every control that
@@ -218,7 +218,7 @@ void TestGameFrame::noTimerRunsOnceHidden()
 
     // Nor the start-up timer of a window left before it fired.
     run.menu().arriveFrom(&w);
-    run.menu().selectGame(game);
+    run.menu().selectGame(GameKind(game));
     QVERIFY(w.timer1->isActive());
     w.hide();
     QCOMPARE(run.runningTimers(), QStringList());
@@ -253,7 +253,8 @@ void TestGameFrame::keyboardReachesButtonsAndMenus()
     for (QAction *title : w.menuBar()->actions())
         titles << title->text();
     const QString options =
-        game == MenuWindow::Millionaire || game == MenuWindow::Sky ? QStringLiteral("&Options") : QStringLiteral("&Settings");
+        game == gameNumber(GameKind::Millionaire) || game == gameNumber(GameKind::Sky) ? QStringLiteral("&Options")
+                                                                                        : QStringLiteral("&Settings");
     QCOMPARE(titles, (QStringList{QStringLiteral("&File"), options, QStringLiteral("&Help")}));
     for (const char *name : {"mnuOpen", "mnuClose", "mnuMenu", "mnuExit", "mnuOptions"})
         QVERIFY2(w.findChild<QAction *>(QString::fromLatin1(name)), name);
@@ -307,11 +308,11 @@ void TestGameFrame::escapeCancelsTheOptions()
     QVERIFY(!QFile::exists(settingsFile));
 
     // From the menu, on a game of two sides without names: no game.
-    if (game == MenuWindow::Millionaire || game == MenuWindow::Sky)
+    if (game == gameNumber(GameKind::Millionaire) || game == gameNumber(GameKind::Sky))
         return;
     w.menuButton->click();
     state.twoPlayer.names = {};
-    run.menu().selectGame(game);
+    run.menu().selectGame(GameKind(game));
     fireTimer(&w, QStringLiteral("Timer1"));
     QCOMPARE(closed, 2);
     QVERIFY(state.twoPlayer.names[0].isEmpty());

@@ -8,6 +8,7 @@
 #include "mctest/testeditorwindow.h"
 #include "editor/quizeditorwindow.h"
 #include "shell/dialogs.h"
+#include "shell/gamepictures.h"
 #include "shell/helppages.h"
 #include "shell/menuwindow.h"
 #include "shell/opengamefile.h"
@@ -74,7 +75,7 @@ public:
 // starts its Timer1 and takes the menu's place, or is shown as a modal window.
 void leadTo(MenuWindow &menu, int game, Destination *window)
 {
-    menu.connectGame(game, [window](QWidget *from) {
+    menu.connectGame(GameKind(game), [window](QWidget *from) {
         window->timer1->start();
         handOver(from, window);
     });
@@ -82,7 +83,7 @@ void leadTo(MenuWindow &menu, int game, Destination *window)
 
 void leadToOptions(MenuWindow &menu, SharedState &state, int game, Destination *window)
 {
-    menu.connectOptions(game, [&state, window] {
+    menu.connectOptions(GameKind(game), [&state, window] {
         window->timer1->start();
         state.prompts->showModal(window);
     });
@@ -308,7 +309,7 @@ void TestMenu::soundOnFollowsTheOptionsWindows()
         options->soundBox->setChecked(false);
         options->okButton->click();
     };
-    menu.optionsActions[MenuWindow::Millionaire]->trigger();
+    menu.optionsActions[gameNumber(GameKind::Millionaire)]->trigger();
     QCOMPARE(prompts.log, QStringList{"modal: MillOptions"});
     QVERIFY(!app.state().settings.isSoundOn());
     QVERIFY(!menu.soundOnAction->isChecked());
@@ -352,7 +353,7 @@ void TestMenu::ctrlETogglesTheEditorButton()
         ++editorShown;
         from = menu;
     });
-    env.menu.connectGame(MenuWindow::Millionaire, [](QWidget *) {});
+    env.menu.connectGame(GameKind::Millionaire, [](QWidget *) {});
     env.menu.show();
     QVERIFY(env.menu.editorButton->isHidden());
 
@@ -427,8 +428,8 @@ void TestMenu::gameWindowTakesTheMenusState()
 
     // Normal stays normal.
     env.menu.arriveFrom(nullptr);
-    QTest::mouseClick(env.menu.selectButtons[MenuWindow::Connections], Qt::LeftButton);
-    Destination &connections = *games[MenuWindow::Connections];
+    QTest::mouseClick(env.menu.selectButtons[gameNumber(GameKind::Connections)], Qt::LeftButton);
+    Destination &connections = *games[gameNumber(GameKind::Connections)];
     QVERIFY(connections.isVisible());
     QVERIFY(!connections.isMaximized());
     QVERIFY(connections.timer1->isActive());
@@ -442,8 +443,8 @@ void TestMenu::gameWindowTakesTheMenusState()
     QVERIFY(!connections.isVisible());
     QVERIFY(env.menu.timer1->isActive());
     fireTimer(&env.menu, "Timer1");
-    env.menu.selectButtons[MenuWindow::Millionaire]->click();
-    Destination &millionaire = *games[MenuWindow::Millionaire];
+    env.menu.selectButtons[gameNumber(GameKind::Millionaire)]->click();
+    Destination &millionaire = *games[gameNumber(GameKind::Millionaire)];
     QVERIFY(millionaire.isMaximized());
     fireTimer(&millionaire, "Timer1");
     QCOMPARE(millionaire.started, 1);
@@ -451,8 +452,8 @@ void TestMenu::gameWindowTakesTheMenusState()
     // A minimised menu leaves the game its own state.
     env.menu.arriveFrom(&millionaire);
     env.menu.showMinimized();
-    Destination &races = *games[MenuWindow::AtTheRaces];
-    env.menu.selectGame(MenuWindow::AtTheRaces);
+    Destination &races = *games[gameNumber(GameKind::Races)];
+    env.menu.selectGame(GameKind::Races);
     QVERIFY(races.isVisible());
     QVERIFY(!races.isMinimized());
     QVERIFY(!races.isMaximized());
@@ -472,7 +473,7 @@ void TestMenu::picturesAndEsc()
     Env env;
     QList<int> chosen;
     for (int i = 0; i < 5; ++i)
-        env.menu.connectGame(i, [&chosen, i](QWidget *) { chosen << i; });
+        env.menu.connectGame(GameKind(i), [&chosen, i](QWidget *) { chosen << i; });
     env.menu.show();
 
     // A click on a picture gives its button the focus; a double-click plays.
@@ -481,13 +482,13 @@ void TestMenu::picturesAndEsc()
         QCOMPARE(env.menu.focusWidget(), env.menu.selectButtons[static_cast<size_t>(i)]);
     }
     QVERIFY(chosen.isEmpty());
-    QTest::mouseDClick(env.menu.gamePictures[MenuWindow::AtTheRaces], Qt::LeftButton);
-    QCOMPARE(chosen, QList<int>{MenuWindow::AtTheRaces});
+    QTest::mouseDClick(env.menu.gamePictures[gameNumber(GameKind::Races)], Qt::LeftButton);
+    QCOMPARE(chosen, QList<int>{gameNumber(GameKind::Races)});
 
     // Esc starts Snakes and Ladders, wherever the focus is.
     chosen.clear();
-    QTest::keyClick(env.menu.selectButtons[MenuWindow::Sky], Qt::Key_Escape);
-    QCOMPARE(chosen, QList<int>{MenuWindow::SnakesAndLadders});
+    QTest::keyClick(env.menu.selectButtons[gameNumber(GameKind::Sky)], Qt::Key_Escape);
+    QCOMPARE(chosen, QList<int>{gameNumber(GameKind::Snakes)});
 }
 
 void TestMenu::optionsWindowsAreModal()
@@ -569,21 +570,28 @@ void TestMenu::looksAsLaidOut()
     struct Game
     {
         int number;
+        GameKind kind;
         QString title;
         QRect picture;
         QRect button;
     };
     const QList<Game> games = {
-        {1, "Connections", twRect(1440, 2280, 4335, 3875), twRect(1440, 6240, 4335, 615)},
-        {3, "Snakes and Ladders", twRect(6840, 2280, 4335, 3875), twRect(6840, 6240, 4335, 615)},
-        {2, "At the races", twRect(12120, 2280, 4335, 3875), twRect(12120, 6240, 4335, 615)},
-        {0, "Millionaire", twRect(1440, 7200, 4335, 3755), twRect(1440, 11040, 4335, 615)},
-        {4, "Vuz Ivu'v aze Zazid", twRect(6840, 7200, 4335, 3755), twRect(6840, 11040, 4335, 615)},
+        {1, GameKind::Connections, "Connections", twRect(1440, 2280, 4335, 3875), twRect(1440, 6240, 4335, 615)},
+        {3, GameKind::Snakes, "Snakes and Ladders", twRect(6840, 2280, 4335, 3875), twRect(6840, 6240, 4335, 615)},
+        {2, GameKind::Races, "At the races", twRect(12120, 2280, 4335, 3875), twRect(12120, 6240, 4335, 615)},
+        {0, GameKind::Millionaire, "Millionaire", twRect(1440, 7200, 4335, 3755), twRect(1440, 11040, 4335, 615)},
+        {4, GameKind::Sky, "Vuz Ivu'v aze Zazid", twRect(6840, 7200, 4335, 3755), twRect(6840, 11040, 4335, 615)},
     };
     for (const Game &g : games) {
         auto *picture = m.findChild<QLabel *>(QStringLiteral("GamePicture(%1)").arg(g.number));
         auto *button = m.findChild<QPushButton *>(QStringLiteral("SelectGame(%1)").arg(g.number));
         QVERIFY(picture && button);
+        // The numbers in the control names are the games' own numbers, and
+        // each picture shows its own game.
+        QCOMPARE(gameNumber(g.kind), g.number);
+        QCOMPARE(m.selectButtons[static_cast<size_t>(g.number)], button);
+        QCOMPARE(m.gamePictures[static_cast<size_t>(g.number)], picture);
+        QCOMPARE(static_cast<GamePictureLabel *>(picture)->game(), g.kind);
         QCOMPARE(picture->geometry(), g.picture);
         QCOMPARE(picture->grab().size(), g.picture.size());
         QCOMPARE(button->geometry(), g.button);
@@ -670,10 +678,10 @@ void TestMenu::applicationLeadsToSnakesAndLadders()
     app.state().twoPlayer.names = {QStringLiteral("Ann"), QStringLiteral("Bob")};
     app.StartWithGameFile(quiz);
     MenuWindow &menu = app.menuWindow();
-    QVERIFY(menu.selectButtons[MenuWindow::SnakesAndLadders]->isEnabled());
-    QVERIFY(menu.optionsActions[MenuWindow::SnakesAndLadders]->isEnabled());
+    QVERIFY(menu.selectButtons[gameNumber(GameKind::Snakes)]->isEnabled());
+    QVERIFY(menu.optionsActions[gameNumber(GameKind::Snakes)]->isEnabled());
 
-    menu.optionsActions[MenuWindow::SnakesAndLadders]->trigger();
+    menu.optionsActions[gameNumber(GameKind::Snakes)]->trigger();
     QCOMPARE(prompts.log.last(), QStringLiteral("modal: SnakeOptions"));
 
     QTest::keyClick(&menu, Qt::Key_Escape);
@@ -731,10 +739,10 @@ void TestMenu::enterClicksTheFocusedButton()
         QTest::keyClick(button, Qt::Key_Return);
     };
     QVERIFY(app.state().settings.isSoundOn());
-    menu.optionsActions[MenuWindow::Millionaire]->trigger();
+    menu.optionsActions[gameNumber(GameKind::Millionaire)]->trigger();
     QVERIFY(app.state().settings.isSoundOn());
     okFirst = true;
-    menu.optionsActions[MenuWindow::Millionaire]->trigger();
+    menu.optionsActions[gameNumber(GameKind::Millionaire)]->trigger();
     QVERIFY(!app.state().settings.isSoundOn());
 
     // Enter on a button with Ctrl held is no click.

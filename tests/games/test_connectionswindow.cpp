@@ -661,11 +661,11 @@ void TestConnectionsWindow::gamesMenuLeadsHereAndBack()
     Application app(folder.path());
     MenuWindow &menu = app.menuWindow();
     menu.arriveFrom(nullptr);
-    QVERIFY(menu.selectButtons[MenuWindow::Connections]->isEnabled());
-    QVERIFY(menu.optionsActions[MenuWindow::Connections]->isEnabled());
+    QVERIFY(menu.selectButtons[gameNumber(GameKind::Connections)]->isEnabled());
+    QVERIFY(menu.optionsActions[gameNumber(GameKind::Connections)]->isEnabled());
     menu.showMaximized();
 
-    menu.selectButtons[MenuWindow::Connections]->click();
+    menu.selectButtons[gameNumber(GameKind::Connections)]->click();
     ConnectionsWindow &game = app.connectionsWindow();
     QVERIFY(game.isVisible());
     QVERIFY(game.isMaximized());
@@ -677,7 +677,7 @@ void TestConnectionsWindow::gamesMenuLeadsHereAndBack()
     QVERIFY(menu.isVisible());
     QVERIFY(!game.isVisible());
     QVERIFY(menu.timer1->isActive());
-    QTest::mouseDClick(menu.gamePictures[MenuWindow::Connections], Qt::LeftButton);
+    QTest::mouseDClick(menu.gamePictures[gameNumber(GameKind::Connections)], Qt::LeftButton);
     QVERIFY(game.isVisible());
     QCOMPARE(&app.connectionsWindow(), &game);
     game.timer1->stop();

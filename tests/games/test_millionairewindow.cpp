@@ -944,12 +944,12 @@ void TestMillionaireWindow::gamesMenuLeadsHereAndBack()
     Application app(folder.path());
     MenuWindow &menu = app.menuWindow();
     menu.arriveFrom(nullptr);
-    QVERIFY(menu.selectButtons[MenuWindow::Millionaire]->isEnabled());
-    QVERIFY(menu.optionsActions[MenuWindow::Millionaire]->isEnabled());
+    QVERIFY(menu.selectButtons[gameNumber(GameKind::Millionaire)]->isEnabled());
+    QVERIFY(menu.optionsActions[gameNumber(GameKind::Millionaire)]->isEnabled());
     menu.showMaximized();
 
     // The menu's button shows the game in the menu's state, with its start-up timer running.
-    menu.selectButtons[MenuWindow::Millionaire]->click();
+    menu.selectButtons[gameNumber(GameKind::Millionaire)]->click();
     MillionaireWindow &game = app.millionaireWindow();
     QVERIFY(game.isVisible());
     QVERIFY(game.isMaximized());
@@ -963,7 +963,7 @@ void TestMillionaireWindow::gamesMenuLeadsHereAndBack()
     QVERIFY(!game.isVisible());
     QVERIFY(menu.timer1->isActive());
     // The picture leads to the game as the button does.
-    QTest::mouseDClick(menu.gamePictures[MenuWindow::Millionaire], Qt::LeftButton);
+    QTest::mouseDClick(menu.gamePictures[gameNumber(GameKind::Millionaire)], Qt::LeftButton);
     QVERIFY(game.isVisible());
     QCOMPARE(&app.millionaireWindow(), &game); // the same window, kept for the run
     game.timer1->stop();

@@ -960,7 +960,7 @@ void TestSkyWindow::menuLeadsBackAndHelp()
     f.prompts.log.clear();
     QCOMPARE(items[6]->text(), QStringLiteral("The Sky's the &Limit"));
     items[6]->trigger();
-    QCOMPARE(f.world.state.helpPage, helppages::Sky);
+    QCOMPARE(f.world.state.helpPage, helppages::gamePage(GameKind::Sky));
     QCOMPARE(f.prompts.log, QStringList{QStringLiteral("modal: Help")});
 }
 
@@ -972,12 +972,12 @@ void TestSkyWindow::gamesMenuLeadsHereAndBack()
     app.state().prompts = &prompts;
     MenuWindow &menu = app.menuWindow();
     menu.arriveFrom(nullptr);
-    QVERIFY(menu.selectButtons[MenuWindow::Sky]->isEnabled());
-    QVERIFY(menu.optionsActions[MenuWindow::Sky]->isEnabled());
+    QVERIFY(menu.selectButtons[gameNumber(GameKind::Sky)]->isEnabled());
+    QVERIFY(menu.optionsActions[gameNumber(GameKind::Sky)]->isEnabled());
     menu.showMaximized();
 
     // The menu's button shows the game in the menu's state, with its start-up timer running.
-    menu.selectButtons[MenuWindow::Sky]->click();
+    menu.selectButtons[gameNumber(GameKind::Sky)]->click();
     SkyWindow &game = app.skyWindow();
     QVERIFY(game.isVisible());
     QVERIFY(game.isMaximized());
@@ -993,7 +993,7 @@ void TestSkyWindow::gamesMenuLeadsHereAndBack()
     QVERIFY(!game.isVisible());
     QVERIFY(menu.timer1->isActive());
     // The picture leads to the game as the button does.
-    QTest::mouseDClick(menu.gamePictures[MenuWindow::Sky], Qt::LeftButton);
+    QTest::mouseDClick(menu.gamePictures[gameNumber(GameKind::Sky)], Qt::LeftButton);
     QVERIFY(game.isVisible());
     QCOMPARE(&app.skyWindow(), &game); // the same window, kept for the run
     game.timer1->stop();
@@ -1001,7 +1001,7 @@ void TestSkyWindow::gamesMenuLeadsHereAndBack()
 
     // The Options item shows the game's options window.
     prompts.log.clear();
-    menu.optionsActions[MenuWindow::Sky]->trigger();
+    menu.optionsActions[gameNumber(GameKind::Sky)]->trigger();
     QCOMPARE(prompts.log, QStringList{QStringLiteral("modal: SkyOptions")});
     QVERIFY(app.skyOptions().timer1->isActive());
 }

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void pageTextsAreKeptExactly();
     void everyPageHasItsTitle_data();
     void everyPageHasItsTitle();
+    void eachGameHasItsPage();
     void aboutPagesEndWithTheVersion();
     void topicsReplaceThePage();
     void openAndClose();
@@ -211,6 +213,23 @@ void TestHelp::pageTextsAreKeptExactly()
     QCOMPARE(helpPageLines(HelpBook::Editors, 5).value(4), QStringLiteral("\"Show Symbols\"."));
     QCOMPARE(helpPageLines(HelpBook::Editors, 5).value(3),
              QStringLiteral("be made available by clicking on \"Show Foreign Characters\" or"));
+}
+
+// Each game leads to the page that bears its title, and no two games share one.
+void TestHelp::eachGameHasItsPage()
+{
+    const std::pair<GameKind, QString> titles[] = {
+        {GameKind::Millionaire, "\"Millionaire\""},    {GameKind::Connections, "\"Connections\""},
+        {GameKind::Races, "\"At the Races\""},         {GameKind::Snakes, "\"Snakes and Ladders\""},
+        {GameKind::Sky, "\"Vuz Ivu'v aze Zazid\""}};
+    QSet<int> pages;
+    for (const auto &[game, title] : titles) {
+        const int page = helppages::gamePage(game);
+        QVERIFY(page > helppages::General && page < helppages::About);
+        QCOMPARE(helpPageLines(HelpBook::Games, page).value(0).trimmed(), title);
+        pages.insert(page);
+    }
+    QCOMPARE(pages.size(), kGameCount);
 }
 
 void TestHelp::everyPageHasItsTitle_data()
