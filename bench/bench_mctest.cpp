@@ -41,7 +41,7 @@ struct FullTestFile
 {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("Full.pdt"));
-    FullTestFile() { WriteTestFile(fullTest(), path, QStringLiteral("Full")); }
+    FullTestFile() { WriteTestFile(fullTest(), path); }
 };
 
 FullTestFile &fullTestFile()
@@ -64,7 +64,7 @@ void BM_WriteFullTest(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("Written.pdt"));
     const TestFile test = fullTest();
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteTestFile(test, path, QStringLiteral("Written")));
+        benchmark::DoNotOptimize(WriteTestFile(test, path));
 }
 BENCHMARK(BM_WriteFullTest)->Unit(benchmark::kMicrosecond);
 

@@ -232,7 +232,7 @@ bool writeTest(const QDir &out, const QString &name, const TestFile &test,
                const QList<std::pair<int, QImage>> &pictures)
 {
     const QString path = out.filePath(name + QStringLiteral(".pdt"));
-    const TestWriteResult w = WriteTestFile(test, path, name);
+    const TestWriteResult w = WriteTestFile(test, path);
     if (w.status != WriteStatus::Ok) {
         std::fprintf(stderr, "%s: cannot write the test\n", qPrintable(path));
         return false;

@@ -291,7 +291,7 @@ void addTestRunnerShots(std::map<QString, Shot> &all)
         q.hasPicture = true;
         test.questions = {q};
         const QString path = dir.filePath(QStringLiteral("Large.pdt"));
-        WriteTestFile(test, path, QStringLiteral("Large"));
+        WriteTestFile(test, path);
         QImage image(320, 200, QImage::Format_RGB32);
         image.fill(QColor(255, 240, 200));
         QPainter p(&image);
@@ -771,7 +771,7 @@ void addClassResultsShot(std::map<QString, Shot> &all)
             q.text = QStringLiteral("Question %1").arg(k);
             test.questions << q;
         }
-        WriteTestFile(test, folder + QStringLiteral("Fractions.pdt"), QStringLiteral("Fractions"));
+        WriteTestFile(test, folder + QStringLiteral("Fractions.pdt"));
         // The order in which the class tends to get the questions wrong.
         const QList<int> hardest{7, 3, 9, 4, 10, 1, 6, 2, 8, 5};
         struct Sitting

@@ -61,7 +61,7 @@ ImportCommandOutput importCommand(const QString &source, const QString &out, boo
         result.report = fitted.report.lines();
         imported = fitted.report.imported;
         if (imported > 0)
-            written = WriteTestFile(newImportedTest(fitted.questions), out, TestName(out)).status == WriteStatus::Ok;
+            written = WriteTestFile(newImportedTest(fitted.questions), out).status == WriteStatus::Ok;
     }
     if (imported == 0) {
         result.exitCode = 1;

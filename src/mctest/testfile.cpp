@@ -4,12 +4,10 @@
 #include "questions/itemreader.h"
 #include "questions/textcodec.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QSaveFile>
 #include <limits>
 
@@ -393,8 +391,7 @@ std::optional<QByteArray> FormatTestFile(const TestFile &test)
     return textcodec::toCp1252(out);
 }
 
-TestWriteResult WriteTestFile(const TestFile &test, const QString &path, const QString &previousName,
-                              const QString &previousFolder)
+TestWriteResult WriteTestFile(const TestFile &test, const QString &path)
 {
     TestWriteResult result;
     const auto bytes = FormatTestFile(test);
@@ -410,79 +407,6 @@ TestWriteResult WriteTestFile(const TestFile &test, const QString &path, const Q
         return result;
     }
     result.status = WriteStatus::Ok;
-
-    // The test file is safe on disk; now the pictures follow it. A picture
-    // that cannot be carried over is reported and never undoes the save.
-    const QString folder = TestFolder(path);
-    const QString name = TestName(path);
-    const QString fromFolder = previousFolder.isEmpty() ? folder : previousFolder;
-    for (int k = 1; k <= test.questions.size(); ++k) {
-        if (!test.questions[k - 1].hasPicture)
-            continue;
-        const QString from = PicturePath(fromFolder, previousName, k);
-        const QString to = PicturePath(folder, name, k);
-        if (samePath(from, to))
-            continue;
-        if (!CarryPicture(from, to))
-            result.picturesNotCarried << k;
-    }
-    return result;
-}
-
-TestAppendResult AppendTestFile(TestFile &test, const QString &path)
-{
-    TestAppendResult result;
-    auto invalid = [&result] {
-        result.status = AppendStatus::Invalid;
-        result.appended = 0;
-        result.message = messages::invalidFile;
-        result.sound = kMistakeSound;
-        return result;
-    };
-    const int m = test.questionCount();
-    const auto bytes = readWholeFile(path, kMaxTestFileBytes);
-    if (!bytes)
-        return invalid();
-    ItemReader in(textcodec::decodeFile(*bytes));
-    TestFile other; // its options are read and ignored
-    const auto count = readHeader(in, other, std::numeric_limits<qint16>::max());
-    if (!count)
-        return invalid();
-    const int a = qMin(*count, qMax(0, kTestCapacity - m));
-
-    // Every record and picture is read before the test changes, so that a
-    // failure leaves the test exactly as it was.
-    QList<TestQuestion> added;
-    added.reserve(a);
-    for (int k = 1; k <= a; ++k) {
-        const auto q = readQuestion(in);
-        if (!q)
-            return invalid();
-        added.append(*q);
-    }
-    const QString otherFolder = TestFolder(path);
-    const QString otherName = TestName(path);
-    for (int k = 1; k <= a; ++k) {
-        if (!added[k - 1].hasPicture)
-            continue;
-        QImageReader picture(PicturePath(otherFolder, otherName, k));
-        if (!picture.canRead())
-            return invalid();
-    }
-    for (int k = 1; k <= a; ++k) {
-        if (!added[k - 1].hasPicture)
-            continue;
-        const QString from = PicturePath(otherFolder, otherName, k);
-        const QString to = PicturePath(test.folder, test.name, m + k);
-        if (test.folder.isEmpty() || (!samePath(from, to) && !CarryPicture(from, to))) {
-            result.status = AppendStatus::CannotWrite;
-            result.message = messages::cannotWrite;
-            return result;
-        }
-    }
-    test.questions.append(added);
-    result.status = AppendStatus::Ok;
-    result.appended = a;
     return result;
 }
 
@@ -518,31 +442,4 @@ AppendRead ReadQuestionsForAppend(const QString &path, int room)
     }
     result.ok = true;
     return result;
-}
-
-bool CarryPicture(const QString &from, const QString &to)
-{
-    const auto bytes = readWholeFile(from, kMaxPictureFileBytes);
-    if (!bytes)
-        return false;
-    QBuffer source;
-    source.setData(*bytes);
-    source.open(QIODevice::ReadOnly);
-    QImageReader reader(&source);
-    const QByteArray format = reader.format().toLower();
-    const QImage image = reader.read();
-    if (image.isNull())
-        return false;
-
-    QByteArray out;
-    if (format == "bmp" || format == "ico" || format == "cur") {
-        out = *bytes; // already in a form the test keeps
-    } else {
-        QBuffer converted(&out);
-        converted.open(QIODevice::WriteOnly);
-        if (!image.save(&converted, "BMP"))
-            return false;
-    }
-    QSaveFile target(to);
-    return target.open(QIODevice::WriteOnly) && target.write(out) == out.size() && target.commit();
 }

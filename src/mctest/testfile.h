@@ -120,32 +120,10 @@ struct TestWriteResult
 {
     WriteStatus status = WriteStatus::CannotWrite;
     QString message; // "  Can't write to drive !  " when the file was not written
-    // Questions whose picture could not be carried over to the new name. The
-    // test file is written all the same.
-    QList<int> picturesNotCarried;
 };
 
-// Writes the whole test anew at path. When the pictures lie under another name
-// (previousName) or in another folder (previousFolder; empty: the folder of
-// path), the picture of each question that has one is carried over to the
-// name and folder of path.
-TestWriteResult WriteTestFile(const TestFile &test, const QString &path, const QString &previousName,
-                              const QString &previousFolder = QString());
-
-enum class AppendStatus { Ok, Invalid, CannotWrite };
-
-struct TestAppendResult
-{
-    AppendStatus status = AppendStatus::Invalid;
-    int appended = 0;
-    QString message;
-    QString sound;
-};
-
-// Appends the questions of the test file at path to the test, up to the
-// capacity, with their pictures placed under the test's numbers. The other
-// file's options and font are ignored. On a failure the test is unchanged.
-TestAppendResult AppendTestFile(TestFile &test, const QString &path);
+// Writes the whole test anew at path. The pictures are not touched.
+TestWriteResult WriteTestFile(const TestFile &test, const QString &path);
 
 // The questions that Insert File takes from another test file: its first
 // `room` records (fewer when it has fewer) and, for each that shows a
@@ -158,8 +136,3 @@ struct AppendRead
     QList<QByteArray> pictures; // one per question; empty for none
 };
 AppendRead ReadQuestionsForAppend(const QString &path, int room);
-
-// Copies one picture file: an icon or a bitmap keeps its bytes, any other
-// picture Qt can read is written as a Windows bitmap. False when the source
-// cannot be read as a picture or the target cannot be written.
-bool CarryPicture(const QString &from, const QString &to);

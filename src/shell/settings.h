@@ -34,7 +34,6 @@ struct AppSettings
     qint16 colour2 = 1;     // player 2's colour index
     qint16 soundOn = -1;    // -1 on, 0 off
 
-    bool isTipHidden() const { return tipHidden != 0; }
     bool isSoundOn() const { return soundOn != 0; }
     friend bool operator==(const AppSettings &, const AppSettings &) = default;
 };

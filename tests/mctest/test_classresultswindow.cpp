@@ -52,7 +52,7 @@ struct Env
     QString writeTest(const TestFile &test, const QString &name = QStringLiteral("Maths"))
     {
         const QString path = folder() + name + QStringLiteral(".pdt");
-        if (WriteTestFile(test, path, name).status != WriteStatus::Ok)
+        if (WriteTestFile(test, path).status != WriteStatus::Ok)
             qFatal("cannot write the test");
         return path;
     }

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString testPath = dir.filePath(QStringLiteral("Quiz.pdt"));
-        QCOMPARE(WriteTestFile(fixtures::numberedTest(6), testPath, QStringLiteral("Quiz")).status,
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(6), testPath).status,
                  WriteStatus::Ok);
         const QString journal = dir.filePath(QStringLiteral("Live test.journal"));
 

@@ -208,7 +208,7 @@ private Q_SLOTS:
              trueFalse(QStringLiteral("The sea is dry."), false)},
             MarkingScheme::MarkEachCorrect, true, true);
         m_testPath = m_dir.filePath(QStringLiteral("Quiz.pdt"));
-        QCOMPARE(WriteTestFile(test, m_testPath, QStringLiteral("Quiz")).status, WriteStatus::Ok);
+        QCOMPARE(WriteTestFile(test, m_testPath).status, WriteStatus::Ok);
         QVERIFY(picture(Qt::red).save(PicturePath(TestFolder(m_testPath), QStringLiteral("Quiz"), 2), "BMP"));
         ScriptedRandom random({0.7, 0.2, 0.9, 0.4, 0.1, 0.55});
         QVERIFY(m_loaded.LoadTest(m_testPath, random, {}).ok);

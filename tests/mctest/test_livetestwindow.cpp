@@ -40,7 +40,7 @@ struct Env
         state.folders = AppFolders::under(dir.path());
         QDir().mkpath(state.folders.data);
         testPath = dir.filePath(QStringLiteral("Maths.pdt"));
-        WriteTestFile(fixtures::numberedTest(4), testPath, QStringLiteral("Maths"));
+        WriteTestFile(fixtures::numberedTest(4), testPath);
         loaded.LoadTest(testPath, random, {});
     }
 

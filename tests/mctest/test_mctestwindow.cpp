@@ -81,7 +81,7 @@ struct Env
     QString write(const TestFile &test, const QString &name = QStringLiteral("Maths"))
     {
         const QString path = dir.filePath(name + QStringLiteral(".pdt"));
-        if (WriteTestFile(test, path, name).status != WriteStatus::Ok)
+        if (WriteTestFile(test, path).status != WriteStatus::Ok)
             qFatal("cannot write the test");
         return path;
     }
@@ -468,7 +468,7 @@ private Q_SLOTS:
         const QString path = env.dir.filePath(QStringLiteral("tests/Maths.pdt"));
         QCOMPARE(WriteTestFile(testOf({trueFalse(QStringLiteral("q"), true)}, MarkingScheme::MarkEachCorrect,
                                       true, false),
-                               path, QStringLiteral("Maths"))
+                               path)
                      .status,
                  WriteStatus::Ok);
         env.load(path);
@@ -859,7 +859,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString test = dir.filePath(QStringLiteral("Class Test.pdt"));
-        QCOMPARE(WriteTestFile(everyKind(), test, QStringLiteral("Class Test")).status, WriteStatus::Ok);
+        QCOMPARE(WriteTestFile(everyKind(), test).status, WriteStatus::Ok);
         {
             // Start window, "Multiple-Choice Tests"; then the games menu and back.
             Application app(dir.path());

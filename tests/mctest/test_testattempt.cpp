@@ -32,7 +32,7 @@ struct Loaded
     explicit Loaded(const TestFile &test, const QString &name = QStringLiteral("Maths"))
     {
         path = dir.filePath(name + QStringLiteral(".pdt"));
-        WriteTestFile(test, path, name);
+        WriteTestFile(test, path);
         attempt.LoadTest(path, random, DisplayFont{});
     }
 };

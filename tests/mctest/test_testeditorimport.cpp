@@ -80,7 +80,7 @@ struct World
     void open(const TestFile &test, const QString &name)
     {
         const QString p = path(name);
-        if (WriteTestFile(test, p, TestName(p)).status != WriteStatus::Ok)
+        if (WriteTestFile(test, p).status != WriteStatus::Ok)
             qFatal("cannot write a test");
         prompts.fileAnswers = {p};
         editor->openTest();

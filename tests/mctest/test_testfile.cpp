@@ -70,7 +70,7 @@ private Q_SLOTS:
     void writesTheLayoutByteForByte()
     {
         const QString file = path(QStringLiteral("Example.pdt"));
-        const TestWriteResult w = WriteTestFile(exampleTest(), file, QStringLiteral("Example"));
+        const TestWriteResult w = WriteTestFile(exampleTest(), file);
         QCOMPARE(w.status, WriteStatus::Ok);
         QCOMPARE(readBytes(file), exampleBytes());
     }
@@ -94,7 +94,7 @@ private Q_SLOTS:
             MarkingScheme::MarkAllCorrect, false, true);
         t.font = DisplayFont{QStringLiteral("Times New Roman"), true, false, 20};
         const QString file = path(QStringLiteral("Kinds.pdt"));
-        QCOMPARE(WriteTestFile(t, file, QStringLiteral("Kinds")).status, WriteStatus::Ok);
+        QCOMPARE(WriteTestFile(t, file).status, WriteStatus::Ok);
 
         const QByteArray bytes = readBytes(file);
         QVERIFY(bytes.contains("\"He said \xA5hello\xA5 & left, quickly\""));
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QFETCH(TestFile, test);
         const QString file = path(QStringLiteral("Refused.pdt"));
         QVERIFY(writeBytes(file, "old content"));
-        const TestWriteResult w = WriteTestFile(test, file, QStringLiteral("Refused"));
+        const TestWriteResult w = WriteTestFile(test, file);
         QCOMPARE(w.status, WriteStatus::UnwritableCharacter);
         QCOMPARE(w.message, messages::cannotWrite);
         QCOMPARE(readBytes(file), QByteArray("old content"));
@@ -189,7 +189,7 @@ private Q_SLOTS:
     void aFolderThatCannotBeWrittenSaysSo()
     {
         const QString file = path(QStringLiteral("no such folder/Test.pdt"));
-        const TestWriteResult w = WriteTestFile(exampleTest(), file, QStringLiteral("Test"));
+        const TestWriteResult w = WriteTestFile(exampleTest(), file);
         QCOMPARE(w.status, WriteStatus::CannotWrite);
         QCOMPARE(w.message, QStringLiteral("  Can't write to drive !  "));
     }
@@ -386,82 +386,21 @@ private Q_SLOTS:
         QVERIFY(!isGameFilePath(QStringLiteral("/a.pdg folder/Quiz.pdt")));
     }
 
-    void saveAsCarriesThePicturesOver()
-    {
-        QTemporaryDir dir;
-        const QString folder = TestFolder(dir.filePath(QStringLiteral("Maths.pdt")));
-        TestFile t = testOf(
-            {trueFalse(QStringLiteral("1"), true), trueFalse(QStringLiteral("2"), true),
-             trueFalse(QStringLiteral("3"), true, true, true), trueFalse(QStringLiteral("4"), true, true),
-             trueFalse(QStringLiteral("5"), true, true), trueFalse(QStringLiteral("6"), true, true)});
-        const QByteArray bmp = encoded(picture(Qt::red), "BMP");
-        const QByteArray ico = encoded(picture(Qt::green, 32, 32), "ICO");
-        QVERIFY(!ico.isEmpty());
-        QVERIFY(writeBytes(PicturePath(folder, QStringLiteral("Maths"), 3), bmp));
-        QVERIFY(
-            writeBytes(PicturePath(folder, QStringLiteral("Maths"), 4), encoded(picture(Qt::blue), "JPEG")));
-        QVERIFY(writeBytes(PicturePath(folder, QStringLiteral("Maths"), 5), ico));
-        // Question 6 has no picture file at all; question 1's file is not its.
-        QVERIFY(writeBytes(PicturePath(folder, QStringLiteral("Maths"), 1), bmp));
-
-        const QString algebra = dir.filePath(QStringLiteral("Algebra.pdt"));
-        const TestWriteResult w = WriteTestFile(t, algebra, QStringLiteral("Maths"));
-        QCOMPARE(w.status, WriteStatus::Ok);
-        QCOMPARE(w.picturesNotCarried, QList<int>{6});
-        QVERIFY(ReadTestFile(algebra, TestReader::Editor).ok);
-
-        QCOMPARE(readBytes(PicturePath(folder, QStringLiteral("Algebra"), 3)), bmp);
-        QCOMPARE(readBytes(PicturePath(folder, QStringLiteral("Algebra"), 5)), ico);
-        // A JPEG becomes a Windows bitmap of the same picture.
-        const QByteArray converted = readBytes(PicturePath(folder, QStringLiteral("Algebra"), 4));
-        QVERIFY(converted.startsWith("BM"));
-        QImage image;
-        QVERIFY(image.loadFromData(converted));
-        QCOMPARE(image.size(), QSize(40, 30));
-        QVERIFY(!QFile::exists(PicturePath(folder, QStringLiteral("Algebra"), 1)));
-        QVERIFY(!QFile::exists(PicturePath(folder, QStringLiteral("Algebra"), 6)));
-        // The old files stay.
-        QCOMPARE(readBytes(PicturePath(folder, QStringLiteral("Maths"), 3)), bmp);
-    }
-
-    void picturesFollowTheTestIntoAnotherFolder()
-    {
-        QTemporaryDir from, to;
-        const QString fromFolder = TestFolder(from.filePath(QStringLiteral("Maths.pdt")));
-        QVERIFY(writeBytes(PicturePath(fromFolder, QStringLiteral("Maths"), 1), tinyGif()));
-        TestFile t = testOf({trueFalse(QStringLiteral("1"), true, true)});
-        const QString target = to.filePath(QStringLiteral("Maths.pdt"));
-        const TestWriteResult w = WriteTestFile(t, target, QStringLiteral("Maths"), fromFolder);
-        QCOMPARE(w.status, WriteStatus::Ok);
-        QVERIFY(w.picturesNotCarried.isEmpty());
-        const QByteArray gifAsBmp = readBytes(PicturePath(TestFolder(target), QStringLiteral("Maths"), 1));
-        QVERIFY(gifAsBmp.startsWith("BM"));
-
-        // A picture that cannot be read there never stops the save.
-        QVERIFY(writeBytes(PicturePath(fromFolder, QStringLiteral("Maths"), 1), "not a picture"));
-        const QString other = to.filePath(QStringLiteral("Other.pdt"));
-        const TestWriteResult broken = WriteTestFile(t, other, QStringLiteral("Maths"), fromFolder);
-        QCOMPARE(broken.status, WriteStatus::Ok);
-        QCOMPARE(broken.picturesNotCarried, QList<int>{1});
-        QCOMPARE(ReadTestFile(other, TestReader::Editor).test.questions, t.questions);
-        QVERIFY(!QFile::exists(PicturePath(TestFolder(other), QStringLiteral("Other"), 1)));
-    }
-
-    void savingUnderTheSameNameTouchesNoPicture()
+    void savingTouchesNoPicture()
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("Same.pdt"));
         const QString pic = PicturePath(TestFolder(file), QStringLiteral("Same"), 1);
         const QByteArray jpeg = encoded(picture(Qt::yellow), "JPEG");
         QVERIFY(writeBytes(pic, jpeg));
-        const TestWriteResult w =
-            WriteTestFile(testOf({trueFalse(QStringLiteral("q"), true, true)}), file, QStringLiteral("Same"));
+        const TestWriteResult w = WriteTestFile(testOf({trueFalse(QStringLiteral("q"), true, true)}), file);
         QCOMPARE(w.status, WriteStatus::Ok);
-        QVERIFY(w.picturesNotCarried.isEmpty());
         QCOMPARE(readBytes(pic), jpeg);
     }
 
-    void insertAppendsUpToTheCapacity_data()
+    // Insert File reads the other test's first records, as many as there is
+    // room for, with the bytes of their pictures.
+    void insertReadsUpToTheRoom_data()
     {
         QTest::addColumn<int>("have");
         QTest::addColumn<int>("other");
@@ -473,48 +412,31 @@ private Q_SLOTS:
         QTest::newRow("empty other") << 4 << 0 << 0;
     }
 
-    void insertAppendsUpToTheCapacity()
+    void insertReadsUpToTheRoom()
     {
         QFETCH(int, have);
         QFETCH(int, other);
         QFETCH(int, appended);
         QTemporaryDir dir;
-        TestFile mine = numberedTest(have, QStringLiteral("mine "));
-        mine.folder = TestFolder(dir.filePath(QStringLiteral("Mine.pdt")));
-        mine.name = QStringLiteral("Mine");
-        mine.marking = MarkingScheme::MarkEachCorrect;
-        mine.savePerformance = true;
-        mine.immediateFeedback = false;
-        mine.font = DisplayFont{QStringLiteral("Arial"), false, false, 11};
-
         TestFile theirs = numberedTest(other, QStringLiteral("theirs "));
-        theirs.marking = MarkingScheme::MarkAllCorrect;
-        theirs.savePerformance = false;
-        theirs.immediateFeedback = true;
         if (other >= 5)
             theirs.questions[4].hasPicture = true;
         const QString theirPath = dir.filePath(QStringLiteral("Theirs.pdt"));
-        QCOMPARE(WriteTestFile(theirs, theirPath, QStringLiteral("Theirs")).status, WriteStatus::Ok);
+        QCOMPARE(WriteTestFile(theirs, theirPath).status, WriteStatus::Ok);
         const QByteArray bmp = encoded(picture(Qt::cyan), "BMP");
         QVERIFY(writeBytes(PicturePath(TestFolder(theirPath), QStringLiteral("Theirs"), 5), bmp));
 
-        const TestAppendResult r = AppendTestFile(mine, theirPath);
-        QCOMPARE(r.status, AppendStatus::Ok);
-        QCOMPARE(r.appended, appended);
-        QCOMPARE(mine.questionCount(), have + appended);
-        for (int k = 1; k <= appended; ++k)
-            QCOMPARE(mine.question(have + k)->text, QStringLiteral("theirs %1").arg(k));
-        // The test keeps its own options and font.
-        QCOMPARE(mine.marking, MarkingScheme::MarkEachCorrect);
-        QVERIFY(mine.savePerformance && !mine.immediateFeedback);
-        QCOMPARE(mine.font.size, 11);
-        const QString placed = PicturePath(mine.folder, QStringLiteral("Mine"), have + 5);
-        QCOMPARE(QFile::exists(placed), appended >= 5);
-        if (appended >= 5)
-            QCOMPARE(readBytes(placed), bmp);
+        const AppendRead r = ReadQuestionsForAppend(theirPath, kTestCapacity - have);
+        QVERIFY(r.ok);
+        QCOMPARE(r.questions.size(), appended);
+        QCOMPARE(r.pictures.size(), appended);
+        for (int k = 1; k <= appended; ++k) {
+            QCOMPARE(r.questions[k - 1].text, QStringLiteral("theirs %1").arg(k));
+            QCOMPARE(r.pictures[k - 1], k == 5 ? bmp : QByteArray());
+        }
     }
 
-    void aFailedInsertChangesNothing_data()
+    void aFailedInsertReadsNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("broken third record")
@@ -526,22 +448,16 @@ private Q_SLOTS:
                           "1 \r\n 0 \r\n");
     }
 
-    void aFailedInsertChangesNothing()
+    void aFailedInsertReadsNothing()
     {
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
-        TestFile mine = numberedTest(7);
-        mine.folder = TestFolder(dir.filePath(QStringLiteral("Mine.pdt")));
-        mine.name = QStringLiteral("Mine");
-        const TestFile before = mine;
         const QString other = dir.filePath(QStringLiteral("Other.pdt"));
         QVERIFY(writeBytes(other, bytes));
-        const TestAppendResult r = AppendTestFile(mine, other);
-        QCOMPARE(r.status, AppendStatus::Invalid);
-        QCOMPARE(r.message, messages::invalidFile);
-        QCOMPARE(r.sound, QStringLiteral("Mistake.wav"));
-        QCOMPARE(mine.questions, before.questions);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Other.pdt")});
+        const AppendRead r = ReadQuestionsForAppend(other, kTestCapacity);
+        QVERIFY(!r.ok);
+        QVERIFY(r.questions.isEmpty());
+        QVERIFY(r.pictures.isEmpty());
     }
 
     void aGameFileReadsAsATest()
@@ -648,7 +564,7 @@ private Q_SLOTS:
             testOf({trueFalse(QStringLiteral("a"), true, true), trueFalse(QStringLiteral("b"), true, true),
                     trueFalse(QStringLiteral("c"), true)},
                    MarkingScheme::MarkAllCorrect, false, true);
-        QCOMPARE(WriteTestFile(t, file, QStringLiteral("Checked")).status, WriteStatus::Ok);
+        QCOMPARE(WriteTestFile(t, file).status, WriteStatus::Ok);
         QVERIFY(writeBytes(PicturePath(TestFolder(file), QStringLiteral("Checked"), 2),
                            encoded(picture(Qt::red), "BMP")));
         QVERIFY(writeBytes(PicturePath(TestFolder(file), QStringLiteral("Checked"), 3),

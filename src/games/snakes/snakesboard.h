@@ -136,10 +136,8 @@ public:
 
     bool twoTokensShown() const { return m_twoTokensShown; }
     QPointF twoTokensPosition() const { return m_tokens[0].position; }
-    bool forwardEffectRunning() const { return m_forwardEffect; }
     void clearForwardEffect() { m_forwardEffect = false; }
     int stepCount() const { return m_stepCount; }
-    int stepsToDo() const { return m_stepsToDo; }
     bool moving() const;
 
     // The token's places on each tick of a climb or slide, from the foot's or

@@ -72,10 +72,6 @@ public:
     // "<name> wins."
     QString winLine() const { return m_winner + QStringLiteral(" wins."); }
     int questionsAsked() const { return m_questionsAsked; }
-    bool questionAsked() const { return m_questionAsked; }
-    bool answeredRight() const { return m_answeredRight; }
-    bool skipAdvance() const { return m_skipAdvance; }
-    bool missTurn() const { return m_missTurn; }
     // The number of turns begun in this game (a side that plays again begins a new one).
     int turnsBegun() const { return m_turns; }
 
