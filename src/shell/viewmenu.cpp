@@ -85,12 +85,12 @@ void setFullScreen(QWidget *window, bool on)
         return;
     if (on) {
         window->setProperty(kNormalGeometry, window->geometry());
-        window->showFullScreen();
         // Without a window manager to do it, the window covers the screen
-        // itself.
+        // itself; first, since a window given a place is no longer in full
+        // screen.
         if (QScreen *screen = window->screen())
-            if (window->geometry() != screen->geometry())
-                window->setGeometry(screen->geometry());
+            window->setGeometry(screen->geometry());
+        window->showFullScreen();
         return;
     }
     window->showNormal();

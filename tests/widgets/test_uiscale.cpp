@@ -184,9 +184,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&large.window));
         QVERIFY(area.contains(large.window.geometry()));
         QVERIFY(large.window.menuBar()->geometry().bottom() < large.client->geometry().top() + 1);
-        const double s = uiScale(large.label);
-        QVERIFY(s < 1.0);
-        QCOMPARE(s, ::fittingScale(large.client->size(), false));
+        // The panel is drawn at the scale its client area leaves it, whole.
+        QCOMPARE(uiScale(large.label), ::fittingScale(large.client->size(), false));
         QVERIFY(large.client->rect().contains(large.panel->geometry().adjusted(1, 1, -1, -1)));
     }
 

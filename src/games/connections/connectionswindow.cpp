@@ -101,6 +101,8 @@ ConnectionsWindow::ConnectionsWindow(SharedState &state, SharedDialogs &dialogs,
         if (child->window() == this && !qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
             child->installEventFilter(this);
 
+    // The client area below the menu bar holds the whole panel at scale 1.
+    sizeLargeWindow(this);
     centrePanel(client, background);
     stopGame();
     showFileOpen();

@@ -110,6 +110,8 @@ SkyWindow::SkyWindow(SharedState &state, SharedDialogs &dialogs, SkyOptionsDialo
         if (child->window() == this && !qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
             child->installEventFilter(this);
 
+    // The client area below the menu bar holds the whole panel at scale 1.
+    sizeLargeWindow(this);
     centrePanel(client, background);
     enterEntryState();
 }
