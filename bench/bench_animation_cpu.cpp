@@ -15,11 +15,13 @@
 #include "shell/dialogs.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "shell/viewmenu.h"
 #include "widgets/animatedpicture.h"
 #include "widgets/uikit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QResizeEvent>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -76,7 +78,11 @@ void races(Environment &env, double seconds)
     RaceOptionsDialog options(env.state);
     RacesWindow window(env.state, dialogs, options);
     env.state.twoPlayer.names = {QStringLiteral("Red Rum"), QStringLiteral("Blue Team")};
-    window.showFullScreen();
+    window.show();
+    setFullScreen(&window, true);
+    // As the View menu does: the panel takes the full-screen scale.
+    QResizeEvent again(window.size(), window.size());
+    QCoreApplication::sendEvent(&window, &again);
     window.startTimer1();
     fireTimer(&window, QStringLiteral("Timer1"));
     window.clickStart();
@@ -106,7 +112,11 @@ void dice(Environment &env, double seconds)
     SharedDialogs dialogs(env.state);
     SnakeOptionsDialog options(env.state);
     SnakesWindow window(env.state, dialogs, options);
-    window.showFullScreen();
+    window.show();
+    setFullScreen(&window, true);
+    // As the View menu does: the panel takes the full-screen scale.
+    QResizeEvent again(window.size(), window.size());
+    QCoreApplication::sendEvent(&window, &again);
     window.startTimer1();
     fireTimer(&window, QStringLiteral("Timer1"));
     // Both dice rolling, over and over.

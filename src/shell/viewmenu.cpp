@@ -43,9 +43,13 @@ public:
             showState();
             // The panel's scale depends on full screen as well as on the
             // size, which may not change (a window as large as the screen).
-            if (QWidget *client = m_window->centralWidget()) {
-                QResizeEvent again(client->size(), client->size());
-                QCoreApplication::sendEvent(client, &again);
+            // Windows keep their panel centred on the window's resize or on
+            // the client area's: both are told.
+            for (QWidget *w : {static_cast<QWidget *>(m_window), m_window->centralWidget()}) {
+                if (!w)
+                    continue;
+                QResizeEvent again(w->size(), w->size());
+                QCoreApplication::sendEvent(w, &again);
             }
         } else if (event->type() == QEvent::Show && !m_window->isMinimized() &&
                    m_window->isFullScreen() != m_state.view.fullScreen) {
