@@ -13,9 +13,11 @@ jobs=${PONDERA_JOBS:-2}
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libgif-dev
+  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
   fonts-dejavu-core fonts-comic-neue
   libbenchmark-dev clang libclang-rt-14-dev
   poppler-utils
+  chromium chromium-driver python3-selenium
   desktop-file-utils libxml2-utils shared-mime-info
 )
 

@@ -1,13 +1,18 @@
 // The hot paths of the tests: reading and writing a full test, marking a full
-// attempt, and appending an attempt to a long results file.
+// attempt, appending an attempt to a long results file, and reading a whole
+// class's results.
+#include "mctest/classresults.h"
 #include "mctest/marking.h"
 #include "mctest/results.h"
 #include "mctest/testattempt.h"
 #include "mctest/testfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -107,5 +112,61 @@ void BM_AppendToLongResultsFile(benchmark::State &state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * longFile->size());
 }
 BENCHMARK(BM_AppendToLongResultsFile)->Arg(40)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A folder of results files, one a candidate, each of 30 attempts at a test
+// of 13 questions (about 4 kB), as a school's year of weekly tests leaves it.
+struct ClassFolder
+{
+    QTemporaryDir dir;
+    QString test = dir.filePath(QStringLiteral("Weekly.pdt"));
+    qint64 bytes = 0;
+
+    explicit ClassFolder(int candidates)
+    {
+        const QLocale locale(QLocale::English, QLocale::UnitedKingdom);
+        std::optional<QByteArray> file;
+        for (int i = 0; i < 30; ++i) {
+            MarkResult result;
+            result.maximum = 13;
+            for (int k = 1; k <= 13; ++k)
+                result.outcomes << static_cast<QuestionOutcome>((k * 7 + i) % 5 == 0   ? 0
+                                                                : (k + i) % 4 == 0 ? 1
+                                                                                   : 2);
+            result.score = static_cast<int>(result.outcomes.count(QuestionOutcome::Right));
+            file = ResultsFileBytes(file, result, QDateTime(QDate(2024, 9, 2).addDays(7 * i), QTime(9, 30)),
+                                    locale);
+        }
+        QFile(test).open(QIODevice::WriteOnly);
+        for (int c = 0; c < candidates; ++c) {
+            QFile out(dir.filePath(QStringLiteral("Pupil %1 Weekly.txt").arg(c, 4, 10, QLatin1Char('0'))));
+            out.open(QIODevice::WriteOnly);
+            out.write(*file);
+            bytes += file->size();
+        }
+    }
+};
+
+ClassFolder &classFolder(int candidates)
+{
+    static std::map<int, std::unique_ptr<ClassFolder>> folders;
+    auto &folder = folders[candidates];
+    if (!folder)
+        folder = std::make_unique<ClassFolder>(candidates);
+    return *folder;
+}
+
+// Every results file of a test, read and summed up, as the class results
+// window and `pondera --results` do.
+void BM_ReadClassResults(benchmark::State &state)
+{
+    const ClassFolder &folder = classFolder(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const ClassResults results = ReadClassResults(folder.test);
+        benchmark::DoNotOptimize(SummariseClass(results, 13, 13));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * folder.bytes);
+    state.counters["files"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_ReadClassResults)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace

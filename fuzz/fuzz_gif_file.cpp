@@ -25,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     check(!picture->frames.empty() && picture->frames.size() <= size_t(kGifMaxFrames));
     check(picture->size.width() <= kGifMaxSide && picture->size.height() <= kGifMaxSide);
+    check(qint64(picture->size.width()) * picture->size.height() * 4 * qint64(picture->frames.size()) <=
+          kGifMaxDecodedBytes);
     const QRect whole(QPoint(0, 0), picture->size);
     for (size_t i = 0; i < picture->frames.size(); ++i) {
         const GifFrame &f = picture->frames[i];

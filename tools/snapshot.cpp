@@ -34,8 +34,11 @@
 #include "widgets/answerarea.h"
 #include "widgets/uikit.h"
 
+#include "mctest/livetest.h"
+#include "mctest/livetestwindow.h"
 #include "mctest/testeditordialogs.h"
 #include "mctest/testeditorwindow.h"
+#include "shell/importdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,6 +52,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -325,6 +329,59 @@ void addTestRunnerShots(std::map<QString, Shot> &all)
     };
 }
 
+// The live test window on the projector, with a class part of the way through.
+void addLiveShots(std::map<QString, Shot> &all)
+{
+    all[QStringLiteral("live-window")] = [](Environment &env, const QString &out) {
+        // A copy of the sample, so that the results files are written beside it.
+        QTemporaryDir data;
+        env.state.folders.data = data.path();
+        const QDir app(env.state.folders.application);
+        for (const QString &name : app.entryList({QStringLiteral("The Solar System*")}, QDir::Files))
+            QFile::copy(app.filePath(name), data.filePath(name));
+        TestAttempt loaded;
+        loaded.LoadTest(data.filePath(QStringLiteral("The Solar System.pdt")), env.random, {});
+        LiveTestWindow window(env.state);
+        if (!window.open(loaded, 0, nullptr))
+            return false;
+        LiveTest &live = *window.live();
+        auto post = [&live](const QByteArray &path, const QByteArray &body, const QByteArray &cookie) {
+            LiveRequest r;
+            r.method = "POST";
+            r.path = path;
+            r.body = body;
+            r.cookie = cookie;
+            r.contentType = "application/x-www-form-urlencoded";
+            r.address = QStringLiteral("192.168.1.20");
+            return live.handle(r);
+        };
+        live.start();
+        const QStringList names{QStringLiteral("Amira Khan"), QStringLiteral("Ben Okafor"),
+                                QStringLiteral("Chloe Martin"), QStringLiteral("Dev Patel"),
+                                QStringLiteral("Ella Novak"), QStringLiteral("Finn O'Brien")};
+        for (int i = 0; i < names.size(); ++i) {
+            const LiveResponse joined =
+                post("/join", "code=" + live.joinCode().toUtf8() + "&name=" + QUrl::toPercentEncoding(names[i]), {});
+            QByteArray cookie;
+            for (const auto &h : joined.headers)
+                if (h.first == "Set-Cookie")
+                    cookie = h.second.left(h.second.indexOf(';'));
+            const int reached = i < 2 ? 26 : 4 + 5 * i;
+            for (int k = 1; k <= reached; ++k) {
+                post("/go", "check=0&to=" + QByteArray::number(k), cookie);
+                post("/answer", "q=" + QByteArray::number(k) + "&sel=" + QByteArray::number((k + i) % 2), cookie);
+            }
+            if (i < 2)
+                post("/finish", "passed=2", cookie);
+        }
+        fireTimer(&window, QStringLiteral("TimerRefresh"));
+        window.resize(tw(18000), tw(11000));
+        const bool ok = save(&window, out, QStringLiteral("live-window"));
+        live.close();
+        return ok;
+    };
+}
+
 // At the races: a turn of the side named, through the window's own timers.
 // A right answer gallops `gallopTicks` steps.
 void raceTurn(RacesWindow &window, bool right, int gallopTicks = 60)
@@ -556,6 +613,27 @@ void addSnakesShots(std::map<QString, Shot> &all)
                                       });
         return shown && ok;
     };
+    // The longest names the options allow, the second side's turn, the
+    // questions off (Ctrl+N); Start and "Throw the dice" disabled while the
+    // token moves.
+    all[QStringLiteral("snakes-longnames")] = [](Environment &env, const QString &out) {
+        static ScriptedRandom dice({0.4});
+        return snakesShot(env, out, QStringLiteral("snakes-longnames"), [&env](SnakesWindow &w, SharedDialogs &) {
+            env.state.twoPlayer.names = {QStringLiteral("Mohammed Abdullah Rahman"),
+                                         QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWW")};
+            w.game().setDiceRandom(&dice);
+            w.toggleNoQuestions();
+            w.clickStart();
+            w.clickThrow();
+            for (int guard = 0; guard < 2000 && !w.throwButton->isEnabled(); ++guard)
+                for (QTimer *t : w.timers)
+                    if (t->isActive()) {
+                        fireTimer(&w, t->objectName());
+                        break;
+                    }
+            return w.game().sideToMove() == 2;
+        });
+    };
     all[QStringLiteral("snakeoptions")] = [](Environment &env, const QString &out) {
         SnakeOptionsDialog options(env.state);
         env.state.twoPlayer.names = {QStringLiteral("Red Team"), QString()};
@@ -716,6 +794,17 @@ void addClassResultsShot(std::map<QString, Shot> &all)
         };
         const QLocale britain(QLocale::English, QLocale::UnitedKingdom);
         QDateTime when(QDate(2026, 3, 9), QTime(9, 12, 40));
+        // Two sittings of the test before its tenth question was added.
+        for (const char *name : {"Finn O'Neill", "Mia Santos"}) {
+            MarkResult r;
+            r.score = 6;
+            r.maximum = 9;
+            for (int k = 1; k <= 9; ++k)
+                r.outcomes << (k == 3 || k == 7 || k == 9 ? QuestionOutcome::Wrong : QuestionOutcome::Right);
+            WriteResults(folder, QString::fromUtf8(name), QStringLiteral("Fractions"), r, when.addDays(-21),
+                         britain);
+        }
+
         for (int i = 0; i < sittings.size(); ++i) {
             for (int attempt = 0; attempt < sittings[i].scores.size(); ++attempt) {
                 const int score = sittings[i].scores[attempt];
@@ -740,8 +829,7 @@ void addClassResultsShot(std::map<QString, Shot> &all)
         damaged.close();
 
         ClassResultsWindow window(env.state);
-        window.lockWaitMs = 0;
-        window.showResults(folder + QStringLiteral("Fractions.pdt"), 10);
+        window.showResults(folder + QStringLiteral("Fractions.pdt"), 10, 10);
         return save(&window, out, QStringLiteral("classresults"));
     };
 }
@@ -823,6 +911,7 @@ void addEditorShots(std::map<QString, Shot> &all)
 }
 
 void addTestEditorShots(std::map<QString, Shot> &all);
+void addImportShots(std::map<QString, Shot> &all);
 
 std::map<QString, Shot> shots()
 {
@@ -933,6 +1022,42 @@ std::map<QString, Shot> shots()
         };
         fireTimer(&window, QStringLiteral("TimerEnd"));
         return save(&window, out, QStringLiteral("millionaire-best")) && ok;
+    };
+    // The expert at L = 12, from the game window: the longest advice there is
+    // at that level, whole in its bubble.
+    all[QStringLiteral("phonefriend-12")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        MillOptionsDialog options(env.state);
+        MillionaireWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        window.show();
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playMillionaireTo(window, 12);
+        bool ok = false;
+        env.prompts.onModal = [&](QWidget *modal) {
+            if (modal->objectName() == QLatin1String("PhoneFriend")) {
+                fireTimer(modal, QStringLiteral("Timer1"));
+                ok = save(modal, out, QStringLiteral("phonefriend-12"));
+            }
+        };
+        env.random.setValues({0.7}); // "I think the answer is ..., but I'm not sure."
+        window.clickLifeline(1);
+        return ok;
+    };
+    // The answers still appearing: "Take the money" is disabled, and looks it.
+    all[QStringLiteral("millionaire-appearing")] = [](Environment &env, const QString &out) {
+        SharedDialogs dialogs(env.state);
+        MillOptionsDialog options(env.state);
+        MillionaireWindow window(env.state, dialogs, options);
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        fireTimer(&window, QStringLiteral("Timer1"));
+        playMillionaireTo(window, 2);
+        window.pressKey('a' + window.game().round().current().correctBox);
+        fireTimer(&window, QStringLiteral("TimerCheck"));
+        fireTimer(&window, QStringLiteral("TimerCheck2"));
+        window.clickNext();
+        fireTimer(&window, QStringLiteral("TimerDisplay"));
+        return save(&window, out, QStringLiteral("millionaire-appearing"));
     };
     all[QStringLiteral("phonefriend")] = [](Environment &env, const QString &out) {
         MillionaireGame game(env.state);
@@ -1054,6 +1179,7 @@ std::map<QString, Shot> shots()
         };
     }
     addTestRunnerShots(all);
+    addLiveShots(all);
     addRaceShots(all);
     addSkyShots(all);
     addClassResultsShot(all);
@@ -1061,6 +1187,7 @@ std::map<QString, Shot> shots()
     addSnakesShots(all);
     addEditorShots(all);
     addTestEditorShots(all);
+    addImportShots(all);
     return all;
 }
 
@@ -1123,6 +1250,78 @@ void addTestEditorShots(std::map<QString, Shot> &all)
         MoveQuestionBoxDialog d(env.state);
         d.prepareFor(2, 6);
         return save(&d, out, QStringLiteral("movequestionbox"));
+    };
+}
+
+// File, "Import..." in both editors: the import window over a file with
+// questions left out, and the editor after the import; "Export...".
+void addImportShots(std::map<QString, Shot> &all)
+{
+    // Written here so that the pictures need no file from elsewhere.
+    static const QByteArray aiken =
+        "What is the capital of France?\nA. Lyon\nB. Paris\nC. Marseille\nD. Nice\nANSWER: B\n\n"
+        "What is the capital of Poland?\nA) Krak\xC3\xB3w\nB) Gda\xC5\x84sk\nC) Warszawa\n"
+        "D) \xC5\x81\xC3\xB3" "d\xC5\xBA\nANSWER: C\n\n"
+        "Which city is the capital of Spain?\nA. Madrid\nANSWER: A\n\n"
+        "What is the capital of Italy?\nA.Rome\nB.Milan\nC.Naples\nD.Turin\nANSWER: E\n\n"
+        "What is the capital of Germany?\nA. Berlin\nB. Munich\nC. Hamburg\nD. Cologne\nANSWER: A\n";
+    static const QByteArray gift =
+        "// Birds, from the school's learning platform\n$CATEGORY: $course$/Birds\n\n"
+        "::Robin::[html]<p>What colour is a robin's <b>breast</b>?</p> {=Red#Yes! ~Blue ~Green ~Yellow}\n\n"
+        "Which of these birds cannot fly? {~%50%Penguin ~%50%Ostrich ~%-100%Eagle}\n\n"
+        "Owls hunt at night. {TRUE}\n\n"
+        "Match the bird to its young. {=swan -> cygnet =goose -> gosling}\n\n"
+        "A young swan is called a {=cygnet ~gosling ~chick}.\n\n"
+        "Write about the birds in your garden. {}\n";
+    auto writeFile = [](const QTemporaryDir &dir, const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+        return dir.filePath(name);
+    };
+    all[QStringLiteral("editor-import")] = [writeFile](Environment &env, const QString &out) {
+        QTemporaryDir dir;
+        const QString file = writeFile(dir, QStringLiteral("capitals.txt"), aiken);
+        bool ok = false;
+        const bool shown = editorShot(env, out, QStringLiteral("editor-import-after"), QStringLiteral("Football.pdg"),
+                                      [&](QuizEditorWindow &e) {
+                                          env.prompts.fileAnswers = {file};
+                                          env.prompts.onModal = [&](QWidget *modal) {
+                                              auto *d = qobject_cast<ImportDialog *>(modal);
+                                              if (!d)
+                                                  return;
+                                              d->chooseLevel(Category::Medium);
+                                              ok = save(d, out, QStringLiteral("editor-import"));
+                                              d->setReplace(true);
+                                              ok = save(d, out, QStringLiteral("editor-import-replace")) && ok;
+                                              d->pressImport();
+                                          };
+                                          e.importQuestions();
+                                      });
+        return shown && ok;
+    };
+    all[QStringLiteral("testeditor-import")] = [writeFile](Environment &env, const QString &out) {
+        QTemporaryDir dir;
+        const QString file = writeFile(dir, QStringLiteral("birds.gift"), gift);
+        SharedDialogs dialogs(env.state);
+        TestEditorWindow editor(env.state, dialogs);
+        fireTimer(&editor, QStringLiteral("Timer1"));
+        bool ok = false;
+        env.prompts.fileAnswers = {file};
+        env.prompts.onModal = [&](QWidget *modal) {
+            auto *d = qobject_cast<ImportDialog *>(modal);
+            if (!d)
+                return;
+            ok = save(d, out, QStringLiteral("testeditor-import"));
+            d->pressImport();
+        };
+        editor.importQuestions();
+        return save(&editor, out, QStringLiteral("testeditor-import-after")) && ok;
+    };
+    all[QStringLiteral("editor-export")] = [](Environment &env, const QString &out) {
+        ExportDialog d(env.state);
+        d.prepare(true);
+        return save(&d, out, QStringLiteral("editor-export"));
     };
 }
 

@@ -3,6 +3,9 @@
 #include "editor/quizeditorwindow.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
+#include "mctest/livejournal.h"
+#include "mctest/livetest.h"
+#include "mctest/livetestwindow.h"
 #include "mctest/mctestwindow.h"
 #include "mctest/testeditorwindow.h"
 #include "shell/dialogs.h"
@@ -23,6 +26,8 @@
 #include "games/connections/connectionswindow.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -40,6 +45,7 @@ Application::Application(const QString &applicationFolder)
     m_state.prompts = &m_prompts;
     registerFontSubstitutes();
     installProgramStyle();
+    installEnterClicksButtons();
     // The icon is drawn once the first window is up: it need not hold it back.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(appIcon()); });
     PrepareStartup(m_state, applicationFolder);
@@ -129,6 +135,8 @@ McTestWindow &Application::mcTestWindow()
         addViewMenu(m_mcTestWindow.get(), m_state);
         m_mcTestWindow->connectGames([this](QWidget *runner) { menuWindow().arriveFrom(runner); });
         m_mcTestWindow->connectEditor([this](QWidget *runner) { testEditor().arriveFrom(runner); });
+        m_mcTestWindow->connectLiveTest(
+            [this](McTestWindow *runner) { liveTestWindow().open(runner->attempt(), 0, runner); });
     }
     return *m_mcTestWindow;
 }
@@ -235,6 +243,73 @@ void Application::StartWithGameFile(const QString &path)
 void Application::StartWithTestFile(const QString &path)
 {
     mcTestWindow().arriveFrom(nullptr, QFileInfo(path).absoluteFilePath());
+}
+
+void Application::StartWithLiveTest(const QString &path, int port)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    StartWithTestFile(file);
+    TestAttempt loaded;
+    loaded.LoadTest(file, m_random, m_state.bank.font);
+    // A file that cannot be read at all is reported by the runner.
+    if (loaded.isLoaded())
+        liveTestWindow().open(loaded, port, &mcTestWindow());
+}
+
+bool Application::OfferLiveResume()
+{
+    const QString journalPath = liveJournalPath(m_state.folders.data);
+    if (!QFile::exists(journalPath))
+        return false;
+    const JournalContents journal = ReadJournalFile(journalPath);
+    TestAttempt loaded;
+    if (journal.valid && !journal.testPath.isEmpty())
+        loaded.LoadTest(journal.testPath, m_random, m_state.bank.font);
+    // The pupils answered in the order the journal keeps; a test that no
+    // longer fits it cannot be taken up.
+    std::unique_ptr<LiveTest> check =
+        loaded.isLoaded() ? LiveTest::resume(journal, loaded, m_clock, QString()) : nullptr;
+    if (!check) {
+        // Kept aside, never deleted: it is the only record of those answers.
+        const QString aside = journalPath + QStringLiteral(".") +
+                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QFile::rename(journalPath, aside);
+        if (journal.valid)
+            m_state.prompts->message(nullptr, QStringLiteral("A live test was left open, but its test file has "
+                                                             "changed or cannot be read. Its journal is kept as:\n") +
+                                                  aside);
+        return false;
+    }
+    const int open = journal.unfinishedCount();
+    const QString text =
+        QStringLiteral("The live test of \"%1\" was left open when Pondera stopped; %2 not finished.\n\n"
+                       "Yes: take it up again (the pupils reconnect and go on).\n"
+                       "No: record their answers as they stand.\n"
+                       "Cancel: decide at the next start.")
+            .arg(loaded.test.name,
+                 open == 1 ? QStringLiteral("1 pupil had") : QStringLiteral("%1 pupils had").arg(open));
+    switch (m_state.prompts->askYesNoCancel(nullptr, text)) {
+    case PromptAnswer::Yes:
+        StartWithTestFile(journal.testPath);
+        return liveTestWindow().resume(journal, loaded, &mcTestWindow());
+    case PromptAnswer::No: {
+        std::unique_ptr<LiveTest> live = LiveTest::resume(journal, loaded, m_clock, journalPath);
+        live->stop();
+        live->recordUnfinished();
+        live->close();
+        return false;
+    }
+    case PromptAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+LiveTestWindow &Application::liveTestWindow()
+{
+    if (!m_liveTestWindow)
+        m_liveTestWindow = std::make_unique<LiveTestWindow>(m_state);
+    return *m_liveTestWindow;
 }
 
 void Application::RunStartup()

@@ -14,6 +14,7 @@ class MillOptionsDialog;
 class SnakeOptionsDialog;
 class SnakesWindow;
 class McTestWindow;
+class LiveTestWindow;
 class SkyOptionsDialog;
 class SkyWindow;
 class MenuWindow;
@@ -46,6 +47,13 @@ public:
     // Starts straight in the test runner with a test (or a game question
     // file read as a test) loaded.
     void StartWithTestFile(const QString &path);
+    // Starts in the test runner with a test loaded and its live test open,
+    // on the given port (0: the first free from 8400).
+    void StartWithLiveTest(const QString &path, int port);
+    // When a live test was left open by a program that stopped, offers to
+    // take it up again or to record its attempts as they stand. True when
+    // it was taken up (its window is open).
+    bool OfferLiveResume();
 
     StartWindow &startWindow();
     TipBoxDialog &tipBox();
@@ -65,6 +73,7 @@ public:
     SkyOptionsDialog &skyOptions();
     QuizEditorWindow &quizEditor();
     TestEditorWindow &testEditor();
+    LiveTestWindow &liveTestWindow();
 
 private:
     ClockRandom m_random;
@@ -89,4 +98,5 @@ private:
     std::unique_ptr<SkyWindow> m_skyWindow;
     std::unique_ptr<QuizEditorWindow> m_quizEditor;
     std::unique_ptr<TestEditorWindow> m_testEditor;
+    std::unique_ptr<LiveTestWindow> m_liveTestWindow;
 };

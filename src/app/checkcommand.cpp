@@ -1,8 +1,12 @@
 #include "app/checkcommand.h"
 
 #include "mctest/testfile.h"
+#include "questions/fileread.h"
 #include "questions/questionbank.h"
+#include "widgets/gifdecoder.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -97,6 +101,63 @@ QString checkTestFile(const QString &path, bool *opened)
                      {QStringLiteral("missingPictures"), missing}});
 }
 
+bool isPictureFile(const QString &path)
+{
+    static const QStringList suffixes{QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("jpg"),
+                                      QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("ico")};
+    return suffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+}
+
+QString checkPictureFile(const QString &path, bool *opened)
+{
+    QString format;
+    QString why;
+    QSize size(0, 0); // nothing read
+    int frames = 0;
+    const QFileInfo info(path);
+    if (const auto bytes = readWholeFile(path, kMaxPictureFileBytes); !bytes) {
+        if (!info.isFile())
+            why = QStringLiteral("no such file");
+        else if (info.size() > kMaxPictureFileBytes)
+            why = QStringLiteral("a file larger than the program reads");
+        else
+            why = QStringLiteral("the file cannot be read");
+    } else if (bytes->left(4).toLower() == "gif8" ||
+               info.suffix().compare(QStringLiteral("gif"), Qt::CaseInsensitive) == 0) {
+        format = QStringLiteral("gif");
+        QString error;
+        if (const auto picture = ReadGif(*bytes, &error)) {
+            size = picture->size;
+            frames = static_cast<int>(picture->frames.size());
+        } else {
+            why = error;
+        }
+    } else {
+        QBuffer source;
+        source.setData(*bytes);
+        source.open(QIODevice::ReadOnly);
+        QImageReader reader(&source);
+        format = QString::fromLatin1(reader.format().toLower());
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            why = format.isEmpty() ? QStringLiteral("not a picture the program reads") : reader.errorString();
+        } else {
+            size = image.size();
+            frames = 1;
+        }
+    }
+    if (opened)
+        *opened = why.isEmpty();
+    return jsonLine({{QStringLiteral("file"), path},
+                     {QStringLiteral("kind"), QStringLiteral("picture")},
+                     {QStringLiteral("status"), why.isEmpty() ? QStringLiteral("ok") : QStringLiteral("invalid")},
+                     {QStringLiteral("message"), why},
+                     {QStringLiteral("format"), format},
+                     {QStringLiteral("size"), QJsonObject{{QStringLiteral("width"), size.width()},
+                                                          {QStringLiteral("height"), size.height()}}},
+                     {QStringLiteral("frames"), frames}});
+}
+
 CheckReport checkFiles(const QStringList &paths)
 {
     CheckReport report;
@@ -104,6 +165,8 @@ CheckReport checkFiles(const QStringList &paths)
         bool opened = false;
         if (path.endsWith(QStringLiteral(".pdt"), Qt::CaseInsensitive))
             report.lines << checkTestFile(path, &opened);
+        else if (isPictureFile(path))
+            report.lines << checkPictureFile(path, &opened);
         else
             report.lines << checkGameFile(path, &opened);
         report.allOpened = report.allOpened && opened;

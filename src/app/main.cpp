@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/checkcommand.h"
+#include "app/importcommand.h"
 #include "app/printcommand.h"
 #include "app/resultscommand.h"
 #include "widgets/uikit.h"
@@ -19,13 +20,18 @@
 
 namespace {
 
-// --help, --version, --check, --results and --prepare print and quit: they need no display.
+// --help, --version, --check, --results, --prepare, --import and --export
+// print and quit: they need no display.
 bool printsAndQuits(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         for (const char *option :
              {"--check", "--results", "--prepare", "--help", "-h", "--help-all", "-?", "--version", "-v"})
             if (std::strcmp(argv[i], option) == 0)
+                return true;
+        for (const char *option : {"--import", "--export"})
+            if (std::strcmp(argv[i], option) == 0 ||
+                (std::strncmp(argv[i], option, std::strlen(option)) == 0 && argv[i][std::strlen(option)] == '='))
                 return true;
     }
     return false;
@@ -72,6 +78,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption tests(QStringLiteral("tests"),
                                    QStringLiteral("Open the file in the test runner, even a game question file."));
     parser.addOption(tests);
+    const QCommandLineOption live(QStringLiteral("live"),
+                                  QStringLiteral("Open the test in the test runner with its live test: the class "
+                                                 "sits it in their browsers."));
+    parser.addOption(live);
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("The port of the live test (the first free from 8400 when not given)."),
+                                  QStringLiteral("N"));
+    parser.addOption(port);
     const QCommandLineOption results(QStringLiteral("results"),
                                      QStringLiteral("Print the class's results at the given test as CSV."));
     parser.addOption(results);
@@ -85,6 +99,23 @@ int main(int argc, char *argv[])
         QStringLiteral("Make this user's settings file, Data folder and copy of the "
                        "samples as a start would, print where they are, and quit."));
     parser.addOption(prepare);
+    const QCommandLineOption importOption(
+        QStringLiteral("import"),
+        QStringLiteral("Import the questions of a GIFT, Aiken, Moodle XML or CSV file into a new game question "
+                       "file (OUT.pdg) or test (OUT.pdt), given after it; print what was left out and why."),
+        QStringLiteral("SOURCE"));
+    parser.addOption(importOption);
+    const QCommandLineOption closestLetters(
+        QStringLiteral("closest-letters"),
+        QStringLiteral("With --import: replace what a Pondera file cannot store with the closest letter, "
+                       "instead of leaving the question out."));
+    parser.addOption(closestLetters);
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"),
+        QStringLiteral("Write the given game question file or test to standard output as gift, xml (Moodle "
+                       "XML) or csv (game question files only)."),
+        QStringLiteral("FORMAT"));
+    parser.addOption(exportOption);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("A file to open, or the files to check."),
                                  QStringLiteral("[FILE...]"));
     parser.process(*app);
@@ -135,6 +166,42 @@ int main(int argc, char *argv[])
         return printed.exitCode;
     }
 
+    if (parser.isSet(importOption)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() != 1) {
+            QTextStream(stderr) << "pondera: --import needs a source file and one OUT.pdg or OUT.pdt\n";
+            return 2;
+        }
+        const ImportCommandOutput output =
+            importCommand(parser.value(importOption), files.first(), parser.isSet(closestLetters));
+        QTextStream out(stdout);
+        for (const QString &line : output.report)
+            out << line << '\n';
+        out.flush();
+        if (!output.error.isEmpty())
+            QTextStream(stderr) << output.error << '\n';
+        return output.exitCode;
+    }
+
+    if (parser.isSet(exportOption)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() != 1) {
+            QTextStream(stderr) << "pondera: --export needs one game question file or test\n";
+            return 2;
+        }
+        const ExportCommandOutput output = exportCommand(parser.value(exportOption), files.first());
+        if (output.exitCode != 0) {
+            QTextStream(stderr) << output.error << '\n';
+            return output.exitCode;
+        }
+#ifdef Q_OS_WIN
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
+        std::fwrite(output.bytes.constData(), 1, static_cast<size_t>(output.bytes.size()), stdout);
+        std::fflush(stdout);
+        return 0;
+    }
+
     if (parser.isSet(prepare)) {
         const PrepareReport report =
             prepareUserFiles(QCoreApplication::applicationDirPath(), UserLocations::standard());
@@ -142,7 +209,28 @@ int main(int argc, char *argv[])
         return report.settingsReady ? 0 : 1;
     }
 
+    int livePort = 0;
+    if (parser.isSet(port)) {
+        bool ok = false;
+        livePort = parser.value(port).toInt(&ok);
+        if (!ok || livePort < 1 || livePort > 65535) {
+            QTextStream(stderr) << "pondera: --port needs a number from 1 to 65535\n";
+            return 2;
+        }
+    }
+    if (parser.isSet(live) && parser.positionalArguments().size() != 1) {
+        QTextStream(stderr) << "pondera: --live needs one test file\n";
+        return 2;
+    }
+
     Application pondera(QCoreApplication::applicationDirPath());
+    // A live test left open when the program stopped comes first.
+    if (pondera.OfferLiveResume())
+        return app->exec();
+    if (parser.isSet(live)) {
+        pondera.StartWithLiveTest(parser.positionalArguments().first(), livePort);
+        return app->exec();
+    }
     // A test file on the command line opens straight in the test runner, a
     // game question file in the games menu (in the runner with --tests).
     if (const QStringList files = parser.positionalArguments(); files.isEmpty())

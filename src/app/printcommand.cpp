@@ -1,5 +1,6 @@
 #include "app/printcommand.h"
 
+#include "editor/gamefiledocument.h"
 #include "editor/questionlisting.h"
 #include "mctest/testfile.h"
 #include "mctest/testlisting.h"
@@ -42,27 +43,19 @@ PrintableFile readTest(const QString &path)
 
 PrintableFile readGameFile(const QString &path)
 {
+    // Read as the games editor reads a list: every question, however few a
+    // category has (a printout needs no minimum).
     PrintableFile file;
-    QuestionBank bank;
-    const OpenResult opened = OpenQuestionBank(bank, path);
-    if (opened.status == OpenStatus::Invalid) {
-        file.message = opened.message.isEmpty() ? messages::invalidFile : opened.message;
+    QuestionListRead read = ReadQuestionList(path, kMaxQuestions, editorFileFont());
+    if (read.status != ListReadStatus::Ok) {
+        const bool missing = read.status == ListReadStatus::CannotRead && !QFileInfo(path).isFile();
+        file.message = missing ? messages::cantFindFile : messages::invalidFile;
         return file;
     }
-    QList<GameQuestion> questions;
-    const int count = bank.questionCount;
-    for (int k = 1; k <= count; ++k) {
-        const auto question = ReadQuestionRecord(bank, k);
-        if (!question) {
-            file.message = messages::invalidFile;
-            return file;
-        }
-        questions.append(*question);
-    }
     file.ok = true;
-    file.font = bank.font;
+    file.font = read.font;
     const QString name = documentName(path);
-    file.layout = [questions, name](const PageMetrics &metrics) {
+    file.layout = [questions = std::move(read.questions), name](const PageMetrics &metrics) {
         return LayoutQuestionListing(questions, name, metrics);
     };
     return file;
@@ -81,7 +74,7 @@ QPageLayout PdfPageLayout()
 {
     const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
     return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+                       ListingMargins(), QPageLayout::Millimeter);
 }
 
 PrintCommandResult printPdfCommand(const QString &pdfPath, const QString &filePath)
@@ -97,14 +90,14 @@ PrintCommandResult printPdfCommand(const QString &pdfPath, const QString &filePa
         result.error = QStringLiteral("Cannot write %1").arg(pdfPath);
         return result;
     }
-    Printout printout;
+    int pages = 0;
     {
         QPdfWriter writer(&out);
         writer.setCreator(QStringLiteral("Pondera"));
         writer.setTitle(QFileInfo(filePath).completeBaseName());
         writer.setPageLayout(PdfPageLayout());
-        printout = file.layout(MeasurePage(file.font, writer));
-        if (!RenderPrintout(printout, file.font, writer)) {
+        pages = PrintListing(file.font, writer, file.layout);
+        if (pages == 0) {
             result.error = QStringLiteral("Cannot write %1").arg(pdfPath);
             return result;
         }
@@ -114,6 +107,6 @@ PrintCommandResult printPdfCommand(const QString &pdfPath, const QString &filePa
         return result;
     }
     result.exitCode = 0;
-    result.pages = printout.pageCount;
+    result.pages = pages;
     return result;
 }

@@ -27,7 +27,7 @@ struct PrintCommandResult
 };
 
 // The page of a PDF printout: A4, or Letter where the system's measures are
-// American, upright, with margins of 15 mm.
+// American, upright, with the margins of every printout.
 QPageLayout PdfPageLayout();
 
 // `pondera --print-pdf OUT.pdf FILE`: writes FILE's printout, laid out as the

@@ -18,7 +18,7 @@ ResultsCommandOutput resultsCommand(const QString &testPath)
             out.error += QStringLiteral(" (%1)").arg(why);
         return out;
     }
-    out.csv = ClassResultsCsv(ReadClassResults(path, 2000));
+    out.csv = ClassResultsCsv(ReadClassResults(path));
     out.exitCode = 0;
     return out;
 }

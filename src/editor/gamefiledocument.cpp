@@ -1,5 +1,6 @@
 #include "editor/gamefiledocument.h"
 
+#include "questions/editormessages.h"
 #include "shell/sharedstate.h"
 
 #include <QDir>
@@ -99,8 +100,11 @@ EditorControls GameFileDocument::controls() const
     c.next = c.last = !m_edited && !m_pending && m_current < n;
     // A form with an empty box stops the list being saved until it is
     // filled or left.
-    c.saveAs = c.print = n > 0 && complete;
-    c.save = c.saveAs && m_changed;
+    c.print = n > 0 && complete;
+    // A finished question on screen is saved with the list (Save confirms it
+    // first), even as the first question of a new list.
+    c.saveAs = (n > 0 || c.ok) && complete;
+    c.save = c.saveAs && (m_changed || c.ok);
     // Questions are inserted after slot N: not while the form is to become
     // slot N + 1, nor while it holds changes that are not confirmed.
     c.insertFile = n > 0 && !m_pending && !m_edited;
@@ -253,8 +257,46 @@ bool GameFileDocument::deleteQuestion()
     return true;
 }
 
+int GameFileDocument::takeBoxToFinish()
+{
+    const int box = m_boxToFinish;
+    m_boxToFinish = -1;
+    return box;
+}
+
 // ---------------------------------------------------------------------------
 // Files
+
+// Before the list is written, or left after "Yes" to "Save file?": a question
+// finished on screen is confirmed as OK would; one with an empty box stops the
+// command, and the teacher is told which box to finish. A new question with
+// nothing typed in it is nothing to keep.
+bool GameFileDocument::keepForm()
+{
+    m_boxToFinish = -1;
+    if (!m_edited)
+        return true;
+    if (controls().ok)
+        return ok();
+    int empty = -1;
+    bool typed = false;
+    for (int i = 0; i < kBoxes; ++i) {
+        const bool blank = m_boxes[static_cast<size_t>(i)].isEmpty();
+        typed = typed || !blank;
+        if (blank && empty < 0)
+            empty = i;
+    }
+    if (!typed && m_pending)
+        return true;
+    static const std::array<QString, kBoxes> labels = {
+        QStringLiteral("Question"), QStringLiteral("Correct answer"), QStringLiteral("Option 2"),
+        QStringLiteral("Option 3"), QStringLiteral("Option 4")};
+    m_state.sound.play(kMistakeSound);
+    m_dialogs.tell(messages::unfinishedQuestion(labels[static_cast<size_t>(empty)]));
+    m_boxToFinish = empty;
+    m_paletteTarget = empty;
+    return false;
+}
 
 bool GameFileDocument::mayLeave()
 {
@@ -269,10 +311,8 @@ bool GameFileDocument::mayLeave()
     case EditorAnswer::Yes:
         break;
     }
-    // A finished question in the form is saved with the list; one with an
-    // empty box cannot be a question.
-    if (controls().ok)
-        ok();
+    if (!keepForm())
+        return false;
     if (count() == 0)
         return true;
     return save();
@@ -369,7 +409,7 @@ bool GameFileDocument::write(const QString &path)
 
 bool GameFileDocument::save()
 {
-    if (count() == 0)
+    if (!keepForm() || count() == 0)
         return false;
     if (m_path.isEmpty())
         return saveAs();
@@ -380,7 +420,7 @@ bool GameFileDocument::save()
 
 bool GameFileDocument::saveAs()
 {
-    if (count() == 0 || !checkStorable())
+    if (!keepForm() || count() == 0 || !checkStorable())
         return false;
     QString path;
     for (;;) {
@@ -438,4 +478,26 @@ void GameFileDocument::handBackToGames()
     ClearUsedMarks(m_state.usedMarks);
     if (m_state.bank.easyCount() == 0 || !m_state.gameFileOpen())
         m_state.closeGameFile();
+}
+
+// ---------------------------------------------------------------------------
+// Import
+
+bool GameFileDocument::canImport() const
+{
+    bool typed = false;
+    for (const QString &text : m_boxes)
+        typed = typed || !text.isEmpty();
+    return count() < kMaxQuestions && !(m_edited && typed);
+}
+
+bool GameFileDocument::appendImported(const QList<GameQuestion> &questions)
+{
+    if (!canImport() || questions.isEmpty())
+        return false;
+    const int first = count() + 1;
+    m_slots.append(questions.mid(0, kMaxQuestions - count()));
+    m_changed = true;
+    goTo(first);
+    return true;
 }

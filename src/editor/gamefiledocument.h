@@ -11,7 +11,7 @@ class SharedState;
 namespace messages {
 inline const QString cantFindFile = QStringLiteral("     Can't find file !       ");
 inline const QString fileTooBig = QStringLiteral("     File too big!       ");
-inline const QString replaceFile = QStringLiteral("File already exists\nDo you want to relace it?");
+inline const QString replaceFile = QStringLiteral("File already exists\nDo you want to replace it?");
 } // namespace messages
 
 // An answer to a question of three buttons.
@@ -27,7 +27,7 @@ public:
     virtual EditorAnswer saveQuestion() = 0;
     // "Are you sure you want to delete this question?"; true for Yes.
     virtual bool confirmDelete() = 0;
-    // "File already exists ... Do you want to relace it?" with Yes, No and Cancel.
+    // "File already exists ... Do you want to replace it?" with Yes, No and Cancel.
     virtual EditorAnswer replaceQuestion() = 0;
     // The open dialog, titled "Open" or "Insert File"; empty when cancelled.
     virtual QString openPath(const QString &title, const QString &folder) = 0;
@@ -109,6 +109,9 @@ public:
     int paletteTarget() const { return m_paletteTarget; }
     void setPaletteTarget(int box);
     EditorControls controls() const;
+    // The box a refused save or leave wants finished (0 to 4), once: the
+    // window puts the focus there. -1 when there is none.
+    int takeBoxToFinish();
 
     // --- Events
     // A new, empty list with a pending first question.
@@ -141,12 +144,20 @@ public:
     // games as it is on disk, or no file is open there.
     void handBackToGames();
 
+    // "Import": questions of another program's file appended after slot N,
+    // as many as the list has room for; the first of them is shown and the
+    // list is changed but not saved. Not while the form holds typing that is
+    // not confirmed, nor when the list is full.
+    bool canImport() const;
+    bool appendImported(const QList<GameQuestion> &questions);
+
 private:
     void goTo(int k);
     void showSlot(int k);
     void clearForm();
     bool write(const QString &path);
     bool checkStorable();
+    bool keepForm();
     void takeNameFrom(const QString &path);
 
     SharedState &m_state;
@@ -159,6 +170,7 @@ private:
     bool m_edited = false;
     bool m_changed = false;
     int m_paletteTarget = -1;
+    int m_boxToFinish = -1;
     QString m_name;
     QString m_folder;
     QString m_path; // the file of the list: set by Open and a successful save

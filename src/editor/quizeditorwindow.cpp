@@ -241,6 +241,11 @@ void QuizEditorWindow::buildMenus()
     previewAction = action(fileMenu, "mnuPrintPreview", "Print Pre&view", [this] { printPreview(); });
     previewAction->setEnabled(false);
     fileMenu->addSeparator();
+    importAction = action(fileMenu, "mnuImport", "", [this] { importQuestions(); });
+    importAction->setText(QStringLiteral("&Import\u2026"));
+    exportAction = action(fileMenu, "mnuExport", "", [this] { exportQuestions(); });
+    exportAction->setText(QStringLiteral("Expor&t\u2026"));
+    fileMenu->addSeparator();
     backAction = action(fileMenu, "mnuBack", "&Back to games", [this] { backToGames(); });
     backAction->setEnabled(false);
     exitAction = action(fileMenu, "mnuExit", "E&xit", [this] { exitEditor(); });
@@ -310,6 +315,16 @@ void QuizEditorWindow::showDocument()
     previewAction->setEnabled(c.print);
     insertAction->setEnabled(c.insertFile);
     closeAction->setEnabled(c.close);
+    importAction->setEnabled(m_document.canImport());
+    exportAction->setEnabled(m_document.count() > 0);
+
+    // A save refused for an unfinished question: on to the empty box.
+    const int unfinished = m_document.takeBoxToFinish();
+    if (unfinished >= 0) {
+        QLineEdit *box = textBoxes[static_cast<size_t>(unfinished)];
+        box->setFocus(Qt::OtherFocusReason);
+        box->end(false);
+    }
 }
 
 void QuizEditorWindow::applyDisplayFont()

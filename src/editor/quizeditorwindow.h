@@ -62,6 +62,11 @@ public:
     void print();
     void printPreview();
     void insertFile();
+    // File, "Import...": a learning platform's or a spreadsheet's questions
+    // appended to the list, after the import window. "Export...": the list
+    // written for them.
+    void importQuestions();
+    void exportQuestions();
     void chooseFont();
     void backToGames();
     void exitEditor();
@@ -93,6 +98,8 @@ public:
     QAction *saveAsAction = nullptr;
     QAction *printAction = nullptr; // mnuPrint
     QAction *previewAction = nullptr; // mnuPrintPreview
+    QAction *importAction = nullptr;  // mnuImport
+    QAction *exportAction = nullptr;  // mnuExport
     QAction *backAction = nullptr;
     QAction *exitAction = nullptr;
     QMenu *editMenu = nullptr; // mnuEdit

@@ -8,15 +8,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 
 namespace {
 
-// A results file this large holds no class's attempts; it is not read.
-constexpr qint64 kMaxResultsBytes = 16 * 1024 * 1024;
 // A note lists this many line numbers at most.
 constexpr int kLinesNamed = 5;
 
@@ -36,7 +32,7 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-QString trimBlanks(QStringView line)
+QStringView trimBlanks(QStringView line)
 {
     qsizetype start = 0;
     qsizetype end = line.size();
@@ -44,40 +40,55 @@ QString trimBlanks(QStringView line)
         ++start;
     while (end > start && isBlank(line[end - 1]))
         --end;
-    return line.mid(start, end - start).toString();
+    return line.mid(start, end - start);
 }
 
 // Every line of the text, empty ones too, without the blanks around it.
-QStringList linesOf(const QString &text)
+QList<QStringView> linesOf(QStringView text)
 {
-    QStringList lines;
+    QList<QStringView> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c != u'\r' && c != u'\n')
             continue;
-        lines << trimBlanks(QStringView(text).mid(start, i - start));
+        lines << trimBlanks(text.mid(start, i - start));
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < text.size())
-        lines << trimBlanks(QStringView(text).mid(start));
+        lines << trimBlanks(text.mid(start));
     return lines;
+}
+
+bool isSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
 }
 
 // The words of a line of numbers: blanks and commas both separate them (a
 // comma separates items wherever the program reads a file).
-QStringList wordsOf(const QString &text)
+QList<QStringView> wordsOf(QStringView text)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
-    return text.split(separators, Qt::SkipEmptyParts);
+    QList<QStringView> words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool separator = i == text.size() || isSpace(text[i]) || text[i] == u',';
+        if (!separator && start < 0)
+            start = i;
+        else if (separator && start >= 0) {
+            words << text.mid(start, i - start);
+            start = -1;
+        }
+    }
+    return words;
 }
 
 // "Score:  7  out of  10"
-std::optional<std::pair<int, int>> parseScore(const QString &rest)
+std::optional<std::pair<int, int>> parseScore(QStringView rest)
 {
-    const QStringList words = wordsOf(rest);
+    const QList<QStringView> words = wordsOf(rest);
     if (words.size() != 4 || words[1].compare(u"out", Qt::CaseInsensitive) != 0 ||
         words[2].compare(u"of", Qt::CaseInsensitive) != 0)
         return std::nullopt;
@@ -89,10 +100,10 @@ std::optional<std::pair<int, int>> parseScore(const QString &rest)
 }
 
 // "2  5  8": question numbers of a test, each at most once, ascending.
-std::optional<QList<int>> parseQuestions(const QString &rest)
+std::optional<QList<int>> parseQuestions(QStringView rest)
 {
     QList<int> numbers;
-    for (const QString &word : wordsOf(rest)) {
+    for (const QStringView word : wordsOf(rest)) {
         const auto k = parseNumber(word);
         if (!k || *k < 1 || *k > kTestCapacity)
             return std::nullopt;
@@ -106,25 +117,59 @@ std::optional<QList<int>> parseQuestions(const QString &rest)
 // The lines of an attempt, in the order the runner writes them.
 enum Field { Date, Time, Score, Wrong, Unanswered, FieldCount };
 
-std::optional<std::pair<Field, QString>> fieldOf(const QString &line)
+// Whether the text starts with the word, in either case; the letters after it.
+bool eatWord(QStringView &text, QStringView word)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^(date|time|score|questions?\\s+incorrect|questions?\\s+unanswered)\\s*:(.*)$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = form.match(line);
-    if (!m.hasMatch())
+    if (text.size() < word.size() || QStringView(text).left(word.size()).compare(word, Qt::CaseInsensitive) != 0)
+        return false;
+    text = text.mid(word.size());
+    return true;
+}
+
+void skipSpace(QStringView &text)
+{
+    while (!text.isEmpty() && isSpace(text.front()))
+        text = text.mid(1);
+}
+
+// "Date: ...", "Time: ...", "Score: ...", "Question(s) incorrect: ..." or
+// "Question(s) unanswered: ...", in either case, with the blanks around the
+// colon as they come; the field and what follows the colon.
+std::optional<std::pair<Field, QStringView>> fieldOf(QStringView line)
+{
+    QStringView rest = line;
+    Field field = FieldCount;
+    if (eatWord(rest, u"date"))
+        field = Date;
+    else if (eatWord(rest, u"time"))
+        field = Time;
+    else if (eatWord(rest, u"score"))
+        field = Score;
+    else if (eatWord(rest, u"question")) {
+        eatWord(rest, u"s");
+        if (rest.isEmpty() || !isSpace(rest.front()))
+            return std::nullopt;
+        skipSpace(rest);
+        if (eatWord(rest, u"incorrect"))
+            field = Wrong;
+        else if (eatWord(rest, u"unanswered"))
+            field = Unanswered;
+        else
+            return std::nullopt;
+    } else {
         return std::nullopt;
-    const QString label = m.captured(1).toLower();
-    const QString rest = trimBlanks(m.captured(2));
-    if (label == u"date")
-        return std::pair{Date, rest};
-    if (label == u"time")
-        return std::pair{Time, rest};
-    if (label == u"score")
-        return std::pair{Score, rest};
-    if (label.endsWith(u"incorrect"))
-        return std::pair{Wrong, rest};
-    return std::pair{Unanswered, rest};
+    }
+    skipSpace(rest);
+    if (rest.isEmpty() || rest.front() != u':')
+        return std::nullopt;
+    rest = rest.mid(1);
+    qsizetype start = 0;
+    qsizetype end = rest.size();
+    while (start < end && isBlank(rest[start]))
+        ++start;
+    while (end > start && isBlank(rest[end - 1]))
+        --end;
+    return std::pair{field, rest.mid(start, end - start)};
 }
 
 struct Block
@@ -216,7 +261,8 @@ ResultsFileRead ParseResultsFile(const QByteArray &bytes)
     // A file saved again by an editor as UTF-8 may start with a byte-order mark.
     if (body.startsWith("\xEF\xBB\xBF"))
         body.remove(0, 3);
-    const QStringList lines = linesOf(textcodec::fromCp1252(body));
+    const QString text = textcodec::fromCp1252(body);
+    const QList<QStringView> lines = linesOf(text);
 
     ResultsFileRead read;
     Block block;
@@ -232,7 +278,7 @@ ResultsFileRead ParseResultsFile(const QByteArray &bytes)
 
     for (int i = 0; i < lines.size(); ++i) {
         const int lineNumber = i + 1;
-        const QString &line = lines[i];
+        const QStringView line = lines[i];
         if (line.isEmpty()) {
             close();
             continue;
@@ -251,10 +297,10 @@ ResultsFileRead ParseResultsFile(const QByteArray &bytes)
         block.seen[static_cast<size_t>(kind)] = true;
         switch (kind) {
         case Date:
-            block.attempt.date = rest;
+            block.attempt.date = rest.toString();
             break;
         case Time:
-            block.attempt.time = rest;
+            block.attempt.time = rest.toString();
             break;
         case Score:
             if (const auto score = parseScore(rest)) {
@@ -302,70 +348,89 @@ std::optional<QString> CandidateOfResultsFile(const QString &fileName, const QSt
     return candidate;
 }
 
-ClassResults ReadClassResults(const QString &testPath, int lockWaitMs)
+ClassResultsReader::ClassResultsReader(const QString &testPath)
 {
-    ClassResults results;
-    results.testName = TestName(testPath);
-    results.folder = TestFolder(testPath);
-
-    const QDir dir(results.folder);
-    QStringList testNames;
+    m_results.testName = TestName(testPath);
+    m_results.folder = TestFolder(testPath);
+    const QDir dir(m_results.folder);
     for (const QString &file : dir.entryList({QStringLiteral("*.pdt")}, QDir::Files))
-        testNames << TestName(file);
+        m_testNames << TestName(file);
+    m_files = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+}
 
-    const QStringList files = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-    for (const QString &fileName : files) {
-        const auto candidate = CandidateOfResultsFile(fileName, results.testName, testNames);
-        if (!candidate)
-            continue;
-        const QString path = dir.filePath(fileName);
-
-        // The runner rewrites a results file under this lock; wait for it to
-        // finish. A folder where no lock can be made (read-only) is read as it is.
-        QLockFile lock(path + QStringLiteral(".lock"));
-        if (!lock.tryLock(lockWaitMs) && lock.error() == QLockFile::LockFailedError) {
-            results.notes << fileName +
-                                 QStringLiteral(" was being written by the test runner and was left out; "
-                                                "read the results again in a moment.");
-            continue;
-        }
-        const auto bytes = readWholeFile(path, kMaxResultsBytes);
-        if (lock.isLocked())
-            lock.unlock();
-        if (!bytes) {
-            results.notes << fileName + QStringLiteral(" could not be read.");
-            continue;
-        }
-
-        const ResultsFileRead read = ParseResultsFile(*bytes);
-        if (const QString note = damageNote(fileName, read); !note.isEmpty())
-            results.notes << note;
-        else if (read.attempts.isEmpty())
-            results.notes << fileName + QStringLiteral(" holds no attempt.");
-        if (read.attempts.isEmpty())
-            continue;
-        results.candidates << CandidateResults{*candidate, fileName, read.attempts};
+void ClassResultsReader::readNext()
+{
+    if (atEnd())
+        return;
+    const QString &fileName = m_files[m_next++];
+    const auto candidate = CandidateOfResultsFile(fileName, m_results.testName, m_testNames);
+    if (!candidate)
+        return;
+    // The runner replaces a results file whole (it writes a new file and
+    // renames it over the old one), so the file read here is always whole:
+    // the one before an attempt or the one after it.
+    const auto bytes = readWholeFile(QDir(m_results.folder).filePath(fileName), kMaxResultsFileBytes);
+    if (!bytes) {
+        m_results.notes << fileName + QStringLiteral(" could not be read.");
+        return;
     }
+    const ResultsFileRead read = ParseResultsFile(*bytes);
+    if (const QString note = damageNote(fileName, read); !note.isEmpty())
+        m_results.notes << note;
+    else if (read.attempts.isEmpty())
+        m_results.notes << fileName + QStringLiteral(" holds no attempt.");
+    if (read.attempts.isEmpty())
+        return;
+    m_results.candidates << CandidateResults{*candidate, fileName, read.attempts};
+}
 
-    std::stable_sort(results.candidates.begin(), results.candidates.end(),
+ClassResults ClassResultsReader::finish()
+{
+    std::stable_sort(m_results.candidates.begin(), m_results.candidates.end(),
                      [](const CandidateResults &a, const CandidateResults &b) {
                          const int folded = QString::compare(a.name, b.name, Qt::CaseInsensitive);
                          return folded != 0 ? folded < 0 : QString::compare(a.name, b.name) < 0;
                      });
-    return results;
+    return std::move(m_results);
 }
 
-ClassSummary SummariseClass(const ClassResults &results, int questionCount)
+ClassResults ReadClassResults(const QString &testPath)
+{
+    ClassResultsReader reader(testPath);
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.finish();
+}
+
+const ResultsAttempt *SummarisedAttempt(const CandidateResults &candidate, std::optional<int> maximum)
+{
+    for (auto a = candidate.attempts.crbegin(); a != candidate.attempts.crend(); ++a)
+        if (!maximum || a->maximum == *maximum)
+            return &*a;
+    return nullptr;
+}
+
+ClassSummary SummariseClass(const ClassResults &results, int questionCount, std::optional<int> maximum)
 {
     ClassSummary summary;
-    summary.candidates = static_cast<int>(results.candidates.size());
 
     QList<int> percents;
     std::map<int, QuestionDifficulty> questions;
     for (int k = 1; k <= std::min(questionCount, kTestCapacity); ++k)
         questions[k] = QuestionDifficulty{k, 0, 0};
     for (const CandidateResults &c : results.candidates) {
-        const ResultsAttempt &latest = c.latest();
+        if (maximum) {
+            for (const ResultsAttempt &a : c.attempts)
+                if (a.maximum != *maximum) {
+                    ++summary.otherVersionAttempts;
+                    summary.otherMaximums << a.maximum;
+                }
+        }
+        const ResultsAttempt *summarised = SummarisedAttempt(c, maximum);
+        if (!summarised)
+            continue;
+        ++summary.candidates;
+        const ResultsAttempt &latest = *summarised;
         if (const auto p = latest.percentTenths()) {
             percents << *p;
             ++summary.bands[static_cast<size_t>(std::min(*p / 100, 9))];
@@ -381,6 +446,9 @@ ClassSummary SummariseClass(const ClassResults &results, int questionCount)
             ++questions[k].unanswered;
         }
     }
+    std::sort(summary.otherMaximums.begin(), summary.otherMaximums.end());
+    summary.otherMaximums.erase(std::unique(summary.otherMaximums.begin(), summary.otherMaximums.end()),
+                                summary.otherMaximums.end());
 
     if (!percents.isEmpty()) {
         const auto n = static_cast<int>(percents.size());
@@ -399,6 +467,27 @@ ClassSummary SummariseClass(const ClassResults &results, int questionCount)
         summary.questions.begin(), summary.questions.end(),
         [](const QuestionDifficulty &a, const QuestionDifficulty &b) { return a.total() > b.total(); });
     return summary;
+}
+
+QString OtherVersionsNote(const ClassSummary &summary, int maximum)
+{
+    if (summary.otherVersionAttempts == 0)
+        return {};
+    QStringList others;
+    for (int m : summary.otherMaximums)
+        others << QString::number(m);
+    QString list = others.join(QStringLiteral(", "));
+    if (others.size() > 1)
+        list = others.mid(0, others.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + others.last();
+    const int n = summary.otherVersionAttempts;
+    return (n == 1 ? QStringLiteral("1 attempt is") : QStringLiteral("%1 attempts are").arg(n)) +
+           QStringLiteral(" left out of the summary, the chart and the question counts: ") +
+           (n == 1 ? QStringLiteral("it was") : QStringLiteral("they were")) +
+           QStringLiteral(" marked out of %1, and the test as it is now is marked out of %2, so ")
+               .arg(list)
+               .arg(maximum) +
+           (n == 1 ? QStringLiteral("it was an attempt") : QStringLiteral("they were attempts")) +
+           QStringLiteral(" at another version of it.");
 }
 
 QString formatTenths(int tenths)

@@ -70,11 +70,33 @@ struct ClassResults
     QStringList notes;                  // files that could not be read whole, or not at all
 };
 
-// Reads every results file of the test at testPath. A file that another
-// program holds under the runner's lock is waited for up to lockWaitMs and
-// then left out with a note; a damaged file gives the attempts it can and a
-// note naming it.
-ClassResults ReadClassResults(const QString &testPath, int lockWaitMs = 500);
+// Reads the results files of the test at testPath one at a time, so that a
+// window can read a large folder a piece at a time and show how far it has
+// come. A damaged file gives the attempts it can and a note naming it. The
+// files are read without a lock: the runner replaces a results file whole,
+// never writes into it.
+class ClassResultsReader
+{
+public:
+    explicit ClassResultsReader(const QString &testPath);
+
+    bool atEnd() const { return m_next >= m_files.size(); }
+    int filesRead() const { return static_cast<int>(m_next); }
+    int fileCount() const { return static_cast<int>(m_files.size()); }
+    // Reads the next file of the folder (one of another test is passed over).
+    void readNext();
+    // What was read, the candidates in order of name.
+    ClassResults finish();
+
+private:
+    ClassResults m_results;
+    QStringList m_testNames;
+    QStringList m_files;
+    qsizetype m_next = 0;
+};
+
+// Reads every results file of the test at testPath at once.
+ClassResults ReadClassResults(const QString &testPath);
 
 // How many candidates had one question wrong or unanswered in their latest attempt.
 struct QuestionDifficulty
@@ -87,20 +109,36 @@ struct QuestionDifficulty
     friend bool operator==(const QuestionDifficulty &, const QuestionDifficulty &) = default;
 };
 
-// The class at a glance, over each candidate's latest attempt.
+// The class at a glance, over each candidate's latest attempt (at the test
+// as it is now, when its maximum is given).
 struct ClassSummary
 {
-    int candidates = 0;
+    int candidates = 0;                  // with an attempt in the summary
     int withoutPercent = 0;              // latest attempts out of 0
     std::optional<int> meanTenths;       // of the percents as shown; none without a percent
     std::optional<int> medianTenths;     // likewise; the middle two averaged
     std::array<int, 10> bands{};         // 0-9.9, 10-19.9, ..., 90-100
     QList<QuestionDifficulty> questions; // hardest first, then by number
+    int otherVersionAttempts = 0;        // attempts marked out of another maximum, left out
+    QList<int> otherMaximums;            // their maximums, ascending, each once
 };
 
 // questionCount: the loaded test's questions, each listed even when no one
 // had it wrong; numbers beyond it that the files hold are listed too.
-ClassSummary SummariseClass(const ClassResults &results, int questionCount);
+// maximum: the loaded test's maximum mark. An attempt marked out of another
+// maximum was at another version of the test (a question added or taken
+// away since): it is left out, and each candidate's latest attempt out of
+// this maximum counts. Without a maximum every attempt counts.
+ClassSummary SummariseClass(const ClassResults &results, int questionCount,
+                            std::optional<int> maximum = std::nullopt);
+
+// The attempt of a candidate that the summary takes: the latest, or the
+// latest out of the given maximum; none when there is no such attempt.
+const ResultsAttempt *SummarisedAttempt(const CandidateResults &candidate, std::optional<int> maximum);
+
+// The line that says how many attempts were left out as another version's,
+// and why; empty when none were.
+QString OtherVersionsNote(const ClassSummary &summary, int maximum);
 
 // "66.7"
 QString formatTenths(int tenths);

@@ -5,16 +5,20 @@
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
 
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +29,8 @@ const QColor BarColour = colours::Teal;
 const QColor InkColour(0, 0, 96);
 const QColor EarlierColour(110, 110, 110);
 const QColor HardColour(255, 140, 140);
+const QColor OtherVersionColour(150, 90, 0);
+const QColor OtherVersionFace(255, 236, 200);
 
 constexpr int SortRole = Qt::UserRole;
 
@@ -41,7 +47,7 @@ QString bandLabel(int band)
 class AttemptItem final : public QTreeWidgetItem
 {
 public:
-    AttemptItem(const ResultsAttempt &a, int order) : m_order(order)
+    AttemptItem(const ResultsAttempt &a, int order, int maximum, const QFont &base) : m_order(order)
     {
         setText(ClassResultsWindow::Date, a.date);
         setText(ClassResultsWindow::Time, a.time);
@@ -63,7 +69,27 @@ public:
         setData(ClassResultsWindow::Percent, SortRole, a.percentTenths().value_or(-1));
         setData(ClassResultsWindow::Wrong, SortRole, static_cast<int>(a.wrong.size()));
         setData(ClassResultsWindow::Unanswered, SortRole, static_cast<int>(a.unanswered.size()));
+
+        // An attempt at another version of the test (another maximum) is
+        // marked: its question numbers are not this version's.
+        m_otherVersion = a.maximum != maximum;
+        if (m_otherVersion) {
+            const QString why = QStringLiteral("Marked out of %1: an attempt at another version of the test, "
+                                               "which is now marked out of %2.")
+                                    .arg(a.maximum)
+                                    .arg(maximum);
+            for (int c = 0; c < ClassResultsWindow::ColumnCount; ++c) {
+                setForeground(c, OtherVersionColour);
+                setToolTip(c, why);
+                QFont italic = base;
+                italic.setItalic(true);
+                setFont(c, italic);
+            }
+            setBackground(ClassResultsWindow::OutOf, OtherVersionFace);
+        }
     }
+
+    bool otherVersion() const { return m_otherVersion; }
 
     void setCandidate(const QString &name)
     {
@@ -96,6 +122,7 @@ public:
 
 private:
     int m_order; // 0 for the latest attempt, 1 for the one before, ...
+    bool m_otherVersion = false;
 };
 
 QLabel *plainLabel(QWidget *parent, const QString &name)
@@ -218,6 +245,26 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
     summaryLabel = plainLabel(this, QStringLiteral("Summary"));
     summaryLabel->setFont(pointFont(Verdana, 11));
     setTextColour(summaryLabel, InkColour);
+    versionsLabel = plainLabel(this, QStringLiteral("Versions"));
+    versionsLabel->setWordWrap(true);
+    setTextColour(versionsLabel, OtherVersionColour);
+    versionsLabel->hide();
+    versionsBox = new QCheckBox(QStringLiteral("Count the attempts at other versions as well"), this);
+    versionsBox->setObjectName(QStringLiteral("OtherVersions"));
+    versionsBox->hide();
+    connect(versionsBox, &QCheckBox::toggled, this, [this] {
+        if (reading())
+            return;
+        summarise();
+        fillSummary();
+        fillQuestions();
+    });
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("Progress"));
+    progressBar->setFormat(QStringLiteral("Reading the results files: %v of %m"));
+    progressBar->hide();
+    timerRead = makeTimer(this, "TimerRead", 0, [this] { onTimerRead(); });
+    timerProgress = makeTimer(this, "TimerProgress", 500, [this] { onTimerProgress(); });
 
     chart = new ResultsChart(this);
 
@@ -290,6 +337,9 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titleLabel);
     layout->addWidget(summaryLabel);
+    layout->addWidget(versionsLabel);
+    layout->addWidget(versionsBox);
+    layout->addWidget(progressBar);
     layout->addWidget(chart);
     layout->addWidget(candidates, 1);
     layout->addWidget(questionsTitle);
@@ -306,18 +356,80 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
     closeButton->setFocus(Qt::OtherFocusReason);
 }
 
-void ClassResultsWindow::showResults(const QString &testPath, int questionCount)
+void ClassResultsWindow::showResults(const QString &testPath, int questionCount, int maximum)
 {
     m_testPath = testPath;
     m_questionCount = questionCount;
+    m_maximum = maximum;
+    versionsBox->setChecked(false);
     refresh();
 }
 
 void ClassResultsWindow::refresh()
 {
-    m_results = ReadClassResults(m_testPath, lockWaitMs);
-    m_summary = SummariseClass(m_results, m_questionCount);
+    m_reader = std::make_unique<ClassResultsReader>(m_testPath);
+    refreshButton->setEnabled(false);
+    exportButton->setEnabled(false);
+    progressBar->hide();
+    progressBar->setRange(0, std::max(1, m_reader->fileCount()));
+    progressBar->setValue(0);
+    timerProgress->start();
+    // The first files at once: a class's folder is mostly read before the
+    // window is even drawn.
+    onTimerRead();
+}
+
+void ClassResultsWindow::onTimerRead()
+{
+    timerRead->stop();
+    if (!m_reader)
+        return;
+    // A slice of reading, short enough that the window keeps answering.
+    QElapsedTimer slice;
+    slice.start();
+    do
+        m_reader->readNext();
+    while (!m_reader->atEnd() && slice.elapsed() < readSliceMs);
+    progressBar->setValue(m_reader->filesRead());
+    if (m_reader->atEnd())
+        readingDone();
+    else
+        timerRead->start();
+}
+
+void ClassResultsWindow::done(int result)
+{
+    timerRead->stop();
+    timerProgress->stop();
+    m_reader.reset();
+    progressBar->hide();
+    refreshButton->setEnabled(true);
+    QDialog::done(result);
+}
+
+void ClassResultsWindow::onTimerProgress()
+{
+    timerProgress->stop();
+    // Half a second has gone by and the files are still being read.
+    if (m_reader)
+        progressBar->show();
+}
+
+void ClassResultsWindow::readingDone()
+{
+    m_results = m_reader->finish();
+    m_reader.reset();
+    timerProgress->stop();
+    progressBar->hide();
+    refreshButton->setEnabled(true);
+    summarise();
     fill();
+}
+
+void ClassResultsWindow::summarise()
+{
+    m_versions = SummariseClass(m_results, m_questionCount, m_maximum);
+    m_summary = versionsBox->isChecked() ? SummariseClass(m_results, m_questionCount) : m_versions;
 }
 
 void ClassResultsWindow::fill()
@@ -325,21 +437,7 @@ void ClassResultsWindow::fill()
     setWindowTitle(QStringLiteral("Class results: ") + m_results.testName);
     titleLabel->setText(QStringLiteral("Class results: ") + m_results.testName);
 
-    QString summary;
-    if (m_summary.candidates == 0) {
-        summary = QStringLiteral("No results yet for this test.");
-    } else {
-        summary = candidatesText(m_summary.candidates);
-        if (m_summary.meanTenths)
-            summary += QStringLiteral("     Mean ") + formatTenths(*m_summary.meanTenths) +
-                       QStringLiteral("%     Median ") + formatTenths(*m_summary.medianTenths) +
-                       QStringLiteral("%     (latest attempts)");
-        if (m_summary.withoutPercent > 0)
-            summary += QStringLiteral("     (%1 out of 0, without a percent)").arg(m_summary.withoutPercent);
-    }
-    summaryLabel->setText(summary);
-    chart->setBands(m_summary.bands);
-
+    fillSummary();
     fillCandidates();
     fillQuestions();
 
@@ -353,27 +451,64 @@ void ClassResultsWindow::fill()
     exportButton->setEnabled(!m_results.candidates.isEmpty());
 }
 
+void ClassResultsWindow::fillSummary()
+{
+    QString summary;
+    if (m_questionCount == 0) {
+        summary = QStringLiteral("This test has no questions, so there are no marks to sum up.");
+    } else if (m_summary.candidates == 0) {
+        summary = m_results.candidates.isEmpty()
+                      ? QStringLiteral("No results yet for this test.")
+                      : QStringLiteral("No results yet for this version of the test.");
+    } else {
+        summary = candidatesText(m_summary.candidates);
+        if (m_summary.meanTenths)
+            summary += QStringLiteral("     Mean ") + formatTenths(*m_summary.meanTenths) +
+                       QStringLiteral("%     Median ") + formatTenths(*m_summary.medianTenths) +
+                       QStringLiteral("%     (latest attempts)");
+        if (m_summary.withoutPercent > 0)
+            summary += QStringLiteral("     (%1 out of 0, without a percent)").arg(m_summary.withoutPercent);
+    }
+    summaryLabel->setText(summary);
+    chart->setBands(m_summary.bands);
+
+    const bool others = m_versions.otherVersionAttempts > 0;
+    QString line;
+    if (others && versionsBox->isChecked()) {
+        const int n = m_versions.otherVersionAttempts;
+        line = (n == 1 ? QStringLiteral("1 attempt at another version of the test is")
+                       : QStringLiteral("%1 attempts at other versions of the test are").arg(n)) +
+               QStringLiteral(" counted with the rest: their question numbers may not be this version's.");
+    } else if (others) {
+        line = OtherVersionsNote(m_versions, m_maximum);
+    }
+    versionsLabel->setText(line);
+    versionsLabel->setVisible(others);
+    versionsBox->setVisible(others);
+}
+
 void ClassResultsWindow::fillCandidates()
 {
     const int column = candidates->sortColumn();
     const Qt::SortOrder order = candidates->header()->sortIndicatorOrder();
     candidates->setSortingEnabled(false);
     candidates->clear();
-    QFont latestFont = candidates->font();
-    latestFont.setBold(true);
     for (const CandidateResults &c : m_results.candidates) {
         const auto n = static_cast<int>(c.attempts.size());
-        auto *latest = new AttemptItem(c.latest(), 0);
+        auto *latest = new AttemptItem(c.latest(), 0, m_maximum, candidates->font());
         latest->setCandidate(c.name);
         latest->setToolTip(Candidate, c.fileName);
+        QFont latestFont = latest->otherVersion() ? latest->font(Candidate) : candidates->font();
+        latestFont.setBold(true);
         latest->setFont(Candidate, latestFont);
         candidates->addTopLevelItem(latest);
         for (int i = n - 2; i >= 0; --i) {
-            auto *earlier = new AttemptItem(c.attempts[i], n - 1 - i);
+            auto *earlier = new AttemptItem(c.attempts[i], n - 1 - i, m_maximum, candidates->font());
             earlier->setCandidate(c.name);
             earlier->setText(Candidate, QString());
-            for (int col = 0; col < ColumnCount; ++col)
-                earlier->setForeground(col, EarlierColour);
+            if (!earlier->otherVersion())
+                for (int col = 0; col < ColumnCount; ++col)
+                    earlier->setForeground(col, EarlierColour);
             latest->addChild(earlier);
         }
     }

@@ -5,8 +5,12 @@
 #include <QDialog>
 #include <QWidget>
 #include <array>
+#include <memory>
 
+class QCheckBox;
 class QLabel;
+class QProgressBar;
+class QTimer;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
@@ -46,22 +50,31 @@ public:
 
     explicit ClassResultsWindow(SharedState &state, QWidget *parent = nullptr);
 
-    // Reads the results of the test at testPath, of questionCount questions,
-    // and shows them.
-    void showResults(const QString &testPath, int questionCount);
+    // Reads the results of the test at testPath, of questionCount questions
+    // marked out of maximum, and shows them. The files are read a few at a
+    // time (TimerRead), so that the window answers meanwhile; a reading that
+    // takes longer than half a second shows its progress (TimerProgress).
+    void showResults(const QString &testPath, int questionCount, int maximum);
     // Reads the files again.
     void refresh();
     // Asks where, and writes the table there as a CSV file.
     void exportCsv();
 
+    // While the files are being read.
+    bool reading() const { return m_reader != nullptr; }
+    // How long one slice of reading goes on (at least one file is read).
+    int readSliceMs = 30;
+
     const ClassResults &results() const { return m_results; }
     const ClassSummary &summary() const { return m_summary; }
 
-    // How long a file under the runner's lock is waited for.
-    int lockWaitMs = 500;
-
     QLabel *titleLabel = nullptr;      // Title
     QLabel *summaryLabel = nullptr;    // Summary
+    QLabel *versionsLabel = nullptr;   // Versions: the attempts at other versions left out
+    QCheckBox *versionsBox = nullptr;  // OtherVersions: count them all the same
+    QProgressBar *progressBar = nullptr; // Progress
+    QTimer *timerRead = nullptr;       // TimerRead: the next files
+    QTimer *timerProgress = nullptr;   // TimerProgress: the bar, once reading takes long
     ResultsChart *chart = nullptr;     // Chart
     QTreeWidget *candidates = nullptr; // Candidates
     QTableWidget *questions = nullptr; // Questions
@@ -71,14 +84,25 @@ public:
     QPushButton *exportButton = nullptr;
     QPushButton *closeButton = nullptr;
 
+    // Closing the window drops a reading still under way.
+    void done(int result) override;
+
 private:
+    void onTimerRead();
+    void onTimerProgress();
+    void readingDone();
+    void summarise();
     void fill();
+    void fillSummary();
     void fillCandidates();
     void fillQuestions();
 
     SharedState &m_state;
     QString m_testPath;
     int m_questionCount = 0;
+    int m_maximum = 0;
     ClassResults m_results;
     ClassSummary m_summary;
+    ClassSummary m_versions; // this version's attempts alone, for the line on the others
+    std::unique_ptr<ClassResultsReader> m_reader;
 };

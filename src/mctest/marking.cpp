@@ -90,6 +90,11 @@ MarkResult MarkAttempt(const TestFile &test, const QList<QuestionState> &states)
     return result;
 }
 
+int MaximumMark(const TestFile &test)
+{
+    return MarkAttempt(test, {}).maximum;
+}
+
 QString FeedbackText(const TestFile &test, const MarkResult &result, int fontSize)
 {
     QString text = kBreak;

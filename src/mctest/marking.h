@@ -42,5 +42,9 @@ struct MarkResult
 // and one mark, all or nothing, under MarkAllCorrect.
 MarkResult MarkAttempt(const TestFile &test, const QList<QuestionState> &states);
 
+// The most an attempt at the test can score: the maximum every attempt at it
+// is marked out of.
+int MaximumMark(const TestFile &test);
+
 // The text of the feedback window.
 QString FeedbackText(const TestFile &test, const MarkResult &result, int fontSize);

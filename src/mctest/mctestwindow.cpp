@@ -6,6 +6,7 @@
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
 #include "mctest/classresultswindow.h"
+#include "mctest/marking.h"
 #include "mctest/testdialogs.h"
 #include "widgets/answerarea.h"
 
@@ -14,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -144,7 +146,7 @@ McTestWindow::McTestWindow(SharedState &state, SharedDialogs &dialogs, QWidget *
     : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_fontInUse(state.bank.font)
 {
     setObjectName(QStringLiteral("McTest"));
-    setWindowTitle(QStringLiteral("Muliple-Choice Test"));
+    setWindowTitle(QStringLiteral("Multiple-Choice Test"));
     setBackground(this, colours::Black);
     quitApplication = [] { QApplication::quit(); };
 
@@ -219,6 +221,17 @@ McTestWindow::McTestWindow(SharedState &state, SharedDialogs &dialogs, QWidget *
     editorButton->setEnabled(false); // until the editor is connected
     editorButton->hide();
     connect(editorButton, &QPushButton::clicked, this, [this] { openEditor(); });
+
+    // The class sits the loaded test in their browsers.
+    liveButton = new QPushButton(QStringLiteral("Live test\u2026"), background);
+    liveButton->setObjectName(QStringLiteral("LiveTest"));
+    placeTw(liveButton, 14265, 360, 3255, 615);
+    makeTealButton(liveButton);
+    liveButton->setEnabled(false);
+    connect(liveButton, &QPushButton::clicked, this, [this] {
+        if (m_showLive && m_attempt.isLoaded())
+            m_showLive(this);
+    });
 
     timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
 
@@ -377,6 +390,18 @@ void McTestWindow::buildMenus()
     updateResults();
     connect(closeAction, &QAction::changed, this, updateResults);
     connect(fileMenu, &QMenu::aboutToShow, this, updateResults);
+    liveAction = fileMenu->addAction(QStringLiteral("Live test\u2026"), this, [this] {
+        if (m_showLive && m_attempt.isLoaded())
+            m_showLive(this);
+    });
+    // Offered while a test is loaded.
+    const auto updateLive = [this] {
+        const bool can = m_showLive && closeAction->isEnabled();
+        liveAction->setEnabled(can);
+        liveButton->setEnabled(can);
+    };
+    updateLive();
+    connect(closeAction, &QAction::changed, this, updateLive);
     gamesAction = fileMenu->addAction(QStringLiteral("&Pondera Games"), this, [this] { goToGames(); });
     gamesAction->setEnabled(false); // until the games menu is connected
     fileMenu->addSeparator();
@@ -424,6 +449,14 @@ void McTestWindow::connectEditor(std::function<void(QWidget *)> show)
     editorButton->setEnabled(static_cast<bool>(m_showEditor));
 }
 
+void McTestWindow::connectLiveTest(std::function<void(McTestWindow *)> show)
+{
+    m_showLive = std::move(show);
+    const bool can = m_showLive && closeAction->isEnabled();
+    liveAction->setEnabled(can);
+    liveButton->setEnabled(can);
+}
+
 void McTestWindow::goToGames()
 {
     if (!m_showGames)
@@ -446,6 +479,9 @@ void McTestWindow::showEditorButtonToggle()
 void McTestWindow::openEditor()
 {
     if (!m_showEditor)
+        return;
+    // A candidate's answers are never put away without a word.
+    if (m_attempt.inProgress && !confirmStop())
         return;
     clearQuestionDisplay();
     disableAllButtons();
@@ -493,7 +529,7 @@ void McTestWindow::showClassResults()
         return;
     if (!m_classResults)
         m_classResults = std::make_unique<ClassResultsWindow>(m_state, this);
-    m_classResults->showResults(m_attempt.path, m_attempt.questionCount());
+    m_classResults->showResults(m_attempt.path, m_attempt.questionCount(), MaximumMark(m_attempt.test));
     m_state.prompts->showModal(m_classResults.get());
 }
 
@@ -669,9 +705,9 @@ void McTestWindow::finish()
         }
     }
     const AttemptEnd end = m_attempt.EndAttempt(m_state.clock);
+    if (m_attempt.resultsPending() && !settlePendingResults())
+        return;
     clearQuestionDisplay();
-    if (end.results && end.results->status != ResultsStatus::Ok)
-        m_state.prompts->message(this, end.results->message);
     if (end.showFeedback) {
         FeedBackFormDialog &feedback = feedbackForm();
         feedback.setFeedback(end.feedback, qfontOf(m_attempt.test.font));
@@ -681,6 +717,47 @@ void McTestWindow::finish()
     disableAllButtons();
     startButton->setEnabled(true);
     startButton->setFocus(Qt::OtherFocusReason);
+}
+
+bool McTestWindow::settlePendingResults()
+{
+    const QString name = m_attempt.candidateName;
+    QString failedAt = m_attempt.pendingResultsPath();
+    // The candidate's own results file, to be saved in another folder.
+    const QString fileName = failedAt.isEmpty() ? QString() : QFileInfo(failedAt).fileName();
+    const QString folder = m_state.folders.documents.isEmpty() ? m_attempt.test.folder : m_state.folders.documents;
+    for (;;) {
+        const int choice =
+            m_state.prompts->choose(this, messages::resultsNotRecorded(name, failedAt),
+                                    {messages::tryAgain, messages::saveElsewhere, messages::dontRecord});
+        switch (choice) {
+        case 0:
+            if (m_attempt.RetryResults().status == ResultsStatus::Ok)
+                return true;
+            failedAt = m_attempt.pendingResultsPath();
+            break;
+        case 1: {
+            const QString path = m_state.prompts->saveFile(this, QStringLiteral("Save results"),
+                                                           QStringLiteral("Text Files (*.txt)"), folder, fileName);
+            if (path.isEmpty())
+                break;
+            if (m_attempt.SaveResultsAs(path).status == ResultsStatus::Ok)
+                return true;
+            failedAt = path;
+            break;
+        }
+        case 2:
+            if (m_state.prompts->choose(this, messages::dropResults(name),
+                                        {messages::dropThem, messages::keepThem}) == 0) {
+                m_attempt.DropResults();
+                return true;
+            }
+            break;
+        default:
+            m_attempt.ResumeAttempt();
+            return false;
+        }
+    }
 }
 
 void McTestWindow::chooseRow(int position)

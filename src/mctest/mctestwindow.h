@@ -64,6 +64,8 @@ public:
     // window, to take its place. Until they are set the entries are disabled.
     void connectGames(std::function<void(QWidget *runner)> show);
     void connectEditor(std::function<void(QWidget *runner)> show);
+    // What File, "Live test…" and the "Live test…" button open.
+    void connectLiveTest(std::function<void(McTestWindow *runner)> show);
     // What "Exit" and closing the window do once nothing stands in the way.
     std::function<void()> quitApplication;
 
@@ -85,6 +87,8 @@ public:
     void showClassResults();
 
     const TestAttempt &attempt() const { return m_attempt; }
+    // How long finishing waits for another writer's lock on a results file.
+    void setResultsLockWait(int ms) { m_attempt.resultsLockWaitMs = ms; }
     // The name and feedback windows, made when first needed.
     GetName2Dialog &getName2();
     FeedBackFormDialog &feedbackForm();
@@ -117,12 +121,14 @@ public:
     QPushButton *nextButton = nullptr;   // ComNext
     QPushButton *finishButton = nullptr; // ComFinish
     QPushButton *editorButton = nullptr; // Command2
+    QPushButton *liveButton = nullptr;   // LiveTest
     QTimer *timer1 = nullptr;
 
     QMenu *fileMenu = nullptr;
     QAction *loadAction = nullptr;
     QAction *closeAction = nullptr;
     QAction *resultsAction = nullptr; // "Class results…"
+    QAction *liveAction = nullptr;    // "Live test…"
     QAction *gamesAction = nullptr;
     QAction *exitAction = nullptr;
     QMenu *helpMenu = nullptr;
@@ -154,6 +160,10 @@ private:
     // QueryStop while an attempt is under way; false on "Cancel".
     bool confirmStop();
     void endWithoutMarking();
+    // The results of a finished attempt could not be written: asks until they
+    // are written, here or elsewhere, or given up. False when the attempt
+    // goes on instead, its answers as they were.
+    bool settlePendingResults();
     void moveTo(int k);
 
     void chooseRow(int position);
@@ -174,4 +184,5 @@ private:
     std::unique_ptr<ClassResultsWindow> m_classResults;
     std::function<void(QWidget *)> m_showGames;
     std::function<void(QWidget *)> m_showEditor;
+    std::function<void(McTestWindow *)> m_showLive;
 };

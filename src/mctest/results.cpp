@@ -1,5 +1,6 @@
 #include "mctest/results.h"
 
+#include "questions/fileread.h"
 #include "questions/itemreader.h"
 #include "questions/textcodec.h"
 
@@ -12,8 +13,6 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-// A results file this large is not a class's record any more.
-constexpr qint64 kMaxResultsFileBytes = 64 * 1024 * 1024;
 
 bool isBlank(QChar c)
 {
@@ -90,23 +89,10 @@ QString withoutTimeZone(const QString &format)
 std::optional<QByteArray> readExisting(const QString &path, bool &failed)
 {
     failed = false;
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!QFileInfo::exists(path))
         return std::nullopt;
-    if (!info.isFile() || info.size() > kMaxResultsFileBytes) {
-        failed = true;
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failed = true;
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(kMaxResultsFileBytes + 1);
-    if (bytes.size() > kMaxResultsFileBytes) {
-        failed = true;
-        return std::nullopt;
-    }
+    auto bytes = readWholeFile(path, kMaxResultsFileBytes);
+    failed = !bytes;
     return bytes;
 }
 
@@ -208,7 +194,14 @@ ResultsWrite WriteResults(const QString &folder, const QString &candidateName, c
     const QString path = ResultsFilePath(folder, candidateName, testName);
     if (path.isEmpty())
         return cannotWrite(path);
+    return AppendResults(path, result, when, locale, lockWaitMs);
+}
 
+ResultsWrite AppendResults(const QString &path, const MarkResult &result, const QDateTime &when,
+                           const QLocale &locale, int lockWaitMs)
+{
+    if (path.isEmpty())
+        return cannotWrite(path);
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(lockWaitMs))
         return cannotWrite(path);
@@ -218,7 +211,7 @@ ResultsWrite WriteResults(const QString &folder, const QString &candidateName, c
     if (failed)
         return cannotWrite(path);
     const auto bytes = ResultsFileBytes(earlier, result, when, locale);
-    if (!bytes)
+    if (!bytes || bytes->size() > kMaxResultsFileBytes)
         return cannotWrite(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())

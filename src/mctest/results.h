@@ -8,6 +8,11 @@
 #include <QString>
 #include <optional>
 
+// The largest results file the runner writes and Class results reads: far
+// more than any class's attempts, so that a file the runner has written is
+// always one Class results can read.
+inline constexpr qint64 kMaxResultsFileBytes = 16LL << 20;
+
 // A candidate's name may become part of a file name only when it cannot lead
 // anywhere but the test's folder and every system can store it: no path
 // separator, no "..", no control character and none of < > : " | ? *.
@@ -52,3 +57,8 @@ struct ResultsWrite
 ResultsWrite WriteResults(const QString &folder, const QString &candidateName, const QString &testName,
                           const MarkResult &result, const QDateTime &when,
                           const QLocale &locale = QLocale::system(), int lockWaitMs = 15000);
+
+// Appends an attempt to the results file at `path` (one the user chose), in
+// the same way.
+ResultsWrite AppendResults(const QString &path, const MarkResult &result, const QDateTime &when,
+                           const QLocale &locale = QLocale::system(), int lockWaitMs = 15000);

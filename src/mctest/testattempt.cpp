@@ -1,8 +1,25 @@
 #include "mctest/testattempt.h"
 
+#include <QDir>
+
 QString messages::tooFewAnswers(int correctCount)
 {
     return QStringLiteral("You are asked to answer %1 questions!").arg(correctCount);
+}
+
+QString messages::resultsNotRecorded(const QString &candidateName, const QString &path)
+{
+    QString text = cannotWrite + QStringLiteral("\n\n");
+    if (!path.isEmpty())
+        text += QStringLiteral("The results could not be written to\n%1\n\n").arg(QDir::toNativeSeparators(path));
+    return text + QStringLiteral("%1's answers are kept until the results are saved.").arg(candidateName);
+}
+
+QString messages::dropResults(const QString &candidateName)
+{
+    return QStringLiteral("%1's results will not be recorded anywhere, and the answers will be cleared.\n\n"
+                          "Drop the results?")
+        .arg(candidateName);
 }
 
 AnswerPanel panelFor(const TestQuestion &question)
@@ -98,6 +115,7 @@ void TestAttempt::setTest(TestFile file, const QString &filePath, bool isGameFil
 void TestAttempt::StartAttempt(const QString &name)
 {
     candidateName = name;
+    m_pending.reset();
     inProgress = true;
     current = 1;
 }
@@ -195,15 +213,69 @@ AttemptEnd TestAttempt::EndAttempt(const Clock &clock, const QLocale &locale)
 {
     AttemptEnd end;
     end.mark = MarkAttempt(test, states);
-    if (test.savePerformance)
-        end.results = WriteResults(test.folder, candidateName, test.name, end.mark, clock.now(), locale);
+    end.when = clock.now();
     if (test.immediateFeedback) {
         end.showFeedback = true;
         end.feedback = FeedbackText(test, end.mark, test.font.size);
     }
+    m_pending.reset();
+    if (test.savePerformance) {
+        end.results = WriteResults(test.folder, candidateName, test.name, end.mark, end.when, locale,
+                                   resultsLockWaitMs);
+        if (end.results->status != ResultsStatus::Ok) {
+            // The answers stay until the results are safe somewhere.
+            m_pending = PendingResults{end.mark, end.when, locale, end.results->path};
+            return end;
+        }
+    }
+    closeAttempt();
+    return end;
+}
+
+QString TestAttempt::pendingResultsPath() const
+{
+    return m_pending ? m_pending->path : QString();
+}
+
+ResultsWrite TestAttempt::settle(const ResultsWrite &write)
+{
+    if (write.status == ResultsStatus::Ok)
+        closeAttempt();
+    return write;
+}
+
+ResultsWrite TestAttempt::RetryResults()
+{
+    if (!m_pending)
+        return {};
+    return settle(WriteResults(test.folder, candidateName, test.name, m_pending->mark, m_pending->when,
+                               m_pending->locale, resultsLockWaitMs));
+}
+
+ResultsWrite TestAttempt::SaveResultsAs(const QString &filePath)
+{
+    if (!m_pending)
+        return {};
+    return settle(
+        AppendResults(filePath, m_pending->mark, m_pending->when, m_pending->locale, resultsLockWaitMs));
+}
+
+void TestAttempt::DropResults()
+{
+    if (m_pending)
+        closeAttempt();
+}
+
+void TestAttempt::ResumeAttempt()
+{
+    m_pending.reset();
+}
+
+void TestAttempt::closeAttempt()
+{
+    m_pending.reset();
     inProgress = false;
     clearSelections();
-    return end;
 }
 
 void TestAttempt::clearSelections()
@@ -214,6 +286,7 @@ void TestAttempt::clearSelections()
 
 void TestAttempt::CloseTest()
 {
+    m_pending.reset();
     test.questions.clear();
     states.clear();
     path.clear();

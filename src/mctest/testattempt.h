@@ -15,6 +15,15 @@ inline const QString tooManyAnswers =
 // "You are asked to answer 3 questions!"
 QString tooFewAnswers(int correctCount);
 inline const QString questionsUnanswered = QStringLiteral("You have one or more questions unanswered!");
+// The results of an attempt could not be written (to the file at `path`).
+QString resultsNotRecorded(const QString &candidateName, const QString &path);
+// Asked before the results of an attempt are given up.
+QString dropResults(const QString &candidateName);
+inline const QString tryAgain = QStringLiteral("Try again");
+inline const QString saveElsewhere = QStringLiteral("Save elsewhere\u2026");
+inline const QString dontRecord = QStringLiteral("Don't record");
+inline const QString dropThem = QStringLiteral("Drop the results");
+inline const QString keepThem = QStringLiteral("Go back");
 } // namespace messages
 
 // How a question is put to the candidate.
@@ -39,6 +48,7 @@ struct AttemptEnd
     std::optional<ResultsWrite> results; // written when the test saves performance
     bool showFeedback = false;
     QString feedback; // the feedback text, when it is shown
+    QDateTime when;   // when the attempt was finished: the time its results carry
 };
 
 // The state of one attempt at the loaded test: which options are shown
@@ -54,6 +64,8 @@ public:
     int current = 1;
     bool inProgress = false;
     QString candidateName;
+    // How long writing the results waits for another writer's lock on the file.
+    int resultsLockWaitMs = 15000;
 
     bool isLoaded() const { return m_loaded; }
     int questionCount() const { return test.questionCount(); }
@@ -95,12 +107,44 @@ public:
     // Marks the attempt, writes the results file when the test saves
     // performance, builds the feedback when it gives it; then the attempt is
     // over and every selection cleared. The display order stays.
+    //
+    // When the results file cannot be written, nothing is cleared: the
+    // attempt stays under way with its results pending, until they are
+    // written (RetryResults, SaveResultsAs) or given up (DropResults), or the
+    // candidate goes back to the test (ResumeAttempt).
     AttemptEnd EndAttempt(const Clock &clock, const QLocale &locale = QLocale::system());
+
+    bool resultsPending() const { return m_pending.has_value(); }
+    // Writes the pending results to the candidate's results file again, with
+    // the time the attempt was finished; the attempt is over once they are written.
+    ResultsWrite RetryResults();
+    // Appends the pending results to the results file at filePath instead.
+    ResultsWrite SaveResultsAs(const QString &filePath);
+    // Gives the pending results up: the attempt is over, unrecorded.
+    void DropResults();
+    // Forgets the pending results: the attempt goes on as it was.
+    void ResumeAttempt();
+    // The file the pending results were meant for (empty for a name that
+    // cannot be a file's).
+    QString pendingResultsPath() const;
 
     void clearSelections();
     void CloseTest();
 
 private:
+    struct PendingResults
+    {
+        MarkResult mark;
+        QDateTime when;
+        QLocale locale;
+        QString path;
+    };
+
     QuestionState *currentState();
+    // The attempt is over: every selection is cleared for the next candidate.
+    void closeAttempt();
+    ResultsWrite settle(const ResultsWrite &write);
+
     bool m_loaded = false;
+    std::optional<PendingResults> m_pending;
 };

@@ -2,6 +2,7 @@
 
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "widgets/namebox.h"
 #include "widgets/uikit.h"
 #include "mctest/results.h"
 
@@ -63,7 +64,7 @@ GetName2Dialog::GetName2Dialog(SharedState &state)
     placeTw(whiteBox, 120, 600, 3735, 435);
     setBackground(whiteBox, colours::White);
 
-    text1 = new QLineEdit(whiteBox);
+    text1 = new NameBox(whiteBox);
     text1->setObjectName(QStringLiteral("Text1"));
     text1->setGeometry(tw(45), tw(15), whiteBox->width() - tw(90), whiteBox->height() - tw(30));
     text1->setFrame(false);
@@ -138,14 +139,9 @@ bool GetName2Dialog::eventFilter(QObject *watched, QEvent *event)
     const QChar c = typed[0];
     if (c.unicode() < 32)
         return FocusTimerDialog::eventFilter(watched, event); // Backspace and the like
-    const QString text = text1->text();
-    // Each word starts with a capital.
-    if (c >= u'a' && c <= u'z' && (text.isEmpty() || text.endsWith(u' '))) {
-        text1->insert(c.toUpper());
-        return true;
-    }
-    // A character that could not be part of the results file's name.
-    QString after = text;
+    // A character that could not be part of the results file's name (the
+    // box itself gives each word its capital).
+    QString after = text1->text();
     after.insert(text1->cursorPosition(), c);
     if (!after.trimmed().isEmpty() && !isSafeCandidateName(after)) {
         m_state.prompts->beep();

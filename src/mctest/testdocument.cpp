@@ -1,5 +1,6 @@
 #include "mctest/testdocument.h"
 
+#include "questions/editormessages.h"
 #include "questions/fileread.h"
 
 #include <QBuffer>
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +20,117 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
+
+bool isReadablePicture(const QByteArray &bytes)
+{
+    QBuffer source;
+    source.setData(bytes);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source);
+    return !reader.read().isNull();
+}
+
+// A free name beside a file, for its new contents or for the old file while
+// the new one takes its place.
+QString nameBeside(const QString &target, QLatin1String tag)
+{
+    for (int i = 1;; ++i) {
+        const QString candidate = QStringLiteral("%1.%2-%3.tmp").arg(target, tag).arg(i);
+        const QFileInfo info(candidate);
+        if (!info.exists() && !info.isSymLink())
+            return candidate;
+    }
+}
+
+// Several files saved together, so that all of them take their places or
+// none does. Each new file is first written beside its place under a
+// temporary name; commit() then moves each old file aside and puts the new
+// one in, in the order they were added, and on any failure puts every old
+// file back. Nothing temporary is left behind.
+class StagedSave
+{
+public:
+    StagedSave() = default;
+    StagedSave(const StagedSave &) = delete;
+    StagedSave &operator=(const StagedSave &) = delete;
+    ~StagedSave()
+    {
+        for (const File &f : m_files)
+            if (!f.staged.isEmpty())
+                QFile::remove(f.staged);
+    }
+
+    void addBytes(const QString &target, const QByteArray &bytes) { m_files.append(File{target, bytes, {}}); }
+    // The new file is a copy of another, byte for byte.
+    void addCopy(const QString &target, const QString &source) { m_files.append(File{target, {}, source}); }
+
+    bool commit()
+    {
+        for (File &f : m_files) {
+            f.staged = nameBeside(f.target, QLatin1String("new"));
+            const bool written =
+                f.source.isEmpty() ? writeBytes(f.staged, f.bytes) : QFile::copy(f.source, f.staged);
+            if (!written)
+                return false;
+        }
+        for (qsizetype i = 0; i < m_files.size(); ++i) {
+            if (!place(m_files[i])) {
+                rollBack(i);
+                return false;
+            }
+        }
+        for (const File &f : m_files)
+            if (!f.aside.isEmpty())
+                QFile::remove(f.aside);
+        return true;
+    }
+
+private:
+    struct File
+    {
+        QString target;
+        QByteArray bytes;
+        QString source;
+        QString staged;
+        QString aside;
+        bool placed = false;
+    };
+
+    static bool place(File &f)
+    {
+        const QFileInfo old(f.target);
+        if (old.exists() || old.isSymLink()) {
+            // Only a file is ever replaced: never a folder in its place.
+            if (!old.isFile() && !old.isSymLink())
+                return false;
+            const QString aside = nameBeside(f.target, QLatin1String("old"));
+            if (!QFile::rename(f.target, aside))
+                return false;
+            f.aside = aside;
+        }
+        if (!QFile::rename(f.staged, f.target))
+            return false;
+        f.staged.clear();
+        f.placed = true;
+        return true;
+    }
+
+    // Puts back the old files of entries 0 to last, the newest first.
+    void rollBack(qsizetype last)
+    {
+        for (qsizetype i = last; i >= 0; --i) {
+            File &f = m_files[i];
+            if (f.placed)
+                QFile::remove(f.target);
+            if (!f.aside.isEmpty())
+                QFile::rename(f.aside, f.target);
+            f.placed = false;
+            f.aside.clear();
+        }
+    }
+
+    QList<File> m_files;
+};
 
 } // namespace
 
@@ -90,10 +203,19 @@ TestEditorControls TestDocument::controls() const
     c.deleteQuestion = m_count > 0 && !emptyTest;
     c.move = settled && m_count >= 2;
     c.insertFile = settled && m_count >= 1 && m_count < kTestCapacity;
-    c.save = settled && m_changed && m_count >= 1;
-    c.saveAs = settled && m_count >= 1;
+    // A finished question on screen is saved with the test: Save confirms it
+    // first, even as the first question of a new test.
+    c.save = (settled && m_changed && m_count >= 1) || c.ok;
+    c.saveAs = (settled && m_count >= 1) || c.ok;
     c.close = !m_editing && hasName();
     return c;
+}
+
+int TestDocument::takeBoxToFinish()
+{
+    const int box = m_boxToFinish;
+    m_boxToFinish = -1;
+    return box;
 }
 
 TestFile TestDocument::confirmedTest() const
@@ -223,6 +345,8 @@ void TestDocument::placePicture(const QByteArray &pictureFile, bool fit)
 {
     EditorSlot &slot = m_slots[m_current - 1];
     slot.picture = pictureFile;
+    slot.pictureUnread = false;
+    slot.pictureSource.clear();
     slot.question.hasPicture = true;
     slot.question.fitPicture = fit;
     m_editing = true;
@@ -233,18 +357,17 @@ void TestDocument::removePicture()
 {
     EditorSlot &slot = m_slots[m_current - 1];
     slot.picture.clear();
+    slot.pictureUnread = false;
+    slot.pictureSource.clear();
     slot.question.hasPicture = false;
     slot.question.fitPicture = false;
     m_editing = true;
     m_changed = true;
 }
 
-void TestDocument::forgetPicture()
+void TestDocument::markPictureUnread()
 {
-    EditorSlot &slot = m_slots[m_current - 1];
-    slot.picture.clear();
-    slot.question.hasPicture = false;
-    slot.question.fitPicture = false;
+    m_slots[m_current - 1].pictureUnread = true;
 }
 
 bool TestDocument::confirm()
@@ -381,11 +504,38 @@ bool TestDocument::askToSave()
     case TestEditorAnswer::Yes:
         break;
     }
-    // What was typed is kept: a complete question is confirmed first; one that
-    // cannot be confirmed stops the command so that the user can finish it.
-    if (m_editing && !confirm())
+    if (!keepForm())
         return false;
     return save(m_test.folder);
+}
+
+// Before the test is written, or left after "Yes" to "Save file?": a question
+// finished on screen is confirmed as OK would; one with an empty option box
+// stops the command, and the teacher is told which box to finish. A new
+// question with nothing typed in it is nothing to keep: it stays pending and
+// out of the file.
+bool TestDocument::keepForm()
+{
+    m_boxToFinish = -1;
+    if (!m_editing)
+        return true;
+    if (confirm())
+        return true;
+    const bool typed =
+        std::any_of(m_form.begin(), m_form.end(), [](const QString &t) { return !t.isEmpty(); });
+    if (!typed && m_pending) {
+        m_editing = false;
+        return true;
+    }
+    const TestQuestion &q = currentQuestion();
+    int empty = 1;
+    while (empty < q.optionCount && !m_form[static_cast<size_t>(empty)].isEmpty())
+        ++empty;
+    const QString label =
+        empty <= q.correctCount ? QStringLiteral("Correct answer") : QStringLiteral("Option %1").arg(empty);
+    m_dialogs.tell(kMistakeSound, messages::unfinishedQuestion(label));
+    m_boxToFinish = empty;
+    return false;
 }
 
 TestDocument::OpenResult TestDocument::open(const QString &startFolder)
@@ -405,14 +555,21 @@ TestDocument::OpenResult TestDocument::openPath(const QString &path)
     }
     QList<EditorSlot> loaded;
     loaded.reserve(read.test.questions.size());
+    QStringList unread;
     for (int k = 1; k <= read.test.questions.size(); ++k) {
         EditorSlot slot;
         slot.question = read.test.questions[k - 1];
         if (slot.question.hasPicture) {
-            // A picture that cannot be read is reported when its question is shown.
-            if (const auto bytes =
-                    readWholeFile(PicturePath(read.test.folder, read.test.name, k), 64 * 1024 * 1024))
+            const QString file = PicturePath(read.test.folder, read.test.name, k);
+            const auto bytes = readWholeFile(file, kMaxPictureFileBytes);
+            if (bytes && isReadablePicture(*bytes)) {
                 slot.picture = *bytes;
+            } else {
+                // Kept as it is: the teacher may mend or replace the file.
+                slot.pictureUnread = true;
+                slot.pictureSource = file;
+                unread << QString::number(k);
+            }
         }
         loaded.append(slot);
     }
@@ -425,11 +582,15 @@ TestDocument::OpenResult TestDocument::openPath(const QString &path)
     m_editing = false;
     m_changed = false;
     fillForm();
+    if (!unread.isEmpty())
+        m_dialogs.tell(kMistakeSound, messages::picturesUnread(unread));
     return OpenResult::Opened;
 }
 
 bool TestDocument::save(const QString &startFolder)
 {
+    if (!keepForm())
+        return false;
     if (!hasName())
         return saveAs(startFolder);
     return writeTo(m_test.folder + m_test.name + QStringLiteral(".pdt"));
@@ -446,6 +607,8 @@ QString TestDocument::testPathFor(const QString &chosen)
 
 bool TestDocument::saveAs(const QString &startFolder)
 {
+    if (!keepForm())
+        return false;
     const QString folder = m_test.folder.isEmpty() ? startFolder : m_test.folder;
     const QString proposed = hasName() ? m_test.name : QStringLiteral("*.pdt");
     for (;;) {
@@ -474,37 +637,43 @@ bool TestDocument::writeTo(const QString &path)
     const QString name = TestName(path);
     test.folder = folder;
     test.name = name;
-    // A picture whose file could not be read when the test was opened is
-    // not claimed by the saved test.
-    {
-        int k = 0;
-        for (int s = 1; s <= m_slots.size(); ++s) {
-            if (m_pending && s == m_current)
-                continue;
-            ++k;
-            if (m_slots[s - 1].picture.isEmpty()) {
-                test.questions[k - 1].hasPicture = false;
-                test.questions[k - 1].fitPicture = false;
-            }
+
+    // What goes where: each picture, from its bytes or, for one that could
+    // not be read, from its file; then the test file.
+    StagedSave save;
+    QList<int> slotOfQuestion;
+    for (int s = 1; s <= m_slots.size(); ++s)
+        if (!(m_pending && s == m_current))
+            slotOfQuestion << s - 1;
+    for (int k = 1; k <= test.questionCount(); ++k) {
+        const EditorSlot &slot = m_slots[slotOfQuestion[k - 1]];
+        TestQuestion &q = test.questions[k - 1];
+        if (!q.hasPicture)
+            continue;
+        const QString target = PicturePath(folder, name, k);
+        if (!slot.picture.isEmpty()) {
+            save.addBytes(target, slot.picture);
+        } else if (slot.pictureUnread) {
+            // Its file stays as it is; under another name it is copied over
+            // byte for byte when it is there to copy.
+            if (!samePath(slot.pictureSource, target) && QFileInfo(slot.pictureSource).isFile())
+                save.addCopy(target, slot.pictureSource);
+        } else {
+            q.hasPicture = false;
+            q.fitPicture = false;
         }
     }
-    // The pictures go first: a test file is only ever written once every
-    // picture it names is in place beside it.
-    bool ok = FormatTestFile(test).has_value();
-    int k = 0;
-    for (int s = 1; ok && s <= m_slots.size(); ++s) {
-        if (m_pending && s == m_current)
-            continue;
-        ++k;
-        const EditorSlot &slot = m_slots[s - 1];
-        if (test.questions[k - 1].hasPicture)
-            ok = writeBytes(PicturePath(folder, name, k), slot.picture);
-    }
-    if (ok)
-        ok = WriteTestFile(test, path, name, folder).status == WriteStatus::Ok;
-    if (!ok) {
+    const auto bytes = FormatTestFile(test);
+    if (bytes)
+        save.addBytes(path, *bytes); // the test file takes its place last
+    if (!bytes || !save.commit()) {
         m_dialogs.tell(QString(), messages::cannotWrite);
         return false;
+    }
+    for (int k = 1; k <= test.questionCount(); ++k) {
+        EditorSlot &slot = m_slots[slotOfQuestion[k - 1]];
+        if (slot.pictureUnread)
+            slot.pictureSource = PicturePath(folder, name, k);
     }
     m_test.folder = folder;
     m_test.name = name;
@@ -534,4 +703,45 @@ TestDocument::InsertResult TestDocument::insertPath(const QString &path)
     m_count += static_cast<int>(read.questions.size());
     m_changed = true;
     return InsertResult::Inserted;
+}
+
+// ---------------------------------------------------------------------------
+// Import
+
+bool TestDocument::onlyEmptyQuestion() const
+{
+    return m_count == 1 && !m_pending && m_slots[0].question == emptyTestQuestion() &&
+           m_slots[0].picture.isEmpty();
+}
+
+int TestDocument::importRoom() const
+{
+    return kTestCapacity - (onlyEmptyQuestion() ? 0 : m_count);
+}
+
+bool TestDocument::canImport() const
+{
+    return !m_editing && importRoom() > 0;
+}
+
+bool TestDocument::appendImported(const QList<TestQuestion> &questions)
+{
+    if (!canImport() || questions.isEmpty())
+        return false;
+    if (onlyEmptyQuestion()) {
+        m_slots.clear();
+        m_count = 0;
+    }
+    if (m_pending) {
+        m_slots.removeAt(m_current - 1);
+        m_pending = false;
+    }
+    const int first = m_count + 1;
+    for (const TestQuestion &q : questions.mid(0, kTestCapacity - m_count))
+        m_slots.append(EditorSlot{q, {}});
+    m_count = static_cast<int>(m_slots.size());
+    m_changed = true;
+    m_current = first;
+    fillForm();
+    return true;
 }

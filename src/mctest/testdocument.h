@@ -23,7 +23,7 @@ public:
     virtual QString openTestPath(const QString &folder) = 0;
     // The save dialog ("Save As"), proposing a name; empty when cancelled.
     virtual QString saveTestPath(const QString &folder, const QString &proposed) = 0;
-    // "File already exists" / "Do you want to relace it?" with Yes, No and Cancel.
+    // "File already exists" / "Do you want to replace it?" with Yes, No and Cancel.
     virtual TestEditorAnswer askReplace() = 0;
     // A message box titled "Pondera" after a sound (an empty sound: a beep).
     virtual void tell(const QString &sound, const QString &text) = 0;
@@ -35,6 +35,10 @@ struct EditorSlot
 {
     TestQuestion question;
     QByteArray picture;
+    // The picture file could not be read when the test was opened: it is kept
+    // as it is, and copied from this file when the test is saved elsewhere.
+    bool pictureUnread = false;
+    QString pictureSource;
 
     friend bool operator==(const EditorSlot &, const EditorSlot &) = default;
 };
@@ -97,6 +101,9 @@ public:
     // option box holds something.
     bool formComplete() const;
     TestEditorControls controls() const;
+    // The box a refused save or leave wants finished (1 to 5), once: the
+    // window puts the focus there. -1 when there is none.
+    int takeBoxToFinish();
     // The slots that make up the test, as a TestFile (pending question left
     // out).
     TestFile confirmedTest() const;
@@ -116,8 +123,9 @@ public:
     // A picture read from a file or the clipboard, as the bytes of its file.
     void placePicture(const QByteArray &pictureFile, bool fit);
     void removePicture();
-    // A picture that cannot be shown: the question keeps none.
-    void forgetPicture();
+    // The current question's picture cannot be shown: its file is kept as it
+    // is, and the teacher has been told.
+    void markPictureUnread();
     // OK: false (and nothing done) while the form is incomplete.
     bool confirm();
 
@@ -154,7 +162,9 @@ public:
     bool save(const QString &startFolder);
     bool saveAs(const QString &startFolder);
     // Writes the test and its pictures at path; the name and folder become
-    // the path's only when the write succeeds.
+    // the path's only when the write succeeds. Every new file is written
+    // under a temporary name first and then put in place, the test file
+    // last; on any failure the old test and its pictures stay as they were.
     bool writeTo(const QString &path);
     // Insert File: appends another test's questions up to the capacity.
     enum class InsertResult { Inserted, Cancelled, Invalid };
@@ -165,10 +175,21 @@ public:
     // on a name without a three-letter ending and replaces any other.
     static QString testPathFor(const QString &chosen);
 
+    // "Import": questions of another program's file appended after the last
+    // question, as many as the test has room for; the first of them is shown
+    // and the test is changed but not saved. A pending new question that
+    // holds nothing gives way, and so does the one empty question of a test
+    // saved with none. Not in the edit state, nor when the test is full.
+    bool canImport() const;
+    int importRoom() const;
+    bool appendImported(const QList<TestQuestion> &questions);
+
 private:
     void fillForm();
     void dropPending();
+    bool keepForm();
     EditorSlot newSlotLike(const TestQuestion &model) const;
+    bool onlyEmptyQuestion() const;
 
     TestEditorDialogs &m_dialogs;
     TestFile m_test; // options, font, folder and name; the questions live in m_slots
@@ -178,6 +199,7 @@ private:
     bool m_pending = false;
     bool m_editing = false;
     bool m_changed = false;
+    int m_boxToFinish = -1;
     std::array<QString, 6> m_form;
 };
 

@@ -335,6 +335,11 @@ void TestEditorWindow::buildMenus()
     previewAction = action(file, "mnuPrintPreview", "Print Pre&view", [this] { printPreview(); });
     previewAction->setEnabled(false);
     file->addSeparator();
+    importAction = action(file, "mnuImport", "", [this] { importQuestions(); });
+    importAction->setText(QStringLiteral("&Import\u2026"));
+    exportAction = action(file, "mnuExport", "", [this] { exportQuestions(); });
+    exportAction->setText(QStringLiteral("Expor&t\u2026"));
+    file->addSeparator();
     backAction = action(file, "mnuBack", "&Back to Tests", [this] { backToTests(); });
     exitAction = action(file, "mnuExit", "E&xit", [this] { exitEditor(); });
 
@@ -409,6 +414,14 @@ void TestEditorWindow::showDocument()
     m_filling = false;
     showPicture();
     showControls();
+
+    // A save refused for an unfinished question: on to the empty box.
+    const int unfinished = m_document.takeBoxToFinish();
+    if (unfinished >= 0) {
+        QLineEdit *box = textBoxes[static_cast<size_t>(unfinished)];
+        box->setFocus(Qt::OtherFocusReason);
+        box->end(false);
+    }
 }
 
 void TestEditorWindow::showPicture()
@@ -417,16 +430,17 @@ void TestEditorWindow::showPicture()
     image1->clear();
     image1->hide();
     const EditorSlot &slot = m_document.currentSlot();
-    bool has = slot.question.hasPicture;
+    const bool has = slot.question.hasPicture;
     if (has) {
-        const QImage image = QImage::fromData(slot.picture);
-        if (image.isNull()) {
+        const QImage image = slot.pictureUnread ? QImage() : QImage::fromData(slot.picture);
+        if (!image.isNull()) {
+            layoutPicture(image, slot.question.fitPicture);
+        } else if (!slot.pictureUnread) {
+            // Told once; the question keeps its picture file as it is, and
+            // "Remove Picture" or a new picture replaces it.
             m_state.sound.play(kMistake);
             m_state.prompts->notice(this, QString(), messages::pictureNotFound);
-            m_document.forgetPicture();
-            has = false;
-        } else {
-            layoutPicture(image, slot.question.fitPicture);
+            m_document.markPictureUnread();
         }
     }
     fitCheck->setEnabled(has);
@@ -475,6 +489,8 @@ void TestEditorWindow::showControls()
     deleteAction->setEnabled(c.deleteQuestion);
     moveAction->setEnabled(c.move);
     insertAction->setEnabled(c.insertFile);
+    importAction->setEnabled(m_document.canImport());
+    exportAction->setEnabled(c.saveAs);
     saveAction->setEnabled(c.save);
     saveAsAction->setEnabled(c.saveAs);
     printAction->setEnabled(mayPrint());
@@ -616,9 +632,9 @@ void TestEditorWindow::placePictureBytes(const QByteArray &bytes)
 void TestEditorWindow::loadPicture()
 {
     const QString folder = m_document.test().folder.isEmpty() ? startFolder() : m_document.test().folder;
-    const QString path =
-        m_state.prompts->openFile(this, QStringLiteral("Load Picture"),
-                                  QStringLiteral("Picture Files (*.bmp;*.jpg;*.gif;*.ico)"), folder);
+    const QString path = m_state.prompts->openFile(
+        this, QStringLiteral("Load Picture"),
+        QStringLiteral("Picture Files (*.bmp *.jpg *.jpeg *.gif *.ico *.png)"), folder);
     if (path.isEmpty())
         return;
     const auto raw = readWholeFile(path, kMaxPictureFile);
@@ -962,7 +978,7 @@ QString TestEditorWindow::saveTestPath(const QString &folder, const QString &pro
 TestEditorAnswer TestEditorWindow::askReplace()
 {
     switch (m_state.prompts->askYesNoCancel(
-        this, QStringLiteral("File already exists\nDo you want to relace it?"))) {
+        this, QStringLiteral("File already exists\nDo you want to replace it?"))) {
     case PromptAnswer::Yes:
         return TestEditorAnswer::Yes;
     case PromptAnswer::No:

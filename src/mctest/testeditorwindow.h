@@ -73,6 +73,11 @@ public:
     void printPreview();
     bool mayPrint() const;
     void insertFile();
+    // File, "Import...": a learning platform's or a spreadsheet's questions
+    // appended to the test, after the import window. "Export...": the test's
+    // questions written for them.
+    void importQuestions();
+    void exportQuestions();
     void showOptions();
     void chooseFont();
     void backToTests();
@@ -119,6 +124,8 @@ public:
     QAction *saveAsAction = nullptr;
     QAction *printAction = nullptr;
     QAction *previewAction = nullptr;
+    QAction *importAction = nullptr; // mnuImport
+    QAction *exportAction = nullptr; // mnuExport
     QAction *backAction = nullptr;
     QAction *exitAction = nullptr;
     QAction *newQuestionAction = nullptr;

@@ -16,8 +16,6 @@
 namespace {
 
 const QString kMistakeSound = QStringLiteral("Mistake.wav");
-// No picture a teacher puts in a test comes near this size.
-constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
 
 bool isFlag(qint16 value)
 {
@@ -148,6 +146,13 @@ std::optional<QString> fontNameItem(const QString &name)
     return u'"' + name + u'"';
 }
 
+bool endsInSeparator(const QString &folder)
+{
+    return folder.endsWith(u'/') || folder.endsWith(QDir::separator());
+}
+
+} // namespace
+
 bool samePath(const QString &a, const QString &b)
 {
 #ifdef Q_OS_WIN
@@ -159,12 +164,15 @@ bool samePath(const QString &a, const QString &b)
                .compare(QDir::cleanPath(QFileInfo(b).absoluteFilePath()), cs) == 0;
 }
 
-bool endsInSeparator(const QString &folder)
+QString messages::picturesUnread(const QStringList &questions)
 {
-    return folder.endsWith(u'/') || folder.endsWith(QDir::separator());
+    if (questions.size() == 1)
+        return QStringLiteral(" The picture of question %1 could not be read. Its file is kept as it is. ")
+            .arg(questions.first());
+    return QStringLiteral(
+               " The pictures of questions %1 could not be read. Their files are kept as they are. ")
+        .arg(questions.join(QStringLiteral(", ")));
 }
-
-} // namespace
 
 QString markingSchemeText(MarkingScheme scheme)
 {
@@ -501,7 +509,7 @@ AppendRead ReadQuestionsForAppend(const QString &path, int room)
     for (int k = 1; k <= a; ++k) {
         QByteArray picture;
         if (result.questions[k - 1].hasPicture) {
-            const auto raw = readWholeFile(PicturePath(otherFolder, otherName, k), kMaxPictureBytes);
+            const auto raw = readWholeFile(PicturePath(otherFolder, otherName, k), kMaxPictureFileBytes);
             if (!raw || QImage::fromData(*raw).isNull())
                 return AppendRead{};
             picture = *raw;
@@ -514,7 +522,7 @@ AppendRead ReadQuestionsForAppend(const QString &path, int room)
 
 bool CarryPicture(const QString &from, const QString &to)
 {
-    const auto bytes = readWholeFile(from, kMaxPictureBytes);
+    const auto bytes = readWholeFile(from, kMaxPictureFileBytes);
     if (!bytes)
         return false;
     QBuffer source;

@@ -22,6 +22,8 @@ inline constexpr int kMaxOptions = 5;
 inline constexpr int kMinOptions = 2;
 // Larger files cannot be a test of at most 100 questions.
 inline constexpr qint64 kMaxTestFileBytes = 8 * 1024 * 1024;
+// No picture a teacher puts in a test comes near this size.
+inline constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
 
 struct TestQuestion
 {
@@ -72,11 +74,17 @@ QString TestFolder(const QString &path);
 // The picture file of question k: folder, test name, "Picture ", k, ".bmp".
 QString PicturePath(const QString &folder, const QString &name, int k);
 
+// Whether two paths name the same file (without regard to case on Windows).
+bool samePath(const QString &a, const QString &b);
+
 // A game question file is read as a test when its name ends in ".pdg".
 bool isGameFilePath(const QString &path);
 
 namespace messages {
 inline const QString pictureNotFound = QStringLiteral("Picture file not found");
+// The editor opened a test whose pictures of these questions (their numbers)
+// could not be read.
+QString picturesUnread(const QStringList &questions);
 } // namespace messages
 
 // Who reads a test file: they differ in the font of a file without a trailer,

@@ -47,7 +47,7 @@ QString TestListingNote(const TestQuestion &question)
     if (question.isTrueFalse() || question.correctCount <= 1)
         return QString();
     if (question.tellCandidate)
-        return QStringLiteral("(You should choose") + QString::number(question.correctCount) +
+        return QStringLiteral("(You should choose ") + QString::number(question.correctCount) +
                QStringLiteral(" answers)");
     return QStringLiteral("(You may select more than one answer)");
 }

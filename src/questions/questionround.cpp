@@ -77,7 +77,7 @@ void clearCategory(UsedMarks &marks, Category category, int offset, int count)
 } // namespace
 
 int DrawPosition(int L, const GameSchedule &schedule, const QuestionBank &bank, UsedMarks &marks,
-                 StageHistory &history, Random &random)
+                 StageHistory &history, Random &random, const std::vector<int> *askedInGame)
 {
     const Category category = categoryFor(L, schedule);
     const int s = stageStart(L, schedule);
@@ -93,15 +93,40 @@ int DrawPosition(int L, const GameSchedule &schedule, const QuestionBank &bank, 
     if (L == s)
         history.clear();
 
+    // Whether the game has asked position k already; while the category
+    // holds a question it has not, none of those it has may come back.
+    auto askedBefore = [&](int k) {
+        return askedInGame && std::find(askedInGame->begin(), askedInGame->end(), k) != askedInGame->end();
+    };
+    bool freshLeft = false;
+    for (int p = offset + 1; p <= offset + count && !freshLeft; ++p)
+        freshLeft = !askedBefore(p);
+
     auto acceptable = [&](int k) {
-        return !marks.isUsed(k) && !guardForbids(k, L, s, category, count, schedule, bank, history);
+        return !marks.isUsed(k) && !guardForbids(k, L, s, category, count, schedule, bank, history) &&
+               !(freshLeft && askedBefore(k));
     };
 
     // One draw over the whole category; when it lands on a position that may
     // not be asked, choose at random among those that may. Either way each
     // allowed position is equally likely, and the draw always ends.
     int k = std::clamp(random.position(count) + offset, offset + 1, offset + count);
-    if (!acceptable(k)) {
+    if (askedInGame && !freshLeft) {
+        // The game has asked every question of the category: the one it asked
+        // longest ago comes back, one the stage's guard allows if it can.
+        int oldest = 0;
+        for (const int p : *askedInGame) {
+            if (p <= offset || p > offset + count)
+                continue;
+            if (oldest == 0)
+                oldest = p;
+            if (!guardForbids(p, L, s, category, count, schedule, bank, history)) {
+                oldest = p;
+                break;
+            }
+        }
+        k = oldest > 0 ? oldest : k;
+    } else if (!acceptable(k)) {
         auto allowedPositions = [&](bool withGuard) {
             std::vector<int> allowed;
             for (int p = offset + 1; p <= offset + count; ++p)
@@ -123,7 +148,7 @@ int DrawPosition(int L, const GameSchedule &schedule, const QuestionBank &bank, 
         k = allowed[static_cast<size_t>(std::clamp(random.position(n), 1, n) - 1)];
     }
 
-    if (k >= 1 && k <= kMaxQuestions) {
+    if (k >= 1 && k <= kMaxQuestions && !marks.used[static_cast<size_t>(k)]) {
         marks.used[static_cast<size_t>(k)] = true;
         int &counter = marks.counters[static_cast<size_t>(category) - 1];
         if (++counter >= count)
@@ -172,11 +197,16 @@ QuestionRound::QuestionRound(const GameSchedule &schedule, QuestionBank &bank, U
 {
 }
 
-bool QuestionRound::prepare(int L)
+bool QuestionRound::prepare(int L, std::vector<int> *askedInGame)
 {
     clear();
-    const int k = DrawPosition(L, m_schedule, m_bank, m_marks, m_history, m_random);
+    const int k = DrawPosition(L, m_schedule, m_bank, m_marks, m_history, m_random, askedInGame);
     m_lastPosition = k;
+    if (askedInGame && k > 0) {
+        // Kept oldest first, each question once: one asked again moves to the end.
+        askedInGame->erase(std::remove(askedInGame->begin(), askedInGame->end(), k), askedInGame->end());
+        askedInGame->push_back(k);
+    }
     const auto question = k > 0 ? ReadQuestionRecord(m_bank, k) : std::nullopt;
     if (!question)
         return false;

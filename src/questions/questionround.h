@@ -65,8 +65,13 @@ struct StageHistory
 // count), the category's used marks are cleared first, and if the guard still
 // forbids them all it is set aside for this draw. Marks it used and records
 // it in the stage history. Returns 0 when the category is empty.
+//
+// A game that keeps the questions it has asked (`askedInGame`, oldest first)
+// never gets one of them back while the category holds a question it has not
+// asked yet, whatever the used marks and the stage history say. Once it has
+// asked the whole category, the question it asked longest ago comes back.
 int DrawPosition(int L, const GameSchedule &schedule, const QuestionBank &bank, UsedMarks &marks,
-                 StageHistory &history, Random &random);
+                 StageHistory &history, Random &random, const std::vector<int> *askedInGame = nullptr);
 
 // The question being asked, as shown: texts in caption form, order[i] the
 // answer shown in box i.
@@ -101,8 +106,10 @@ public:
     StageHistory &history() { return m_history; }
 
     // Draws, reads and shuffles the next question for progress count L.
-    // False when the file could not be read; the round is then clear.
-    bool prepare(int L);
+    // False when the file could not be read; the round is then clear. With
+    // `askedInGame` the draw keeps away from the questions the game has
+    // asked (see DrawPosition), and the question drawn is added to them.
+    bool prepare(int L, std::vector<int> *askedInGame = nullptr);
     // Takes a given question (used when a game reads a record itself).
     void setQuestion(const GameQuestion &question);
 

@@ -23,3 +23,9 @@ double ScriptedRandom::next()
     m_next = (m_next + 1) % m_values.size();
     return r;
 }
+
+qint64 SystemClock::steadyMs() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}

@@ -45,28 +45,43 @@ private:
     int m_drawn = 0;
 };
 
+// The time of day, for what is dated (a results file), and a steady count
+// of milliseconds, for what is timed (a game's clock): the steady count
+// never jumps when the computer's clock is set.
 class Clock
 {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // Milliseconds from some fixed moment, never going back.
+    virtual qint64 steadyMs() const = 0;
 };
 
 class SystemClock final : public Clock
 {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    qint64 steadyMs() const override;
 };
 
+// Stands still until moved: set() changes the time of day alone (as when
+// someone sets the computer's clock), advance() moves both on together.
 class FixedClock final : public Clock
 {
 public:
     explicit FixedClock(QDateTime t) : m_time(std::move(t)) {}
     QDateTime now() const override { return m_time; }
+    qint64 steadyMs() const override { return m_steadyMs; }
     void set(QDateTime t) { m_time = std::move(t); }
+    void advance(qint64 ms)
+    {
+        m_time = m_time.addMSecs(ms);
+        m_steadyMs += ms;
+    }
 
 private:
     QDateTime m_time;
+    qint64 m_steadyMs = 0;
 };
 
 // Plays a wave file of the Sounds folder, by name, without waiting.

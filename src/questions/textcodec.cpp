@@ -1,6 +1,7 @@
 #include "questions/textcodec.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace textcodec {
@@ -37,6 +38,13 @@ bool hasHighByte(const QByteArray &bytes)
 
 QString fromCp1252(const QByteArray &bytes)
 {
+    // Outside 0x80 to 0x9F Windows-1252 is Latin-1, which Qt reads fast.
+    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char b) {
+        const auto u = static_cast<unsigned char>(b);
+        return u >= 0x80 && u <= 0x9F;
+    });
+    if (latin1)
+        return QString::fromLatin1(bytes);
     QString out;
     out.reserve(bytes.size());
     for (char b : bytes) {

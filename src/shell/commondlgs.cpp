@@ -4,6 +4,8 @@
 #include "shell/sharedstate.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -45,17 +47,35 @@ bool CommonDlgs::ShowFont(QWidget *owner)
     return true;
 }
 
+namespace {
+
+// The family the font dialog can show for a font name: the name itself when
+// that font is installed, else the family Qt draws it with (its registered
+// substitute, or the system's fallback).
+QString shownFamily(const QString &name)
+{
+    if (QFontDatabase::hasFamily(name))
+        return name;
+    return QFontInfo(QFont(name)).family();
+}
+
+} // namespace
+
 std::optional<DisplayFont> ChooseDisplayFont(CommonDlgs &dialog, Prompts &prompts, const DisplayFont &current,
                                              QWidget *owner)
 {
-    dialog.FontName = current.name;
+    // A quiz keeps the font it was written in, even on a computer that does
+    // not have it: the dialog starts at the font it is shown in, and a choice
+    // of that same family keeps the quiz's own font name.
+    const QString shown = shownFamily(current.name);
+    dialog.FontName = shown;
     dialog.FontSize = current.size;
     dialog.FontBold = current.bold;
     dialog.FontItalic = current.italic;
     if (!dialog.ShowFont(owner))
         return std::nullopt;
     DisplayFont chosen;
-    chosen.name = dialog.FontName;
+    chosen.name = dialog.FontName.compare(shown, Qt::CaseInsensitive) == 0 ? current.name : dialog.FontName;
     // The file keeps whole points.
     chosen.size = dialog.FontSize > 0
                       ? static_cast<qint16>(std::clamp(std::lround(dialog.FontSize), 1L, 500L))

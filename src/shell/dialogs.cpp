@@ -2,6 +2,7 @@
 
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "widgets/namebox.h"
 #include "widgets/uikit.h"
 
 #include <QApplication>
@@ -171,7 +172,7 @@ GetNameDialog::GetNameDialog(SharedState &state)
                       4095, 375, 14.25, Qt::AlignLeft);
     label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("What's your name?"), 120, 840, 2895, 375,
                       14.25, Qt::AlignLeft);
-    text1 = new QLineEdit(this);
+    text1 = new NameBox(this);
     text1->setObjectName(QStringLiteral("Text1"));
     placeTw(text1, 120, 1440, 3975, 495);
     text1->setFont(pointFont(Verdana, 14.25));
@@ -207,16 +208,7 @@ bool GetNameDialog::eventFilter(QObject *watched, QEvent *event)
             finish();
         return true;
     }
-    // Each word starts with a capital.
-    const QString typed = key->text();
-    if (typed.size() == 1 && typed[0] >= u'a' && typed[0] <= u'z' &&
-        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        const QString text = text1->text();
-        if (text.isEmpty() || text.endsWith(u' ')) {
-            text1->insert(typed.toUpper());
-            return true;
-        }
-    }
+    // The box itself gives each word its capital.
     return FocusTimerDialog::eventFilter(watched, event);
 }
 

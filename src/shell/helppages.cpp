@@ -25,7 +25,7 @@ const std::array<QStringList, 6> &gamePages()
             u"1 and 2, German 1 and 2, Primary Maths, British social history,"_s,
             u"Football, Pop Music, and General Knowledge."_s,
             u""_s,
-            u"Press Ctr-E to access the Editor where you can make up your"_s,
+            u"Press Ctrl-E to access the Editor where you can make up your"_s,
             u"own quizzes on any subject, at any level and in any language."_s,
             u"Foreign characters, mathematical symbols, etc. are available."_s,
         },
@@ -88,7 +88,7 @@ const std::array<QStringList, 6> &gamePages()
             u"  for no time limit (see \"Options\")."_s,
             u""_s,
             u"  Is there really no limit to the amount of money you can win?"_s,
-            u"  You'll have to to pretty good to find out!"_s,
+            u"  You'll have to do pretty well to find out!"_s,
         },
     };
     return pages;
@@ -203,7 +203,7 @@ QStringList gamesAboutPage()
         u"Millionaire and Vuz Ivu'v aze Zazid for one."_s,
         u""_s,
         u"The questions come from quiz files that you can make up"_s,
-        u"yourself: press Ctr-E on the games menu for the Editor."_s,
+        u"yourself: press Ctrl-E on the games menu for the Editor."_s,
         u""_s,
         u"\"Multiple-Choice Tests\" on the File menu leads to the tests."_s,
         u""_s,

@@ -184,7 +184,7 @@ EditorHelpDialog::EditorHelpDialog(SharedState &state)
 QMenu *addGamesHelpMenu(QMenuBar *bar, SharedDialogs &dialogs, QWidget *owner,
                         std::array<QAction *, 7> *pageItems)
 {
-    QMenu *menu = bar->addMenu(QStringLiteral("Help"));
+    QMenu *menu = bar->addMenu(QStringLiteral("&Help"));
     const std::pair<int, const char *> items[] = {
         {helppages::General, "&General"},         {-1, nullptr},
         {helppages::Connections, "&Connections"}, {helppages::Millionaire, "&Millionaire"},

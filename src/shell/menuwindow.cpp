@@ -125,7 +125,7 @@ MenuWindow::MenuWindow(SharedState &state, SharedDialogs &dialogs, QWidget *pare
 
 void MenuWindow::buildMenus()
 {
-    fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     openAction = fileMenu->addAction(QStringLiteral("&Open"), this, [this] { openFile(); });
     closeAction = fileMenu->addAction(QStringLiteral("&Close"), this, [this] { closeFile(); });
     closeAction->setEnabled(false);
@@ -135,7 +135,7 @@ void MenuWindow::buildMenus()
     fileMenu->addSeparator();
     exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, [this] { quitApplication(); });
 
-    optionsMenu = menuBar()->addMenu(QStringLiteral("Options"));
+    optionsMenu = menuBar()->addMenu(QStringLiteral("&Options"));
     const std::pair<int, const char *> options[] = {{Connections, "&Connections"},
                                                     {Millionaire, "&Millionaire"},
                                                     {AtTheRaces, "&At the races"},

@@ -1,6 +1,7 @@
 #include "shell/printrender.h"
 
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <cmath>
@@ -67,9 +68,20 @@ bool RenderPrintout(const Printout &printout, const DisplayFont &font, QPagedPai
     return painter.end();
 }
 
-bool PrintListing(const DisplayFont &font, QPagedPaintDevice &device,
-                  const std::function<Printout(const PageMetrics &)> &layout)
+QMarginsF ListingMargins()
 {
+    return QMarginsF(12, 12, 20, 16);
+}
+
+void UseListingMargins(QPagedPaintDevice &device)
+{
+    device.setPageMargins(ListingMargins(), QPageLayout::Millimeter);
+}
+
+int PrintListing(const DisplayFont &font, QPagedPaintDevice &device,
+                 const std::function<Printout(const PageMetrics &)> &layout)
+{
+    UseListingMargins(device);
     const Printout printout = layout(MeasurePage(font, device));
-    return RenderPrintout(printout, font, device);
+    return RenderPrintout(printout, font, device) ? printout.pageCount : 0;
 }

@@ -11,6 +11,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 void QtPrompts::message(QWidget *owner, const QString &text)
 {
@@ -79,6 +80,34 @@ PromptAnswer QtPrompts::askYesNoCancel(QWidget *owner, const QString &text)
     case QMessageBox::No: return PromptAnswer::No;
     default: return PromptAnswer::Cancel;
     }
+}
+
+int QtPrompts::choose(QWidget *owner, const QString &text, const QStringList &buttons)
+{
+    QApplication::beep();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pondera"), text, QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton *> made;
+    for (const QString &caption : buttons)
+        made << box.addButton(caption, QMessageBox::AcceptRole);
+    if (!made.isEmpty())
+        box.setDefaultButton(static_cast<QPushButton *>(made.first()));
+    box.exec();
+    // Escape or the title bar's close button press no button of ours.
+    return static_cast<int>(made.indexOf(box.clickedButton()));
+}
+
+int ScriptedPrompts::choose(QWidget *, const QString &text, const QStringList &buttons)
+{
+    ++beeps;
+    messages << text;
+    log << QStringLiteral("choose: ") + text + u'|' + buttons.join(u'|');
+    if (onChoose)
+        onChoose(text);
+    if (choiceAnswers.isEmpty())
+        return -1;
+    const int answer = choiceAnswers.takeFirst();
+    return answer >= 0 && answer < buttons.size() ? answer : -1;
 }
 
 PromptAnswer ScriptedPrompts::askYesNoCancel(QWidget *, const QString &text)

@@ -46,6 +46,10 @@ public:
     // A box titled "Pondera" with a warning sign, the text and the buttons
     // Yes, No and Cancel; closing it is Cancel.
     virtual PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) = 0;
+    // A beep, then a box titled "Pondera" with a warning sign, the text and
+    // the given buttons, the first of them the default. Returns the index of
+    // the button pressed, or -1 when the box is closed without one.
+    virtual int choose(QWidget *owner, const QString &text, const QStringList &buttons) = 0;
     // The system print dialog owned by `owner`, preset with the current
     // printer, with `flags` as its option bits (0: the dialog's defaults).
     // True when the user confirmed it: the printer and the settings chosen
@@ -73,6 +77,7 @@ public:
     void beep() override;
     void notice(QWidget *owner, const QString &title, const QString &text) override;
     PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) override;
+    int choose(QWidget *owner, const QString &text, const QStringList &buttons) override;
     bool showPrinter(QWidget *owner, int flags) override;
     QPrinter &currentPrinter() override;
     void showPrintPreview(QWidget *owner, const std::function<void(QPrinter &)> &paint) override;
@@ -98,6 +103,8 @@ public:
     void beep() override;
     void notice(QWidget *owner, const QString &title, const QString &text) override;
     PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) override;
+    // Logged as "choose: text|button|button..."; the text goes to messages.
+    int choose(QWidget *owner, const QString &text, const QStringList &buttons) override;
     bool showPrinter(QWidget *owner, int flags) override;
     QPrinter &currentPrinter() override;
     // Logged as "preview"; the pages are drawn into a PDF file at
@@ -112,6 +119,10 @@ public:
     QStringList fileAnswers;     // taken in order by openFile and saveFile; empty text = cancel
     QList<QFont> fontAnswers;    // taken in order by chooseFont; none left = cancel
     QList<PromptAnswer> yesNoCancelAnswers; // taken in order by askYesNoCancel; none left = Cancel
+    QList<int> choiceAnswers;               // taken in order by choose; none left = -1 (closed)
+    // Acts for the user while a choose box is up (its text given), before
+    // the answer is taken.
+    std::function<void(const QString &)> onChoose;
     // Acts for the user on a modal window (clicks, typing) before it closes.
     std::function<void(QWidget *)> onModal;
     int beeps = 0; // beeps alone and beeps before a message

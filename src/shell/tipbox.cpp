@@ -18,8 +18,8 @@ TipBoxDialog::TipBoxDialog(SharedState &state, QWidget *parent)
     setModal(true);
     const QFont font = pointFont(QStringLiteral("Verdana"), 12);
 
-    label1 = new QLabel(QStringLiteral("To access Editor mode, press Ctr-E on the games menu screen or on "
-                                       "the multiple-choice test screeen."),
+    label1 = new QLabel(QStringLiteral("To access Editor mode, press Ctrl-E on the games menu screen or on "
+                                       "the multiple-choice test screen."),
                         this);
     label1->setObjectName(QStringLiteral("Label1"));
     placeTw(label1, 240, 240, 4395, 960);

@@ -105,7 +105,7 @@ void setFullScreen(QWidget *window, bool on)
 
 QMenu *addViewMenu(QMainWindow *window, SharedState &state, bool escLeavesFullScreen)
 {
-    auto *menu = new QMenu(QStringLiteral("View"), window);
+    auto *menu = new QMenu(QStringLiteral("&View"), window);
     menu->setObjectName(QStringLiteral("ViewMenu"));
     QAction *item = menu->addAction(QStringLiteral("Full screen"));
     item->setObjectName(QStringLiteral("FullScreen"));

@@ -54,6 +54,11 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &tex
     button->setObjectName(name);
     button->setFont(pointFont(Verdana, 14.25));
     button->setAutoDefault(false);
+    // No palette button takes the focus: the caret and the selection stay in
+    // the box the teacher is typing in, and hiding a panel never leaves the
+    // focus on a button that disappears (Qt would pass it on to the next box
+    // and select all its text).
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -95,8 +100,6 @@ CharacterPalettes::CharacterPalettes(QWidget *panel, const PalettePlaces &places
             makeButton(symbol ? symbolsBox : charsBox, QStringLiteral("Char(%1)").arg(i), QString());
         // The button's tag: the character's code in four digits.
         button->setProperty("tag", QStringLiteral("%1").arg(code(i), 4, 10, QLatin1Char('0')));
-        // A click must leave the focus, and the selection, in the text box.
-        button->setFocusPolicy(Qt::NoFocus);
         if (symbol) {
             const SymbolPlace place = kSymbolPlaces[static_cast<size_t>(i - kFirstSymbol)];
             placeTw(button, 450 * place.column, 450 * place.row, 450, 450);

@@ -200,6 +200,14 @@ bool readImage(GifFileType *gif, Source &source, GifPicture &picture, PendingCon
         return fail(error, "a frame larger than the program accepts");
     if (picture.frames.size() >= static_cast<size_t>(kGifMaxFrames))
         return fail(error, "too many frames");
+    // What the frames read so far and this one take once decoded, before any
+    // of this frame's pixels are: a small file of many large frames is
+    // refused here, not after all of them have been decoded.
+    const qint64 newRight = std::max<qint64>(right, desc.Left + desc.Width);
+    const qint64 newBottom = std::max<qint64>(bottom, desc.Top + desc.Height);
+    const qint64 decodedBytes = newRight * newBottom * 4 * qint64(picture.frames.size() + 1);
+    if (decodedBytes > kGifMaxDecodedBytes)
+        return fail(error, "frames that take more memory than the program allows");
 
     GifFrame frame;
     frame.rect = QRect(desc.Left, desc.Top, desc.Width, desc.Height);
@@ -248,8 +256,8 @@ bool readImage(GifFileType *gif, Source &source, GifPicture &picture, PendingCon
     if (!codesAreSound(source.bytes.sliced(dataStart, source.pos - dataStart), minCodeSize, qint64(w) * h))
         return fail(error, "an undefined LZW code");
 
-    right = std::max<qint64>(right, desc.Left + desc.Width);
-    bottom = std::max<qint64>(bottom, desc.Top + desc.Height);
+    right = newRight;
+    bottom = newBottom;
     picture.frames.push_back(std::move(frame));
     return true;
 }
@@ -313,7 +321,7 @@ std::optional<GifPicture> ReadGif(QByteArrayView bytes, QString *error)
     }
     picture.size = QSize(static_cast<int>(right), static_cast<int>(bottom));
     const qint64 area = right * bottom;
-    if (area > kGifMaxArea || area * 4 * qint64(picture.frames.size()) > kGifMaxComposedBytes) {
+    if (area > kGifMaxArea || area * 4 * qint64(picture.frames.size()) > kGifMaxDecodedBytes) {
         fail(error, "a picture larger than the program accepts");
         return std::nullopt;
     }

@@ -53,7 +53,10 @@ struct GifPicture
 inline constexpr int kGifMaxSide = 4096;             // pixels, either way
 inline constexpr qint64 kGifMaxArea = 4096LL * 4096; // pixels of the whole picture
 inline constexpr int kGifMaxFrames = 2000;
-inline constexpr qint64 kGifMaxComposedBytes = 256LL << 20; // all composed frames together
+// All frames decoded, each as an image of the whole picture at 4 bytes a
+// pixel (what the control keeps to play them). The reader adds each frame up
+// before decoding it, and refuses the picture as soon as this is passed.
+inline constexpr qint64 kGifMaxDecodedBytes = 64LL << 20;
 
 // Reads a picture from the bytes of a GIF file. The signature may be in any
 // case ("gif89a", "GIF87a"). An image whose data is two bytes or less (no

@@ -1,6 +1,9 @@
 #include "widgets/uikit.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
@@ -362,6 +365,27 @@ QFont pointFont(const QString &family, double points, bool bold, bool italic, bo
     return font;
 }
 
+bool textFits(const QFont &font, const QString &text, QSize box, bool wordWrap)
+{
+    const QFontMetrics metrics(font);
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap : 0);
+    // A word longer than the line is not broken: it comes out wider than the box.
+    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, text);
+    return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+QFont fittingFont(const QFont &font, const QString &text, QSize box, bool wordWrap, double smallestPoints)
+{
+    QFont fitted = font;
+    for (double points = font.pointSizeF(); points > smallestPoints; points -= 1.0) {
+        fitted.setPointSizeF(points);
+        if (textFits(fitted, text, box, wordWrap))
+            return fitted;
+    }
+    fitted.setPointSizeF(std::min(smallestPoints, font.pointSizeF()));
+    return fitted;
+}
+
 namespace {
 
 class ProgramStyle final : public QProxyStyle
@@ -402,6 +426,70 @@ void installProgramStyle()
     QApplication::setStyle(new ProgramStyle);
 }
 
+namespace {
+
+// Sees every key event before its receiver. A push button leaves Enter to
+// its parents (it clicks only on Space); when the Enter a focused button
+// left comes to the first of them, the button is clicked instead. A window
+// that takes every key from its controls first never lets the key get so
+// far, so its own use of Enter stands.
+class EnterClicksButtons final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            m_button.clear();
+            m_event = nullptr;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!enter) {
+            m_button.clear();
+            m_event = nullptr;
+            return false;
+        }
+        if (auto *button = qobject_cast<QPushButton *>(watched)) {
+            // Delivered to the button: it may take the key itself.
+            m_button = button;
+            m_event = event;
+            return false;
+        }
+        auto *parent = qobject_cast<QWidget *>(watched);
+        if (event != m_event || !m_button || !parent || m_button->parentWidget() != parent)
+            return false;
+        // The button left the key: it goes on to its parent now.
+        QPushButton *button = m_button;
+        m_button.clear();
+        m_event = nullptr;
+        if (!button->isEnabled() || !button->isVisible())
+            return false;
+        key->accept();
+        button->click();
+        return true;
+    }
+
+private:
+    QPointer<QPushButton> m_button; // the button the Enter press went to
+    const QEvent *m_event = nullptr;
+};
+
+} // namespace
+
+void installEnterClicksButtons()
+{
+    static QPointer<EnterClicksButtons> filter;
+    if (filter || !qApp)
+        return;
+    filter = new EnterClicksButtons(qApp);
+    qApp->installEventFilter(filter);
+}
+
 void registerFontSubstitutes()
 {
     static bool done = false;
@@ -425,6 +513,14 @@ void setButtonFace(QPushButton *button, const QColor &colour)
 {
     QPalette p = button->palette();
     p.setColor(QPalette::Button, colour);
+    // A disabled button is plainly so: its face faded most of the way to a
+    // light grey, and its caption grey.
+    const QColor grey(212, 212, 212);
+    auto fade = [](int c, int g) { return (c + 3 * g) / 4; };
+    p.setColor(QPalette::Disabled, QPalette::Button,
+               QColor(fade(colour.red(), grey.red()), fade(colour.green(), grey.green()),
+                      fade(colour.blue(), grey.blue())));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
     button->setPalette(p);
 }
 
@@ -511,8 +607,13 @@ void handOver(QWidget *from, QWidget *to)
         to->showMaximized();
     else
         to->showNormal();
-    if (from && from != to)
+    if (from && from != to) {
+        // What the window that leaves had still to do is dropped: none of its
+        // timers may act over the window that comes.
+        for (QTimer *timer : from->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+            timer->stop();
         from->hide();
+    }
 }
 
 void centreOnOwner(QWidget *window, QWidget *owner)

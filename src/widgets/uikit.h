@@ -93,6 +93,14 @@ inline const QColor LightCyan(192, 255, 255);
 QFont pointFont(const QString &family, double points, bool bold = false, bool italic = false,
                 bool underline = false);
 
+// Whether `text` shows whole at `font` in a box of `box` pixels, on one line
+// or, with `wordWrap`, wrapped at its blanks as a word-wrapping label does.
+bool textFits(const QFont &font, const QString &text, QSize box, bool wordWrap);
+// The font at which `text` shows whole in `box`: `font` itself when it fits,
+// else `font` a point smaller at a time, but never below `smallestPoints`
+// (the smallest is taken when nothing larger fits).
+QFont fittingFont(const QFont &font, const QString &text, QSize box, bool wordWrap, double smallestPoints);
+
 // Registers free look-alikes for the fonts the program names, once per run.
 void registerFontSubstitutes();
 
@@ -102,14 +110,21 @@ void registerFontSubstitutes();
 // every picture format plug-in before the first window could appear.
 void installProgramStyle();
 
+// Enter (or the keypad's Enter) on a push button that has the focus clicks
+// it, as Space does, in every window of the program; a window that reads
+// the keys itself before its controls (a game) keeps them. Put in place once
+// for the application, before the first window.
+void installEnterClicksButtons();
+
 // Fills a widget's background with a solid colour.
 void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
-// The face colour of a push button.
+// The face colour of a push button; disabled, its face is a faded grey.
 void setButtonFace(QPushButton *button, const QColor &colour);
 
 // A push button placed in twips with its caption in Verdana of the given
-// size, pressed by Enter only when it has the focus.
+// size, pressed by Enter only when it has the focus (never as a dialog's
+// default button).
 QPushButton *verdanaButton(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                            int height, double points);
 
@@ -131,7 +146,7 @@ void centrePanel(QWidget *window, QWidget *panel);
 // The window that comes takes the state of the window that leaves (full
 // screen stays full screen, maximised stays maximised, normal stays normal; a
 // minimised one leaves the new window's own state), is shown, and the old one
-// hidden.
+// hidden with every timer of its own stopped.
 void handOver(QWidget *from, QWidget *to);
 
 // The program's icon: a red disc with a white question mark, drawn here.

@@ -4,6 +4,9 @@
 #include "games/millionaire/milloptions.h"
 #include "games/snakes/snakeoptions.h"
 #include "games/snakes/snakeswindow.h"
+#include "mctest/mctestwindow.h"
+#include "mctest/testeditorwindow.h"
+#include "editor/quizeditorwindow.h"
 #include "shell/dialogs.h"
 #include "shell/helppages.h"
 #include "shell/menuwindow.h"
@@ -127,6 +130,8 @@ private Q_SLOTS:
     void looksAsLaidOut();
     void applicationStartsTheGamesHalf();
     void applicationLeadsToSnakesAndLadders();
+    void enterClicksTheFocusedButton();
+    void leftWindowsStopTheirTimers();
 };
 
 void TestMenu::openAndCloseTheFile()
@@ -582,7 +587,7 @@ void TestMenu::looksAsLaidOut()
     QStringList titles;
     for (QAction *a : m.menuBar()->actions())
         titles << a->text();
-    QCOMPARE(titles, (QStringList{"File", "Options", "Help"}));
+    QCOMPARE(titles, (QStringList{"&File", "&Options", "&Help"}));
     QVERIFY(m.soundOnAction->isChecked());
     QCOMPARE(m.timer1->interval(), 20);
     QVERIFY(!m.timer1->isActive());
@@ -660,6 +665,103 @@ void TestMenu::applicationLeadsToSnakesAndLadders()
     game.menuButton->click();
     QVERIFY(menu.isVisible());
     QVERIFY(!game.isVisible());
+}
+
+// Enter on a push button that has the focus clicks it, as Space does: the
+// games menu's and the runner's "Editor" after Ctrl-E, and the buttons of a
+// dialog (not its other button).
+void TestMenu::enterClicksTheFocusedButton()
+{
+    QTemporaryDir dir;
+    Application app(dir.path());
+    ScriptedPrompts prompts;
+    app.state().prompts = &prompts;
+
+    MenuWindow &menu = app.menuWindow();
+    menu.arriveFrom(nullptr);
+    fireTimer(&menu, "Timer1");
+    QTest::keyClick(&menu, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(!menu.editorButton->isHidden());
+    QTest::keyClick(menu.editorButton, Qt::Key_Return);
+    QVERIFY(app.quizEditor().isVisible());
+    QVERIFY(!menu.isVisible());
+
+    McTestWindow &runner = app.mcTestWindow();
+    runner.arriveFrom(&app.quizEditor());
+    fireTimer(&runner, "Timer1");
+    QTest::keyClick(&runner, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(!runner.editorButton->isHidden());
+    runner.editorButton->setFocus();
+    QTest::keyClick(runner.editorButton, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(app.testEditor().isVisible());
+    QVERIFY(!runner.isVisible());
+
+    // Millionaire's options: Enter on Cancel cancels, Enter on OK keeps
+    // what was chosen.
+    bool okFirst = false;
+    prompts.onModal = [&](QWidget *window) {
+        auto *options = qobject_cast<MillOptionsDialog *>(window);
+        QVERIFY(options);
+        fireTimer(options, "Timer1");
+        options->soundBox->setChecked(false);
+        QPushButton *button = okFirst ? options->okButton : options->cancelButton;
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+    };
+    QVERIFY(app.state().settings.isSoundOn());
+    menu.optionsActions[MenuWindow::Millionaire]->trigger();
+    QVERIFY(app.state().settings.isSoundOn());
+    okFirst = true;
+    menu.optionsActions[MenuWindow::Millionaire]->trigger();
+    QVERIFY(!app.state().settings.isSoundOn());
+
+    // Enter on a button with Ctrl held is no click.
+    menu.arriveFrom(nullptr);
+    QTest::keyClick(&menu, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(!menu.editorButton->isHidden());
+    QTest::keyClick(menu.editorButton, Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(menu.isVisible());
+}
+
+// A window that is left stops its timers: a choice on the start window
+// within half a second of its opening brings no tip over the next window,
+// and the test editor's start-up choice (Timer2) and options (Timer3) never
+// come up over the runner once "Back to Tests" has left it.
+void TestMenu::leftWindowsStopTheirTimers()
+{
+    QTemporaryDir dir;
+    Application app(dir.path());
+    ScriptedPrompts prompts;
+    app.state().prompts = &prompts;
+    app.state().settings.tipHidden = 0;
+
+    StartWindow &start = app.startWindow();
+    start.show();
+    start.timer1->start();
+    start.chooseHyperLabel(1);
+    fireTimer(&start, "Timer2");
+    QVERIFY(app.mcTestWindow().isVisible());
+    QVERIFY(!start.timer1->isActive());
+    QVERIFY(!start.timer2->isActive());
+
+    McTestWindow &runner = app.mcTestWindow();
+    TestEditorWindow &editor = app.testEditor();
+    editor.arriveFrom(&runner);
+    QVERIFY(editor.timer2->isActive());
+    editor.backAction->trigger();
+    QVERIFY(runner.isVisible());
+    QVERIFY(!editor.timer2->isActive());
+
+    editor.arriveFrom(&runner);
+    fireTimer(&editor, "Timer1");
+    editor.timer2->stop();
+    editor.newAction->trigger();
+    QVERIFY(editor.timer3->isActive());
+    editor.backAction->trigger();
+    QVERIFY(runner.isVisible());
+    QVERIFY(!editor.timer3->isActive());
+    QVERIFY(!editor.timer2->isActive());
+    QVERIFY(prompts.log.filter(QStringLiteral("modal:")).isEmpty());
 }
 
 QTEST_MAIN(TestMenu)

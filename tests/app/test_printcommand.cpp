@@ -182,6 +182,28 @@ private slots:
                  2);
     }
 
+    // A quiz too small for any game (a category empty, another of one
+    // question) prints whole, as the games editor prints it.
+    void quizWithAnEmptyCategory_printsEveryQuestion()
+    {
+        QTemporaryDir dir;
+        const QString quiz = dir.filePath(QStringLiteral("Draft.pdg"));
+        const QList<GameQuestion> questions = {
+            {QStringLiteral("Easy one"), {QStringLiteral("a1"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}, Category::Easy},
+            {QStringLiteral("Easy two"), {QStringLiteral("a2"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}, Category::Easy},
+            {QStringLiteral("Hard one"), {QStringLiteral("a3"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}, Category::Difficult},
+        };
+        QCOMPARE(WriteQuestionFile(quiz, questions, DisplayFont{}), WriteStatus::Ok);
+        const QString pdf = dir.filePath(QStringLiteral("draft.pdf"));
+        const Run printed = run(ponderaProgram(), {QStringLiteral("--print-pdf"), pdf, quiz}, true);
+        QCOMPARE(printed.exitCode, 0);
+        QCOMPARE(pdfPages(pdf), 1);
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(squeezed(QStringLiteral("1 Easy one, a1, b, c, d, A"))), qPrintable(text));
+        QVERIFY(text.contains(squeezed(QStringLiteral("2 Easy two, a2, b, c, d, A"))));
+        QVERIFY(text.contains(squeezed(QStringLiteral("3 Hard one, a3, b, c, d, C"))));
+    }
+
     void unwritablePdf_isAFailure()
     {
         const PrintCommandResult result =

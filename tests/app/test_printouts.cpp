@@ -194,7 +194,7 @@ private slots:
         primes.hasPicture = true; // printed whether its file is there or not
         QTest::newRow("picture, two correct, told")
             << 7 << primes << "  7 (picture) Which of these are prime? [3 / 7 / 9 / 15]"
-            << "(You should choose2 answers)";
+            << "(You should choose 2 answers)";
         TestQuestion trueFalse;
         trueFalse.kind = QuestionKind::TrueFalse;
         trueFalse.text = QStringLiteral("The Sun is a star.");
@@ -262,7 +262,7 @@ private slots:
             {0, x(5), 3 * kLine, QStringLiteral("Filename: Primes")},
             {0, x(5), 6 * kLine, split.first},
             {0, x(9), 7 * kLine, split.rest},
-            {0, x(8), 8 * kLine, QStringLiteral("(You should choose2 answers)")},
+            {0, x(8), 8 * kLine, QStringLiteral("(You should choose 2 answers)")},
             {0, x(5), 10 * kLine, QStringLiteral("  2 Short [a / b]")},
         };
         QCOMPARE(printout.lines, expected);

@@ -253,7 +253,9 @@ void TestGameFileDocument::enablingRules_data()
 
     QTest::newRow("new list") << 0 << " Question 0 of 0" << describe(controlsOf({}));
     QTest::newRow("typing the first question") << 1 << " Question 0 of 0" << describe(controlsOf({}));
-    QTest::newRow("first question complete") << 2 << " Question 0 of 0" << describe(controlsOf({"ok"}));
+    // A finished question can be saved at once: Save confirms it first.
+    QTest::newRow("first question complete")
+        << 2 << " Question 0 of 0" << describe(controlsOf({"ok", "save", "saveAs"}));
     QTest::newRow("first question confirmed")
         << 3 << " Question 1 of 1"
         << describe(controlsOf({"new", "delete", "save", "saveAs", "print", "insert"}));
@@ -805,8 +807,9 @@ void TestGameFileDocument::leavingTheList_data()
     QTest::newRow("typed question: Yes keeps it") << 2 << EditorAnswer::Yes << 1 << true << true << 1;
     QTest::newRow("typed question: No") << 2 << EditorAnswer::No << 0 << true << true << -1;
     QTest::newRow("typed question: Cancel") << 2 << EditorAnswer::Cancel << 0 << true << false << -1;
-    QTest::newRow("half a question: Yes, nothing to save")
-        << 3 << EditorAnswer::Yes << 0 << true << true << -1;
+    // Half a question is not thrown away: Yes stops so that it can be finished.
+    QTest::newRow("half a question: Yes, finish it first")
+        << 3 << EditorAnswer::Yes << 0 << true << false << -1;
     QTest::newRow("nothing to lose") << 4 << EditorAnswer::Cancel << 0 << false << true << -1;
 }
 

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "editor/quizeditorwindow.h"
 #include "editorfixture.h"
+#include "questions/editormessages.h"
 #include "shell/dialogs.h"
 #include "shell/helppages.h"
 #include "shell/menuwindow.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -134,12 +137,16 @@ private Q_SLOTS:
     void palettePanels();
     void paletteTypesAtTheCaret();
     void paletteNeedsAVisibleTarget();
+    void paletteShowAndHideKeepTheCaret();
     void charactersTheFileCannotKeepAreRefused();
     void fontDialog();
+    void fontDialogKeepsAFontThatIsNotInstalled();
+    void saveAndYesKeepTheQuestionOnScreen();
     void openShowsTheFileInItsFont();
     void waysOut();
     void theGamesMenuLeadsHere();
     void printsTheList();
+    void saveAsOverAFileAsks();
 };
 
 void TestQuizEditorWindow::looksAsLaidOut()
@@ -175,7 +182,8 @@ void TestQuizEditorWindow::looksAsLaidOut()
     QCOMPARE(w.addUp[0]->text(), QStringLiteral("0"));
 
     QCOMPARE(itemTexts(w.fileMenu), (QStringList{"&New", "&Open", "&Close", "-", "&Save", "Save &As",
-                                                 "&Print", "Print Pre&view", "-", "&Back to games", "E&xit"}));
+                                                 "&Print", "Print Pre&view", "-", "&Import\u2026",
+                                                 "Expor&t\u2026", "-", "&Back to games", "E&xit"}));
     QCOMPARE(itemTexts(w.editMenu), (QStringList{"&New Question", "&Delete Question", "-", "&Insert File"}));
     QCOMPARE(itemTexts(w.viewMenu), (QStringList{"&Next Question", "&Previous Question", "&First Question",
                                                  "&Last Question", "-", "Foreign &Characters", "&Symbols"}));
@@ -207,7 +215,8 @@ void TestQuizEditorWindow::enablingAsATeacherTypes()
     QTest::keyClicks(w.textBoxes[3], QStringLiteral("Nice"));
     QCOMPARE(enabledButtons(w), QString());
     QTest::keyClicks(w.textBoxes[4], QStringLiteral("Metz"));
-    QCOMPARE(enabledButtons(w), QStringLiteral("OK"));
+    // A finished question can be saved: Save confirms it first.
+    QCOMPARE(enabledButtons(w), QStringLiteral("OK,Save,Save As"));
     w.gradeOptions[1]->click();
     QCOMPARE(w.focusWidget(), w.textBoxes[0]);
     w.okButton->click();
@@ -383,6 +392,68 @@ void TestQuizEditorWindow::paletteTypesAtTheCaret()
                            "e\"\r\n\"caf\xE9\"\r\n\"5\x80\"\r\n\"2\xBD\"\r\n\"none\"\r\n 1 \r\n"));
 }
 
+void TestQuizEditorWindow::paletteShowAndHideKeepTheCaret()
+{
+    // As a teacher does it, with the mouse: click at the end of Option 2,
+    // show a panel, click a letter, hide the panel, type on. The panels'
+    // buttons never take the focus, so the text goes on where the caret was,
+    // whichever panel is shown or hidden in between.
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    QVERIFY(QApplication::activeWindow() == &w);
+    CharacterPalettes &p = *w.palettes;
+    QTest::keyClicks(w.textBoxes[0], QStringLiteral("How do you say child?"));
+    QLineEdit *option2 = w.textBoxes[2];
+    option2->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(option2, QStringLiteral("El ni"));
+    option2->setCursorPosition(2); // "El| ni": the caret is not at the end
+    QTest::mouseClick(option2, Qt::LeftButton, {}, QPoint(option2->width() - 4, option2->height() / 2));
+    QCOMPARE(option2->cursorPosition(), 5); // a click past the text puts it at the end
+
+    struct Step
+    {
+        QPushButton *button;
+        const char *typed;
+        const char *expected;
+    };
+    // Char(44) is "ñ" and Char(64) "½".
+    const Step steps[] = {
+        {p.showForeignButton, "", "El ni"},
+        {p.charButtons[44], "", "El niñ"},
+        {p.hideForeignButton, "o", "El niño"},
+        {p.showSymbolsButton, "", "El niño"},
+        {p.charButtons[64], "", "El niño½"},
+        {p.hideSymbolsButton, "!", "El niño½!"},
+        {p.showForeignButton, "s", "El niño½!s"},
+    };
+    for (const Step &step : steps) {
+        QTest::mouseClick(step.button, Qt::LeftButton);
+        if (*step.typed)
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(step.typed));
+        const QString expected = QString::fromUtf8(step.expected);
+        QVERIFY2(QApplication::focusWidget() == option2, qPrintable(step.button->objectName()));
+        QCOMPARE(option2->text(), expected);
+        QCOMPARE(option2->cursorPosition(), expected.size());
+        QVERIFY(!option2->hasSelectedText());
+        QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("How do you say child?"));
+        QCOMPARE(f.doc().paletteTarget(), 2);
+    }
+    for (const QPushButton *button : {p.showForeignButton, p.showSymbolsButton, p.hideForeignButton,
+                                      p.hideSymbolsButton, p.charButtons[0]})
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+
+    // The caret in the middle of a box stays there through Hide too, with
+    // nothing selected.
+    option2->setCursorPosition(2);
+    QTest::mouseClick(p.charButtons[37], Qt::LeftButton); // é
+    QTest::mouseClick(p.hideForeignButton, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), option2);
+    QCOMPARE(option2->cursorPosition(), 3);
+    QVERIFY(!option2->hasSelectedText());
+    QTest::keyClicks(option2, QStringLiteral("x"));
+    QCOMPARE(option2->text(), QString::fromUtf8("Eléx niño½!s"));
+}
+
 void TestQuizEditorWindow::paletteNeedsAVisibleTarget()
 {
     // The test editor hides the option boxes a question does not use: the
@@ -440,7 +511,12 @@ void TestQuizEditorWindow::fontDialog()
 
     // Cancel: nothing changes.
     w.fontButton->click();
-    QCOMPARE(f.prompts.log.last(), QStringLiteral("font: Verdana"));
+    // The dialog opens at Verdana, or where it is not installed, at the font
+    // that stands in for it.
+    const QString shown = f.prompts.log.last().mid(QStringLiteral("font: ").size());
+    QVERIFY(QFontDatabase::hasFamily(QStringLiteral("Verdana"))
+                ? shown == QStringLiteral("Verdana")
+                : shown == QFontInfo(QFont(QStringLiteral("Verdana"))).family());
     QCOMPARE(w.textBoxes[0]->font(), before);
     QVERIFY(!f.doc().changed());
     QVERIFY(!w.saveAction->isEnabled());
@@ -473,6 +549,116 @@ void TestQuizEditorWindow::fontDialog()
     w.exitAction->trigger();
     QCOMPARE(f.modals.last(), QStringLiteral("SaveBox"));
     QCOMPARE(f.quits, 0);
+}
+
+void TestQuizEditorWindow::fontDialogKeepsAFontThatIsNotInstalled()
+{
+    // A quiz written on another computer, in a font this one does not have.
+    const QString absent = QStringLiteral("Pondera Absent Face");
+    QVERIFY(!QFontDatabase::hasFamily(absent));
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    const DisplayFont fileFont{absent, true, false, 17};
+    const QString quiz = f.world.quiz(QStringLiteral("Abroad.pdg"),
+                                      makeQuestions(QStringLiteral("A"), 2, Category::Easy), fileFont);
+    const QByteArray before = fileBytes(quiz);
+    f.prompts.fileAnswers = {quiz};
+    w.openAction->trigger();
+
+    // The dialog opens at the font the boxes are drawn in, and Cancel keeps
+    // everything.
+    w.fontButton->click();
+    const QString shown = f.prompts.log.last().mid(QStringLiteral("font: ").size());
+    QVERIFY2(QFontDatabase::hasFamily(shown), qPrintable(shown));
+    QCOMPARE(shown, QFontInfo(w.textBoxes[0]->font()).family());
+    QCOMPARE(f.doc().font(), fileFont);
+    QVERIFY(!f.doc().changed());
+
+    // OK with the font as shown: the quiz keeps its own font exactly.
+    f.prompts.fontAnswers = {pointFont(shown, 17, true)};
+    w.fontButton->click();
+    QCOMPARE(f.doc().font(), fileFont);
+    QVERIFY(!f.doc().changed());
+    QVERIFY(!w.saveAction->isEnabled());
+
+    // The same face a size larger keeps the name, bold and italic.
+    f.prompts.fontAnswers = {pointFont(shown, 20, true)};
+    w.fontButton->click();
+    QCOMPARE(f.doc().font(), (DisplayFont{absent, true, false, 20}));
+    w.saveAction->trigger();
+    QByteArray expected = before;
+    expected.replace("\r\n 17 \r\n", "\r\n 20 \r\n");
+    QCOMPARE(fileBytes(quiz), expected);
+}
+
+void TestQuizEditorWindow::saveAndYesKeepTheQuestionOnScreen()
+{
+    // A new list with one question typed in full and not confirmed: Save
+    // confirms it and writes it.
+    {
+        Fixture f;
+        QuizEditorWindow &w = f.w();
+        f.typeQuestion(makeQuestion(QStringLiteral("Only"), Category::Medium));
+        QVERIFY(w.saveAction->isEnabled());
+        f.prompts.fileAnswers = {f.world.path(QStringLiteral("only"))};
+        w.saveAction->trigger();
+        QuestionListRead read = ReadQuestionList(f.world.path(QStringLiteral("only.pdg")), kMaxQuestions, {});
+        QCOMPARE(read.status, ListReadStatus::Ok);
+        QCOMPARE(read.questions,
+                 (QList<GameQuestion>{makeQuestion(QStringLiteral("Only"), Category::Medium)}));
+        QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 1 of 1"));
+        QVERIFY(!f.doc().changed());
+
+        // A change to a saved question, on screen only: Ctrl+S writes it.
+        w.textBoxes[3]->setFocus();
+        QTest::keyClicks(w.textBoxes[3], QStringLiteral(" more"));
+        QVERIFY(w.saveAction->isEnabled());
+        QTest::keyClick(w.textBoxes[3], Qt::Key_S, Qt::ControlModifier);
+        read = ReadQuestionList(f.world.path(QStringLiteral("only.pdg")), kMaxQuestions, {});
+        QCOMPARE(read.questions[0].answers[2], QStringLiteral("Only wrong 2 more"));
+    }
+
+    // Half a question (the question and its answer), then Ctrl+O and "Yes":
+    // the editor says which box is empty, goes there, and opens nothing.
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    f.addQuestion(makeQuestion(QStringLiteral("Saved"), Category::Easy));
+    f.saveAs(QStringLiteral("half"));
+    const QByteArray saved = fileBytes(f.world.path(QStringLiteral("half.pdg")));
+    w.newQuestionButton->click();
+    QTest::keyClicks(w.textBoxes[0], QStringLiteral("Half written?"));
+    QTest::keyClick(w.textBoxes[0], Qt::Key_Return);
+    QTest::keyClicks(w.textBoxes[1], QStringLiteral("Yes"));
+    const QString other =
+        f.world.quiz(QStringLiteral("other.pdg"), makeQuestions(QStringLiteral("O"), 2, Category::Easy));
+    f.prompts.fileAnswers = {other};
+    f.presses = {QStringLiteral("ComYes")};
+    QTest::keyClick(w.textBoxes[1], Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(f.modals, QStringList{QStringLiteral("SaveBox")});
+    QCOMPARE(f.prompts.messages.last(), messages::unfinishedQuestion(QStringLiteral("Option 2")));
+    QVERIFY(!f.prompts.log.join(u'\n').contains(QStringLiteral("open: ")));
+    QCOMPARE(QApplication::focusWidget(), w.textBoxes[2]);
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Half written?"));
+    QCOMPARE(w.textBoxes[1]->text(), QStringLiteral("Yes"));
+    QCOMPARE(w.fileNameBox->text(), QStringLiteral("half "));
+    QCOMPARE(fileBytes(f.world.path(QStringLiteral("half.pdg"))), saved);
+
+    // The same on leaving: nothing saved, the editor stays.
+    f.presses = {QStringLiteral("ComYes")};
+    w.exitAction->trigger();
+    QCOMPARE(f.quits, 0);
+    QCOMPARE(QApplication::focusWidget(), w.textBoxes[2]);
+
+    // Finished, it is confirmed and saved with the list on "Yes".
+    for (int i = 2; i <= 4; ++i)
+        QTest::keyClicks(w.textBoxes[static_cast<size_t>(i)], QStringLiteral("No %1").arg(i));
+    f.presses = {QStringLiteral("ComYes")};
+    w.exitAction->trigger();
+    QCOMPARE(f.quits, 1);
+    const QuestionListRead read =
+        ReadQuestionList(f.world.path(QStringLiteral("half.pdg")), kMaxQuestions, {});
+    QCOMPARE(read.questions.size(), 2);
+    QCOMPARE(read.questions[1].text, QStringLiteral("Half written?"));
 }
 
 void TestQuizEditorWindow::openShowsTheFileInItsFont()
@@ -639,6 +825,20 @@ void TestQuizEditorWindow::printsTheList()
     QVERIFY2(printedText.contains(QStringLiteral("One")) && printedText.contains(QStringLiteral("Two")),
              qPrintable(printedText));
     QCOMPARE(text(preview), printedText);
+}
+
+// Save As under the name of a file that is there asks before it replaces it.
+void TestQuizEditorWindow::saveAsOverAFileAsks()
+{
+    Fixture f;
+    f.addQuestion(makeQuestion(QStringLiteral("One"), Category::Easy));
+    f.saveAs(QStringLiteral("quiz"));
+    QVERIFY(QFile::exists(f.world.path(QStringLiteral("quiz.pdg"))));
+    QVERIFY(f.prompts.log.filter(QStringLiteral("ask:")).isEmpty());
+    f.prompts.yesNoCancelAnswers = {PromptAnswer::Cancel};
+    f.saveAs(QStringLiteral("quiz"));
+    QCOMPARE(f.prompts.log.filter(QStringLiteral("ask:")),
+             QStringList{QStringLiteral("ask: File already exists\nDo you want to replace it?")});
 }
 
 QTEST_MAIN(TestQuizEditorWindow)

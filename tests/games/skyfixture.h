@@ -62,8 +62,8 @@ struct SkyWorld
         ClearUsedMarks(state.usedMarks);
     }
 
-    // Moves the wall clock on by some seconds.
-    void advance(int seconds) { clock.set(clock.now().addSecs(seconds)); }
+    // Lets some seconds go by.
+    void advance(int seconds) { clock.advance(seconds * qint64(1000)); }
 };
 
 // The prize ladder as players see it, after 1 to 30 right answers.

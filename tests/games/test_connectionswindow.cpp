@@ -132,6 +132,7 @@ private Q_SLOTS:
     void timersHaveTheirIntervals();
     void turnLineNamesTheSideToPlay();
     void clickFillsInTheNumberAndDoubleClickChooses();
+    void clickThenEnterChooses();
     void typedNumberAndEnterChooses();
     void refusedNumbers_data();
     void refusedNumbers();
@@ -176,7 +177,7 @@ void TestConnectionsWindow::looksAsLaidOut()
     QVERIFY(!w.startButton->isHidden() && w.startButton->isEnabled());
     QVERIFY(w.stopButton->isHidden() && w.nextButton->isHidden());
     QVERIFY(w.numberBox->isHidden() && w.turnLabel->isHidden() && w.colourMarker->isHidden());
-    QVERIFY(w.closeFileAction->isEnabled() && w.settingsAction->isEnabled());
+    QVERIFY(w.closeFileAction->isEnabled() && w.optionsAction->isEnabled());
     for (int n = 1; n <= 20; ++n) {
         QVERIFY(!f.number(n)->isHidden() && !f.number(n)->isEnabled());
         QVERIFY(!f.clicker(n)->isEnabled());
@@ -217,7 +218,7 @@ void TestConnectionsWindow::turnLineNamesTheSideToPlay()
     f.world.state.settings.colour1 = 5; // green
     f.key(Qt::Key_Return);              // Enter presses Start
     QVERIFY(w.startButton->isHidden() && !w.stopButton->isHidden());
-    QVERIFY(!w.settingsAction->isEnabled());
+    QVERIFY(!w.optionsAction->isEnabled());
     QCOMPARE(w.turnLabel->text(), QStringLiteral("Ann's turn. Choose a number:"));
     QVERIFY(!w.turnLabel->isHidden());
     QCOMPARE(w.turnLabel->pos(), QPoint(tw(5760), tw(9360)));
@@ -269,6 +270,31 @@ void TestConnectionsWindow::clickFillsInTheNumberAndDoubleClickChooses()
     QTest::mouseDClick(f.clicker(3), Qt::LeftButton);
     QCOMPARE(f.game().chosenCell(), 12);
     QCOMPARE(w.numberBox->text(), QStringLiteral("12"));
+}
+
+// A single click leaves the caret in the number box: the side can go on
+// typing, and Enter asks the question.
+void TestConnectionsWindow::clickThenEnterChooses()
+{
+    Fixture f;
+    ConnectionsWindow &w = f.window;
+    w.clickStart();
+    QTest::mouseClick(f.clicker(9), Qt::LeftButton);
+    QCOMPARE(w.focusWidget(), w.numberBox);
+    f.key(Qt::Key_Return);
+    QCOMPARE(f.game().chosenCell(), 9);
+    QCOMPARE(f.activeTimers(), QStringList{QStringLiteral("TimerAsk")});
+    fireTimer(&w, QStringLiteral("TimerAsk"));
+    QVERIFY(w.answerArea->questionBox->text().startsWith(QLatin1String("Easy question")));
+
+    // Digits typed after a click go on into the box.
+    Fixture g;
+    g.window.clickStart();
+    QTest::mouseClick(g.number(1), Qt::LeftButton);
+    g.type(QStringLiteral("5"));
+    QCOMPARE(g.window.numberBox->text(), QStringLiteral("15"));
+    g.key(Qt::Key_Return);
+    QCOMPARE(g.game().chosenCell(), 15);
 }
 
 void TestConnectionsWindow::typedNumberAndEnterChooses()
@@ -447,7 +473,7 @@ void TestConnectionsWindow::stopClearsTheBoard()
     QVERIFY(!w.startButton->isHidden() && w.startButton->isEnabled());
     QVERIFY(w.stopButton->isHidden() && w.nextButton->isHidden());
     QVERIFY(w.numberBox->isHidden() && w.turnLabel->isHidden() && w.colourMarker->isHidden());
-    QVERIFY(w.settingsAction->isEnabled());
+    QVERIFY(w.optionsAction->isEnabled());
     QVERIFY(w.answerArea->questionBox->text().isEmpty());
     QVERIFY(!f.game().round().accepting());
     QCOMPARE(w.board->cellFill(9), w.board->cellFill(10));
@@ -483,7 +509,7 @@ void TestConnectionsWindow::edgesFollowTheSettings()
         QTest::mouseClick(f.options.strips[1][5], Qt::LeftButton);
         f.options.okButton->click();
     };
-    w.settingsAction->trigger();
+    w.optionsAction->trigger();
     QCOMPARE(f.world.state.settings.colour1, 6);
     QCOMPARE(f.world.state.settings.colour2, 5);
     QCOMPARE(w.board->paintedEdgeColour(1), playerColour(6));
@@ -493,7 +519,7 @@ void TestConnectionsWindow::edgesFollowTheSettings()
     f.playTurn(12, true);
     QCOMPARE(w.board->paintedCellColour(12), playerColour(6));
     // Settings cannot be changed during a game.
-    QVERIFY(!w.settingsAction->isEnabled());
+    QVERIFY(!w.optionsAction->isEnabled());
 }
 
 void TestConnectionsWindow::entryWithoutNamesAsksForThem()
@@ -549,11 +575,12 @@ void TestConnectionsWindow::settingsWindowRules()
         o.show();
         fireTimer(&o, QStringLiteral("Timer1"));
     };
-    // A settings file that gives both sides one colour: side 2 is offered another.
+    // A settings file that gives both sides one colour: side 2 is offered the
+    // next one, as in the other two-sided games.
     settings.colour1 = settings.colour2 = 3;
     load();
-    QVERIFY(o.options[0][3]->isChecked() && o.options[1][0]->isChecked());
-    QVERIFY(!o.options[1][3]->isEnabled() && !o.options[0][0]->isEnabled());
+    QVERIFY(o.options[0][3]->isChecked() && o.options[1][4]->isChecked());
+    QVERIFY(!o.options[1][3]->isEnabled() && !o.options[0][4]->isEnabled());
     settings.colour1 = 2;
     settings.colour2 = 4;
     load();

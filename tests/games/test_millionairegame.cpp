@@ -355,7 +355,7 @@ void TestMillionaireGame::bestScoreAskedOnlyForNewBest()
     world.state.run.showBestScore = true;
     QCOMPARE(takeMoneyAt(game, 6), Best::AskName);
     game.setBestName(QString());
-    QCOMPARE(game.leader(), QStringLiteral(": (\u00a32,000)"));
+    QCOMPARE(game.leader(), QStringLiteral("\u00a32,000")); // no name: the prize alone
 
     // Opening a file leaves the best alone.
     world.open();

@@ -5,6 +5,7 @@
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
 #include "widgets/uikit.h"
+#include "games/millionaire/lifelines.h"
 #include "games/millionaire/lifelinewindows.h"
 #include "games/millionaire/millionairepictures.h"
 #include "games/millionaire/millionairewindow.h"
@@ -174,6 +175,7 @@ private Q_SLOTS:
     void fileMenuAndEntry();
     void cutTheOdds();
     void askTheExpert();
+    void everyAdviceShowsWhole();
     void doASurvey();
     void surveyByOurselves();
     void lifelinesFollowTheOptions();
@@ -204,7 +206,7 @@ void TestMillionaireWindow::looksAsLaidOut()
     QCOMPARE(w.stars[14]->geometry(), twRect(570, 135, 240, 240));
     QCOMPARE(w.scoreboard->geometry(), twRect(4920, 3720, 4095, 1095));
     QCOMPARE(w.takeMoneyButton->text(), QStringLiteral("Take the money"));
-    QCOMPARE(w.takeMoneyButton->palette().color(QPalette::Button), colours::Teal);
+    QCOMPARE(w.takeMoneyButton->palette().color(QPalette::Active, QPalette::Button), colours::Teal);
     for (const char *name :
          {"Command1", "Command2", "Command3", "Command4", "Command5", "Background", "Picture2", "Scoreboard",
           "Leader", "Shape2", "Money(13)", "Star(0)", "Line2(1)", "Assist(0)"})
@@ -518,7 +520,7 @@ void TestMillionaireWindow::takeTheMoneyAndTheScoreboard()
     f.playTo(4);
     w.takeMoneyButton->click();
     fireTimer(&w, QStringLiteral("TimerEnd"));
-    QCOMPARE(w.leaderLabel->text(), QStringLiteral(": (\u00a3500)"));
+    QCOMPARE(w.leaderLabel->text(), QStringLiteral("\u00a3500")); // the prize alone, without a name
 
     // The options decide whether the scoreboard shows.
     f.extra = [&](QWidget *modal) {
@@ -718,6 +720,51 @@ void TestMillionaireWindow::askTheExpert()
     QVERIFY(!w.crossLine1[1]->isHidden());
     QCOMPARE(expert.windowTitle(), QStringLiteral("Ask the expert"));
     QCOMPARE(expert.size(), QSize(tw(5280), tw(4380)));
+}
+
+void TestMillionaireWindow::everyAdviceShowsWhole()
+{
+    // Every advice the expert can give: each level, each correct box, the
+    // answers all there or cut to two, the computer or a friend, and random
+    // numbers all through [0, 1).
+    QSet<QString> advices;
+    QList<double> sweep;
+    for (int i = 0; i < 60; ++i)
+        sweep << (i + 0.5) / 60.0;
+    ScriptedRandom random(sweep);
+    for (int L = 0; L <= 14; ++L)
+        for (int box = 0; box < 4; ++box)
+            for (const VisibleBoxes &visible :
+                 {VisibleBoxes{true, true, true, true}, VisibleBoxes{box == 0, box == 1, box == 2, box == 3}})
+                for (bool computer : {true, false}) {
+                    VisibleBoxes two = visible;
+                    two[static_cast<size_t>((box + 2) % 4)] = true; // a wrong answer left beside the right one
+                    for (int k = 0; k < 60; ++k)
+                        advices.insert(ExpertAdvice(L, box, two, computer, random));
+                }
+    QVERIFY(advices.contains(QStringLiteral("I think the answer is C, but I'm not sure.")));
+    QVERIFY(advices.contains(QStringLiteral("I think it might be D, but I'm really not sure.")));
+
+    Fixture f;
+    PhoneFriendDialog &expert = *f.window.phoneFriend;
+    QLabel *label = expert.label1;
+    const QStringList all(advices.begin(), advices.end());
+    for (const QString &advice : all) {
+        expert.showAdvice(advice);
+        QCOMPARE(label->text(), advice);
+        // Whole: the wrapped lines fit the bubble's height, no word is wider
+        // than it, and the font is at most two points below the designed 14.25.
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(label->heightForWidth(label->contentsRect().width()) <= label->contentsRect().height(),
+                 qPrintable(advice));
+        for (const QString &word : advice.split(u' '))
+            QVERIFY2(metrics.horizontalAdvance(word) <= label->contentsRect().width(), qPrintable(word));
+        QVERIFY2(label->font().pointSizeF() >= 12.25 && label->font().pointSizeF() <= 14.25,
+                 qPrintable(advice));
+    }
+    // A short advice keeps the designed size.
+    expert.showAdvice(QStringLiteral("Phone your friend now."));
+    QCOMPARE(label->font().pointSizeF(), 14.25);
 }
 
 void TestMillionaireWindow::doASurvey()

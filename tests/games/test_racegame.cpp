@@ -465,7 +465,10 @@ void TestRaceGame::stopAtAnyMoment()
     QVERIFY(!game.round().accepting());
     QVERIFY(game.round().current().text.isEmpty());
     QCOMPARE(world.sound.played, QStringList{QStringLiteral("Blank.wav")});
-    // No win window of the stopped race is left to come.
+    // A win window due when Stop came still comes, once; none other does.
+    const bool due = moment == QLatin1String("won") || moment == QLatin1String("ranout");
+    QCOMPARE(game.winDue(), due);
+    QCOMPARE(game.winGame(), due ? QStringLiteral("Bob wins.") : QString());
     QVERIFY(!game.winDue());
     QCOMPARE(game.winGame(), QString());
     // Nothing of the old race moves the horses any more.

@@ -124,6 +124,7 @@ private Q_SLOTS:
     void winWindowComesAfterThreeAndAHalfSeconds();
     void stopCancelsTheWinWindow_data();
     void stopCancelsTheWinWindow();
+    void stopDuringTheRunOutStillShowsTheWin();
     void closeFileHidesHorsesAndStartLine();
     void missingPicturesLeaveHorsesBlank();
     void settingsReloadTheHorses();
@@ -178,7 +179,8 @@ void TestRacesWindow::everyHorsePictureLoadsAndLoops()
         QCOMPARE(still.frameCount(), 1);
         const QImage frame = still.animatedGif();
         QCOMPARE(frame.size(), QSize(180, 88));
-        QCOMPARE(QColor(frame.pixel(0, 0)), QColor(128, 255, 128));
+        // Transparent round the horse too, so that the start line shows beside it.
+        QCOMPARE(qAlpha(frame.pixel(0, 0)), 0);
         // The jockey wears the side's colour.
         bool silks = false;
         for (int y = 0; y < frame.height() && !silks; ++y)
@@ -212,6 +214,28 @@ void TestRacesWindow::readyStateShowsStillHorses()
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
     for (int i = 0; i < 2; ++i)
         QVERIFY(!f.window.horseRun[i]->isPlaying());
+
+    // The start line runs through both still horses' boxes; beside the
+    // horses it shows, white, as it does beside a running horse.
+    const QImage track = f.window.track->grab().toImage();
+    const int lineX = f.window.startLine->geometry().center().x();
+    for (int i = 0; i < 2; ++i) {
+        QLabel *still = f.window.horseStop[i];
+        QVERIFY(still->geometry().left() < lineX && still->geometry().right() > lineX);
+        const QImage picture = still->pixmap().toImage();
+        int seen = 0;
+        for (int y = still->y(); y < still->y() + picture.height(); ++y) {
+            const QRgb drawn = picture.pixel(lineX - still->x(), y - still->y());
+            const QColor shown = track.pixelColor(lineX, y);
+            if (qAlpha(drawn) == 0) {
+                QCOMPARE(shown, colours::White);
+                ++seen;
+            } else {
+                QCOMPARE(shown.rgb(), drawn | 0xff000000u); // the horse itself, over the line
+            }
+        }
+        QVERIFY2(seen > picture.height() / 3, qPrintable(QString::number(seen)));
+    }
 }
 
 void TestRacesWindow::namesAreAskedForFirst()
@@ -433,7 +457,7 @@ void TestRacesWindow::keysGoToThePlayAreaWhileASideIsNamed()
     QVERIFY(f.game().racing());
     // Named: the window does not see keys first, and the focus is on the
     // play area, where Space and Enter press no button.
-    QVERIFY(!f.window.seesKeysFirst());
+    QVERIFY(!f.window.keyPreview());
     QCOMPARE(f.window.focusWidget(), f.window.background);
     f.key(Qt::Key_Space);
     f.key(Qt::Key_Return);
@@ -446,7 +470,7 @@ void TestRacesWindow::keysGoToThePlayAreaWhileASideIsNamed()
     QCOMPARE(f.game().phase(), RacePhase::Asking);
     // Once D is shown the window sees keys first again: "b" chooses box B.
     f.fire(QStringLiteral("TimerDisplay"));
-    QVERIFY(f.window.seesKeysFirst());
+    QVERIFY(f.window.keyPreview());
     f.key(Qt::Key_B);
     QCOMPARE(f.game().phase(), RacePhase::Checking);
     QCOMPARE(f.window.answerArea->groupColour(1), colours::ChosenOrange);
@@ -555,6 +579,32 @@ void TestRacesWindow::stopCancelsTheWinWindow()
         QCOMPARE(f.window.label1->text(), QStringLiteral("A question for Bob."));
         QCOMPARE(f.window.horseRun[0]->x(), tw(kHorseStart));
     }
+}
+
+void TestRacesWindow::stopDuringTheRunOutStillShowsTheWin()
+{
+    Fixture f;
+    f.playToWin(1);
+    f.fire(QStringLiteral("TimerEnd"), 20);
+    f.window.clickStop();
+    // The run-out halts and the horses are back at the start...
+    QVERIFY(!f.game().racing());
+    QVERIFY(!f.timer(QStringLiteral("TimerEnd"))->isActive());
+    QCOMPARE(f.window.horseStop[0]->x(), tw(kHorseStart));
+    QVERIFY(f.window.startButton->isVisible());
+    // ...but the win is told when its time is up.
+    QVERIFY(f.timer(QStringLiteral("TimerWinGame"))->isActive());
+    QVERIFY(f.winTexts.isEmpty());
+    f.fire(QStringLiteral("TimerWinGame"));
+    QCOMPARE(f.winTexts, QStringList{QStringLiteral("Ann wins.")});
+    QVERIFY(!f.timer(QStringLiteral("TimerWinGame"))->isActive());
+    QVERIFY(f.window.startButton->isVisible() && f.window.startButton->isEnabled());
+    QVERIFY(f.window.optionsAction->isEnabled());
+    // The win that was told decides: Bob, who lost, is asked first.
+    f.window.clickStart();
+    QCOMPARE(f.window.label1->text(), QStringLiteral("A question for Bob."));
+    f.fire(QStringLiteral("TimerWinGame"));
+    QCOMPARE(f.winTexts.size(), 1);
 }
 
 void TestRacesWindow::closeFileHidesHorsesAndStartLine()

@@ -53,6 +53,14 @@ Category categoryOf(const QString &text)
     return Category::Difficult;
 }
 
+QString positionsText(const QList<int> &positions)
+{
+    QStringList texts;
+    for (const int p : positions)
+        texts << QString::number(p);
+    return texts.join(u' ');
+}
+
 // Ends a game at count n by a wrong answer and closes the end window:
 // whether the player's name is asked for.
 bool endAt(SkyGame &game, int n)
@@ -76,6 +84,8 @@ private Q_SLOTS:
     void ladder();
     void clockText_data();
     void clockText();
+    void timerItemOfTypedText_data();
+    void timerItemOfTypedText();
     void ratingLines_data();
     void ratingLines();
     void thirtyRightAnswers();
@@ -85,9 +95,12 @@ private Q_SLOTS:
     void passesFollowTheSetting();
     void passesMoveOnWithoutGain();
     void passedQuestionDoesNotComeStraightBack();
+    void noQuestionTwiceInAGame_data();
+    void noQuestionTwiceInAGame();
     void timeRunsOut_data();
     void timeRunsOut();
     void clockRunsPastTheHourAndSurvivesLateTicks();
+    void settingTheComputersClockChangesNothing();
     void unlimitedTimeHasNoClock();
     void bestScoreOnlyForAStrictlyHigherCount();
     void stopAbandonsAtAnyMoment_data();
@@ -125,6 +138,30 @@ void TestSkyGame::clockText()
     QFETCH(int, remaining);
     QFETCH(QString, text);
     QCOMPARE(SkyGame::ClockText(remaining), text);
+}
+
+void TestSkyGame::timerItemOfTypedText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("item");
+    QTest::newRow("the item itself") << " 5 minutes" << 1;
+    QTest::newRow("without the leading blank") << "4 minutes" << 0;
+    QTest::newRow("blanks all round") << "   6 minutes  " << 2;
+    QTest::newRow("capitals") << "UNLIMITED" << 3;
+    QTest::newRow("mixed case, blanks inside") << " 4  Minutes" << 0;
+    QTest::newRow("another time") << "8 minutes" << -1;
+    QTest::newRow("a number alone") << "4" << -1;
+    QTest::newRow("nothing") << "" << -1;
+    QTest::newRow("blanks") << "   " << -1;
+}
+
+void TestSkyGame::timerItemOfTypedText()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, item);
+    QCOMPARE(SkyGame::TimerItemFor(typed), item);
+    if (item >= 0)
+        QCOMPARE(SkyGame::TimerItemFor(SkyGame::TimerItems()[item]), item);
 }
 
 void TestSkyGame::ratingLines_data()
@@ -351,6 +388,81 @@ void TestSkyGame::passedQuestionDoesNotComeStraightBack()
     QCOMPARE(game.round().history().positions[0], game.round().lastPosition());
 }
 
+void TestSkyGame::noQuestionTwiceInAGame_data()
+{
+    // Games played one after another on one small file: R a right answer, P
+    // a pass, W a wrong answer (which ends the game). The used marks carry
+    // over from game to game and turn over as each category is used up.
+    QTest::addColumn<QList<int>>("counts"); // Easy, Medium, Difficult
+    QTest::addColumn<QStringList>("games");
+    QTest::newRow("passes while the Easy marks turn over")
+        << QList<int>{10, 10, 15} << QStringList{"RRRRW", "RPRRPRRPRRW", "RRRRRRRPRRPRRRRRPRW", "PPRRRPRRPRW"};
+    QTest::newRow("passes in the Medium stage, game after game")
+        << QList<int>{8, 9, 15}
+        << QStringList{"RRRRRRRRRPRRRPRRRW", "RRRRRRRRPRRPRRRRPRRW", "RRRRRRRRRRRPPRPRPRW", "RRRRRRRRRRRRRPPRRRW"};
+    QTest::newRow("passes before and after the first wrong game")
+        << QList<int>{9, 9, 14} << QStringList{"PW", "PPRW", "RPRPRPRW", "RRRPPPRRRRRRRRRPRW"};
+    QTest::newRow("five passes, Difficult stage")
+        << QList<int>{8, 8, 14} << QStringList{"RRRRRRRRRRRRRRRRPRPRPRPRPRRRRRW", "RRRRRRRRRRRRRRRRRRRRPPPPPRRRRRRRRRR"};
+    QTest::newRow("a category smaller than a stage") // every question asked, the oldest comes back
+        << QList<int>{4, 5, 14} << QStringList{"PRPRRPRRRPRW", "RRPRRRRRRRPRRRRW"};
+}
+
+void TestSkyGame::noQuestionTwiceInAGame()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(QStringList, games);
+    SkyWorld world(counts[0], counts[1], counts[2]);
+    world.state.run.passes = 5;
+    world.state.run.timeLimitMinutes = kSkyUnlimited;
+    SkyGame game(world.state);
+    const std::array<std::pair<int, int>, 3> range = {
+        {{1, counts[0]}, {counts[0] + 1, counts[0] + counts[1]}, {counts[0] + counts[1] + 1, counts[0] + counts[1] + counts[2]}}};
+    for (const QString &moves : games) {
+        QVERIFY(game.start());
+        QList<int> asked; // this game's questions, in the order they came
+        for (qsizetype i = 0; i < moves.size(); ++i) {
+            if (i > 0)
+                QVERIFY(game.next());
+            const int k = game.round().lastPosition();
+            const int c = static_cast<int>(categoryOf(game.round().current().text)) - 1;
+            const auto [first, last] = range[static_cast<size_t>(c)];
+            QVERIFY(k >= first && k <= last);
+            QList<int> askedHere; // asked earlier in this game, of this category, each once
+            for (const int p : asked)
+                if (p >= first && p <= last && !askedHere.contains(p))
+                    askedHere << p;
+            const QString where = QStringLiteral("game \"%1\", move %2: question %3 after %4")
+                                      .arg(moves)
+                                      .arg(i + 1)
+                                      .arg(k)
+                                      .arg(positionsText(asked));
+            if (askedHere.size() < last - first + 1) {
+                QVERIFY2(!askedHere.contains(k), qPrintable(where));
+            } else {
+                // The whole category was asked: one comes back, but not the
+                // one just asked.
+                QVERIFY2(k != asked.last(), qPrintable(where));
+            }
+            asked << k;
+            showAnswers(game);
+            const QChar move = moves[i];
+            if (move == u'P') {
+                QVERIFY(game.pass(static_cast<int>(moves.left(i).count(u'P'))));
+                QCOMPARE(game.passDone(), Step::Next);
+            } else {
+                const Step step = answer(game, move == u'R');
+                QCOMPARE(step, move == u'W' || game.count() == kSkyTop ? Step::End : Step::Won);
+            }
+        }
+        if (game.phase() == Phase::Ending) {
+            game.showEnd();
+            game.closeEnd();
+        }
+        game.stop();
+    }
+}
+
 void TestSkyGame::timeRunsOut_data()
 {
     QTest::addColumn<QString>("moment");
@@ -452,6 +564,33 @@ void TestSkyGame::clockRunsPastTheHourAndSurvivesLateTicks()
     QCOMPARE(game.tick(), Step::None);
     world.advance(1);
     QCOMPARE(game.tick(), Step::End);
+}
+
+void TestSkyGame::settingTheComputersClockChangesNothing()
+{
+    SkyWorld world;
+    world.state.run.timeLimitMinutes = 4;
+    SkyGame game(world.state);
+    QVERIFY(game.start());
+    world.advance(10);
+    QCOMPARE(game.tick(), Step::None);
+    QCOMPARE(game.clockText(), QStringLiteral("3:50"));
+    // The time of day is set back an hour, then forward a day, while the game
+    // goes on: the clock counts the time that passed, and nothing else.
+    world.clock.set(world.clock.now().addSecs(-3600));
+    QCOMPARE(game.tick(), Step::None);
+    QCOMPARE(game.clockText(), QStringLiteral("3:50"));
+    world.advance(5);
+    world.clock.set(world.clock.now().addDays(1).addSecs(1234));
+    QCOMPARE(game.tick(), Step::None);
+    QCOMPARE(game.clockText(), QStringLiteral("3:45"));
+    QCOMPARE(answer(game, true), Step::Won);
+    world.advance(224);
+    QCOMPARE(game.tick(), Step::None);
+    QCOMPARE(game.clockText(), QStringLiteral("0:01"));
+    world.advance(1);
+    QCOMPARE(game.tick(), Step::End);
+    QVERIFY(game.timeUp());
 }
 
 void TestSkyGame::unlimitedTimeHasNoClock()

@@ -458,6 +458,25 @@ void TestSkyWindow::passShowsTheAnswerASecondLater()
     QVERIFY(w.nextButton->isHidden());
     QCOMPARE(f.game().phase(), SkyPhase::Asking);
     QCOMPARE(f.passesShown(), 2);
+
+    // The whole frame takes the click: its edges beside and above the word too.
+    f.showAnswers();
+    ShapeWidget *frame = w.passShapes[2];
+    const QRect word = w.passLabels[2]->geometry();
+    QVERIFY(frame->geometry().contains(word));
+    const QPoint edges[] = {QPoint(3, frame->height() / 2), QPoint(frame->width() - 4, frame->height() / 2),
+                            QPoint(frame->width() / 2, 2)};
+    for (const QPoint at : edges)
+        QVERIFY(!word.contains(frame->mapTo(frame->parentWidget(), at)));
+    QTest::mouseClick(frame, Qt::LeftButton, {}, edges[0]);
+    QVERIFY(!f.passVisible(2));
+    QCOMPARE(f.game().phase(), SkyPhase::Passing);
+    fireTimer(&w, QStringLiteral("TimerPass"));
+    f.key(Qt::Key_Space);
+    f.showAnswers();
+    QTest::mouseClick(w.passShapes[0], Qt::LeftButton, {}, edges[1]);
+    QVERIFY(!f.passVisible(0));
+    QCOMPARE(f.passesShown(), 0);
 }
 
 void TestSkyWindow::passLabelsFollowTheSetting()
@@ -888,6 +907,17 @@ void TestSkyWindow::optionsWindowRules()
     QTest::keyClicks(o.timerBox->lineEdit(), QStringLiteral(" 4 minutes"));
     o.okButton->click();
     QCOMPARE(run.timeLimitMinutes, 4);
+    // Typed as people type it: without the list's leading blank, in any case.
+    for (const auto &[typed, minutes, shown] :
+         {std::tuple{"6 minutes", 6, " 6 minutes"}, std::tuple{"unlimited ", 7, " Unlimited"}}) {
+        load();
+        o.timerBox->lineEdit()->selectAll();
+        QTest::keyClicks(o.timerBox->lineEdit(), QString::fromLatin1(typed));
+        o.okButton->click();
+        QCOMPARE(run.timeLimitMinutes, minutes);
+        load(); // and the list shows it when it opens again
+        QCOMPARE(o.timerBox->currentText(), QString::fromLatin1(shown));
+    }
     load();
     o.timerBox->lineEdit()->selectAll();
     QTest::keyClicks(o.timerBox->lineEdit(), QStringLiteral("ten"));

@@ -1,6 +1,7 @@
 // The Snakes and Ladders windows driven as players would: clicks, keys and
 // the window's timers fired by name instead of waited for.
 #include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakespictures.h"
 #include "games/snakes/snakesquestions.h"
 #include "games/snakes/snakeswindow.h"
 #include "shell/dialogs.h"
@@ -215,6 +216,32 @@ private Q_SLOTS:
         QVERIFY(!f.window.startButton->isEnabled());
     }
 
+    // While Ctrl+N has the questions off, a sign says so: during a game and
+    // between games, and again when the window comes back.
+    void aSignShowsWhileQuestionsAreOff()
+    {
+        Fixture f;
+        QLabel *sign = f.window.noQuestionsSign;
+        QVERIFY(!sign->isVisible());
+        QTest::keyClick(&f.window, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(sign->isVisible());
+        QVERIFY(sign->text().contains(QStringLiteral("No questions")));
+        f.window.startButton->click();
+        QVERIFY(sign->isVisible());
+        // Nothing of the game stands on it.
+        for (QWidget *w : std::initializer_list<QWidget *>{f.window.throwButton, f.window.playerFrame,
+                                                           f.window.diceStop[0], f.window.diceStop[1],
+                                                           f.window.boardPicture})
+            QVERIFY2(!w->geometry().intersects(sign->geometry()), qPrintable(w->objectName()));
+        QTest::keyClick(&f.window, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(!sign->isVisible());
+        QTest::keyClick(&f.window, Qt::Key_N, Qt::ControlModifier);
+        f.window.stopButton->click();
+        f.window.startTimer1();
+        fireTimer(&f.window, QStringLiteral("Timer1"));
+        QVERIFY(sign->isVisible());
+    }
+
     // The first step 3.5 s after the first throw of the window, 4 s after
     // later ones; then a step a tick, with notes 1 to n.
     void aThrowMovesTheTokenStepByStep()
@@ -423,6 +450,107 @@ private Q_SLOTS:
         QVERIFY(!f.window.diceStop[0]->isVisible() && !f.window.diceStop[1]->isVisible());
     }
 
+    // Every name the options allow (up to 25 characters) shows whole in its
+    // turn caption, and the panel stays over the right-hand column.
+    void longNamesFitTheTurnPanel_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("24 characters with blanks") << "Mohammed Abdullah Rahman" << "Bob";
+        QTest::newRow("25 wide letters, no blank") << "WWWWWWWWWWWWWWWWWWWWWWWWW"
+                                                    << "MMMMMMMMMMMMMMMMMMMMMMMMM";
+        QTest::newRow("25 with blanks, wide") << "WWWWW MMMMM WWWWW MMMMM W" << "Ann";
+        QTest::newRow("short names") << "Ann" << "Jo";
+    }
+    void longNamesFitTheTurnPanel()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        Fixture f;
+        f.world.state.twoPlayer.names = {first, second};
+        QLabel *caption = f.window.turnLabel;
+        QWidget *panel = f.window.playerFrame;
+        for (int game = 0; game < 2; ++game) {
+            f.window.startButton->click();
+            for (int turn = 0; turn < 2; ++turn) {
+                const QString name = f.window.game().sideToMove() == 1 ? first : second;
+                QCOMPARE(caption->text(), name + QStringLiteral("'s turn."));
+                const QRect room = caption->contentsRect();
+                const QFontMetrics metrics(caption->font());
+                for (const QString &word : caption->text().split(u' '))
+                    QVERIFY2(metrics.horizontalAdvance(word) <= room.width(), qPrintable(word));
+                QVERIFY2(caption->heightForWidth(room.width()) <= room.height(), qPrintable(name));
+                QVERIFY(panel->rect().contains(caption->geometry()));
+                // Not over the board, inside the play area, above the dice button.
+                QVERIFY2(panel->x() >= tw(12930), qPrintable(QString::number(panel->x())));
+                QVERIFY(caption->mapTo(f.window.background, caption->rect().bottomRight()).x() < tw(18000));
+                QVERIFY(panel->geometry().bottom() < f.window.throwButton->y());
+                if (name.size() <= 3) { // a short name as designed: one line, full size
+                    QCOMPARE(caption->font().pointSizeF(), 14.25);
+                    QCOMPARE(panel->height(), tw(540));
+                }
+                f.throwDice({3}); // a plain square: the turn passes on
+                f.settle();
+            }
+            f.window.stopButton->click();
+        }
+    }
+
+    // Two dice showing the same number still tumble each its own way: at
+    // the same moment they show different pictures, and they keep different paces.
+    void twoDiceTumbleApart()
+    {
+        Fixture f;
+        f.world.state.run.snakesTwoDice = true;
+        f.window.showOptions();
+        f.window.startButton->click();
+        f.throwDice({4, 4, 4}); // a double, drawn twice
+        QCOMPARE(f.window.game().die(0), 4);
+        QCOMPARE(f.window.game().die(1), 4);
+        std::array<QList<QImage>, 2> pictures;
+        std::array<QList<int>, 2> delays;
+        for (size_t i = 0; i < 2; ++i) {
+            AnimatedPicture *roll = f.window.diceRoll[i];
+            fireTimer(roll, QStringLiteral("TimerPrepare"));
+            for (int frame = 0; frame < roll->frameCount(); ++frame) {
+                pictures[i] << roll->animatedGif();
+                delays[i] << roll->currentDelay();
+                fireTimer(roll, QStringLiteral("TimerFrame"));
+            }
+        }
+        QCOMPARE(pictures[0].size(), pictures[1].size());
+        int samePicture = 0;
+        for (qsizetype k = 1; k < pictures[0].size() - 1; ++k) // the tumble, between the still faces
+            samePicture += pictures[0][k] == pictures[1][k];
+        QVERIFY2(samePicture < pictures[0].size() / 4, qPrintable(QString::number(samePicture)));
+        QVERIFY(delays[0] != delays[1]);
+        // Both end on their face: the same number, each still upright.
+        QVERIFY(!f.window.diceRoll[0]->isPlaying() && !f.window.diceRoll[1]->isPlaying());
+    }
+
+    // The snakes and ladders lie over the squares, but every number and word
+    // of the board reads as it would on a bare board.
+    void boardNumbersAndWordsStayReadable()
+    {
+        Fixture f;
+        const QSize size = f.window.boardPicture->size();
+        const QImage board = drawSnakesBoard(size).toImage();
+        const QImage bare = drawSnakesBoard(size, false).toImage();
+        QCOMPARE(board.size(), size);
+        QSet<int> crossed; // squares whose text box a snake or a ladder crosses
+        for (const auto &[square, place] : boardTextPlaces(size)) {
+            QVERIFY(QRect(QPoint(0, 0), size).contains(place));
+            const QRect around = place.adjusted(-6, -4, 6, 4) & QRect(QPoint(0, 0), size);
+            if (board.copy(around) != bare.copy(around))
+                crossed.insert(square);
+            QVERIFY2(board.copy(place) == bare.copy(place), qPrintable(QString::number(square)));
+        }
+        for (int square : {54, 78, 58, 76, 55, 52, 48, 28, 73})
+            QVERIFY2(crossed.contains(square), qPrintable(QString::number(square)));
+        // The window shows that board.
+        QCOMPARE(f.window.boardPicture->pixmap().toImage(), board);
+    }
+
     void theMenuButtonStopsAndLeaves()
     {
         Fixture f;
@@ -453,7 +581,7 @@ private Q_SLOTS:
         QCOMPARE(o.size(), QSize(tw(8955), tw(5910)));
         QVERIFY(o.options[0][2]->isChecked() && o.options[1][5]->isChecked());
         QVERIFY(!o.options[1][2]->isEnabled() && !o.options[0][5]->isEnabled());
-        QVERIFY(o.twoDice->isChecked() && o.exactFinish->isChecked() && o.soundOn->isChecked());
+        QVERIFY(o.twoDice->isChecked() && o.exactFinish->isChecked() && o.soundBox->isChecked());
         QCOMPARE(o.nameBoxes[0]->text(), QStringLiteral("Ann"));
         QCOMPARE(o.nameBoxes[0]->cursorPosition(), 3);
         QVERIFY(o.nameBoxes[0]->hasFocus());
@@ -474,7 +602,7 @@ private Q_SLOTS:
         QCOMPARE(o.nameBoxes[1]->text().size(), 25);
         o.oneDie->click();
         o.exactFinish->click();
-        o.soundOn->click();
+        o.soundBox->click();
         QTest::keyClick(o.nameBoxes[1], Qt::Key_Return); // OK
         QVERIFY(!o.isVisible());
         const SharedState &s = f.world.state;

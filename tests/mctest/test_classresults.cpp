@@ -100,6 +100,43 @@ class ClassResultsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The runner never writes a results file larger than Class results reads:
+    // an attempt that would take the file past the limit is refused and the
+    // file left as it was; one that fits is written, and read back.
+    void theRunnerWritesNoFileClassResultsCannotRead()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QDir::separator();
+        const QString file = folder + QStringLiteral("Kim Maths.txt");
+        // Earlier attempts in the form the runner leaves them, so that
+        // rewriting keeps them byte for byte.
+        const QByteArray block = "\r\nDate: 01/03/2024\r\nTime: 08:00:00\r\nScore:  10  out of  10\r\n";
+        const MarkResult r = resultOf(1, 1, {}, {}, 1);
+        const QDateTime when(QDate(2024, 3, 2), QTime(8, 0, 0));
+        const qint64 attemptBytes = 2 + FormatAttempt(r, when, britain()).size();
+        const qint64 fitting = (kMaxResultsFileBytes - attemptBytes) / block.size();
+
+        const QByteArray tooFull = block.repeated(fitting + 1);
+        QVERIFY(tooFull.size() <= kMaxResultsFileBytes);
+        QVERIFY(tooFull.size() + attemptBytes > kMaxResultsFileBytes);
+        QVERIFY(writeBytes(file, tooFull));
+        QCOMPARE(WriteResults(folder, "Kim", "Maths", r, when, britain()).status, ResultsStatus::CannotWrite);
+        QCOMPARE(QFileInfo(file).size(), tooFull.size());
+        ClassResults c = ReadClassResults(folder + "Maths.pdt");
+        QCOMPARE(c.notes, QStringList());
+        QCOMPARE(c.candidates.size(), 1);
+        QCOMPARE(c.candidates[0].attempts.size(), fitting + 1);
+
+        QVERIFY(writeBytes(file, block.repeated(fitting)));
+        QCOMPARE(WriteResults(folder, "Kim", "Maths", r, when, britain()).status, ResultsStatus::Ok);
+        QVERIFY(QFileInfo(file).size() <= kMaxResultsFileBytes);
+        c = ReadClassResults(folder + "Maths.pdt");
+        QCOMPARE(c.notes, QStringList());
+        QCOMPARE(c.candidates.size(), 1);
+        QCOMPARE(c.candidates[0].attempts.size(), fitting + 1);
+        QCOMPARE(brief(c.candidates[0].latest()), QStringLiteral("02/03/2024|08:00:00|1/1||"));
+    }
+
     // A class at "Maths", beside "Advanced Maths": written by WriteResults,
     // some files then damaged by hand.
     void readsAClassFolder()
@@ -144,7 +181,7 @@ private Q_SLOTS:
                            "\r\nDate: 1/1/2025\r\nTime: 10:00:00\r\nScore:  1  out of  1 "));
         QVERIFY(writeBytes(folder + "Maths notes.txt", "not a results file"));
 
-        const ClassResults c = ReadClassResults(folder + "Maths.pdt", 0);
+        const ClassResults c = ReadClassResults(folder + "Maths.pdt");
         QCOMPARE(c.testName, QStringLiteral("Maths"));
         QStringList names;
         for (const CandidateResults &r : c.candidates)
@@ -180,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(s.questions, hardest);
 
         // The other test keeps its own: "Pupil" and "Ann", not "Ann Advanced".
-        const ClassResults advanced = ReadClassResults(folder + "Advanced Maths.pdt", 0);
+        const ClassResults advanced = ReadClassResults(folder + "Advanced Maths.pdt");
         QCOMPARE(advanced.candidates.size(), 2);
         QCOMPARE(advanced.candidates[0].name, QStringLiteral("Ann"));
         QCOMPARE(advanced.candidates[1].name, QStringLiteral("Pupil"));
@@ -338,9 +375,9 @@ private Q_SLOTS:
         QCOMPARE(percentText(attemptOf(score, maximum)), shown);
     }
 
-    // A file under the runner's lock is left out with a note, and read once
-    // the lock is gone.
-    void waitsForTheRunnersLock()
+    // The runner replaces a results file whole, so the files are read
+    // without its lock: a file whose lock the runner holds is read as it is.
+    void readsWithoutTheRunnersLock()
     {
         QTemporaryDir dir;
         const QString folder = dir.path() + QDir::separator();
@@ -353,16 +390,14 @@ private Q_SLOTS:
         QLockFile runner(folder + "Hal Maths.txt.lock");
         QVERIFY(runner.tryLock(0));
 
-        ClassResults c = ReadClassResults(folder + "Maths.pdt", 0);
-        QCOMPARE(c.candidates.size(), 1);
-        QCOMPARE(c.candidates[0].name, QStringLiteral("Ida"));
-        QCOMPARE(c.notes, QStringList{"Hal Maths.txt was being written by the test runner and was left out; "
-                                      "read the results again in a moment."});
-
-        runner.unlock();
-        c = ReadClassResults(folder + "Maths.pdt", 0);
+        const ClassResults c = ReadClassResults(folder + "Maths.pdt");
         QCOMPARE(c.candidates.size(), 2);
+        QCOMPARE(c.candidates[0].name, QStringLiteral("Hal"));
+        QCOMPARE(c.candidates[0].latest().score, 2);
         QVERIFY(c.notes.isEmpty());
+        // Nothing was made or taken away in the folder.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"Hal Maths.txt", "Hal Maths.txt.lock", "Ida Maths.txt"}));
     }
 
     void readsTheDateInTheFormsItWasWrittenIn_data()

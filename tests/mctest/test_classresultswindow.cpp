@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QCheckBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -50,13 +53,14 @@ struct Env
             qFatal("cannot write the test");
         return path;
     }
-    // An attempt at Maths (4 questions) by the runner's own writer.
-    void attempt(const QString &name, int score, const QList<int> &wrong, int day)
+    // An attempt at Maths (4 questions, or as many as the maximum) by the
+    // runner's own writer.
+    void attempt(const QString &name, int score, const QList<int> &wrong, int day, int maximum = 4)
     {
         MarkResult r;
         r.score = score;
-        r.maximum = 4;
-        for (int k = 1; k <= 4; ++k)
+        r.maximum = maximum;
+        for (int k = 1; k <= maximum; ++k)
             r.outcomes << (wrong.contains(k) ? QuestionOutcome::Wrong : QuestionOutcome::Right);
         const QDateTime when(QDate(2025, 11, day), QTime(9, 0, 0));
         if (WriteResults(folder(), name, QStringLiteral("Maths"), r, when, QLocale::system()).status !=
@@ -168,8 +172,7 @@ private Q_SLOTS:
             writeBytes(env.folder() + QStringLiteral("Dee Maths.txt"), "\r\nDate: x\r\nTime: y\r\nrubbish"));
 
         ClassResultsWindow w(env.state);
-        w.lockWaitMs = 0;
-        w.showResults(test, 4);
+        w.showResults(test, 4, 4);
         w.show();
         QCOMPARE(w.objectName(), QStringLiteral("ClassResults"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Class results: Maths"));
@@ -227,7 +230,7 @@ private Q_SLOTS:
                            "\r\nDate: 1/1/2025\r\nTime: 9:00\r\nScore:  1  out of  10 "));
 
         ClassResultsWindow w(env.state);
-        w.showResults(test, 4);
+        w.showResults(test, 4, 4);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         clickHeader(w.candidates, ClassResultsWindow::Percent);
@@ -254,7 +257,7 @@ private Q_SLOTS:
         const QString test = env.writeTest(numberedTest(4));
         env.attempt(QStringLiteral("Zoë"), 3, {4}, 18);
         ClassResultsWindow w(env.state);
-        w.showResults(test, 4);
+        w.showResults(test, 4, 4);
         QVERIFY(w.exportButton->isEnabled());
         QCOMPARE(w.exportButton->text(), QStringLiteral("Export CSV\u2026"));
 
@@ -282,6 +285,113 @@ private Q_SLOTS:
         QVERIFY(!w.exportButton->isEnabled());
         QCOMPARE(w.summaryLabel->text(), QStringLiteral("No results yet for this test."));
         QCOMPARE(w.candidates->topLevelItemCount(), 0);
+    }
+
+    // Attempts at an earlier version of the test (another maximum) are
+    // marked, and left out of the summary, the chart and the question counts
+    // unless asked for, with a line that says how many and why.
+    void attemptsAtAnotherVersionAreLeftOut()
+    {
+        Env env;
+        const QString test = env.writeTest(numberedTest(4));
+        env.attempt(QStringLiteral("Al"), 2, {1, 2, 5}, 17, 5); // the test had 5 questions then
+        env.attempt(QStringLiteral("Al"), 3, {4}, 19);
+        env.attempt(QStringLiteral("Bo"), 1, {2, 3, 4, 5}, 17, 5);
+        env.attempt(QStringLiteral("Cy"), 2, {3, 4}, 19);
+        env.attempt(QStringLiteral("Di"), 2, {1}, 16, 3);
+
+        ClassResultsWindow w(env.state);
+        w.showResults(test, 4, 4);
+        QVERIFY(!w.reading());
+        QCOMPARE(w.summary().candidates, 2);
+        QCOMPARE(w.summaryLabel->text(),
+                 QStringLiteral("2 candidates     Mean 62.5%     Median 62.5%     (latest attempts)"));
+        QCOMPARE(w.chart->bands(), (std::array<int, 10>{0, 0, 0, 0, 0, 1, 0, 1, 0, 0}));
+        QStringList columns;
+        for (int c = 0; c < w.questions->columnCount(); ++c)
+            columns << w.questions->horizontalHeaderItem(c)->text() + u'=' + w.questions->item(2, c)->text();
+        QCOMPARE(columns, (QStringList{"Q4=2", "Q3=1", "Q1=0", "Q2=0"}));
+        QVERIFY(w.versionsLabel->isVisibleTo(&w));
+        QCOMPARE(w.versionsLabel->text(),
+                 QStringLiteral("3 attempts are left out of the summary, the chart and the question counts: they "
+                                "were marked out of 3 or 5, and the test as it is now is marked out of 4, so they "
+                                "were attempts at another version of it."));
+
+        // Every attempt is still listed; those at another version are marked.
+        QCOMPARE(rows(w.candidates), (QStringList{"Al|75.0|40.0", "Bo|20.0|", "Cy|50.0|", "Di|66.7|"}));
+        const QTreeWidgetItem *al = w.candidates->topLevelItem(0);
+        QVERIFY(!al->font(ClassResultsWindow::Score).italic());
+        QVERIFY(al->child(0)->font(ClassResultsWindow::Score).italic());
+        QVERIFY(al->child(0)->toolTip(ClassResultsWindow::OutOf).contains(QStringLiteral("out of 5")));
+        QVERIFY(w.candidates->topLevelItem(1)->font(ClassResultsWindow::Candidate).italic());
+
+        // Counted all the same when asked for: every latest attempt.
+        w.versionsBox->setChecked(true);
+        QCOMPARE(w.summary().candidates, 4);
+        QVERIFY(w.versionsLabel->text().startsWith(QStringLiteral("3 attempts at other versions")));
+        bool q5 = false;
+        for (int c = 0; c < w.questions->columnCount(); ++c)
+            q5 = q5 || w.questions->horizontalHeaderItem(c)->text() == QStringLiteral("Q5");
+        QVERIFY(q5);
+        w.versionsBox->setChecked(false);
+        QCOMPARE(w.summary().candidates, 2);
+
+        // Only attempts at another version: no result yet for this one.
+        const QString other = env.writeTest(numberedTest(2), QStringLiteral("Maths"));
+        w.showResults(other, 2, 2);
+        QCOMPARE(w.summary().candidates, 0);
+        QCOMPARE(w.summaryLabel->text(), QStringLiteral("No results yet for this version of the test."));
+        QVERIFY(w.versionsLabel->text().startsWith(QStringLiteral("5 attempts are left out")));
+    }
+
+    // A test with no questions says so, rather than "out of 0".
+    void anEmptyTestSaysSo()
+    {
+        Env env;
+        const QString test = env.writeTest(numberedTest(4));
+        env.attempt(QStringLiteral("Al"), 0, {}, 17, 0);
+        ClassResultsWindow w(env.state);
+        w.showResults(test, 0, 0);
+        QCOMPARE(w.summaryLabel->text(), QStringLiteral("This test has no questions, so there are no marks to sum up."));
+        QVERIFY(!w.versionsLabel->isVisibleTo(&w));
+        QCOMPARE(w.candidates->topLevelItemCount(), 1);
+        QCOMPARE(w.questions->columnCount(), 0);
+    }
+
+    // A folder too large to read at once is read a slice at a time; the
+    // window shows how far it has come once half a second has gone by.
+    void readsALargeFolderAPieceAtATime()
+    {
+        Env env;
+        const QString test = env.writeTest(numberedTest(4));
+        for (const char *name : {"Al", "Bo", "Cy", "Di"})
+            env.attempt(QString::fromLatin1(name), 2, {1, 2}, 17);
+        ClassResultsWindow w(env.state);
+        w.readSliceMs = 0; // one file a slice
+        w.showResults(test, 4, 4);
+        w.show();
+        QVERIFY(w.reading());
+        QVERIFY(!w.refreshButton->isEnabled());
+        QVERIFY(!w.progressBar->isVisibleTo(&w));
+        QVERIFY(fireTimer(&w, QStringLiteral("TimerProgress")));
+        QVERIFY(w.progressBar->isVisibleTo(&w));
+        QCOMPARE(w.progressBar->maximum(), 4);
+        QCOMPARE(w.progressBar->value(), 1);
+        QVERIFY(fireTimer(&w, QStringLiteral("TimerRead")));
+        QCOMPARE(w.progressBar->value(), 2);
+        while (w.reading())
+            QVERIFY(fireTimer(&w, QStringLiteral("TimerRead")));
+        QVERIFY(!w.progressBar->isVisibleTo(&w));
+        QVERIFY(w.refreshButton->isEnabled());
+        QCOMPARE(w.candidates->topLevelItemCount(), 4);
+        QCOMPARE(w.summary().candidates, 4);
+
+        // Closed while reading: the reading stops with the window.
+        w.refresh();
+        QVERIFY(w.reading());
+        w.closeButton->click();
+        QVERIFY(!w.reading());
+        QVERIFY(!w.findChild<QTimer *>(QStringLiteral("TimerRead"))->isActive());
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -145,7 +146,7 @@ private Q_SLOTS:
         Env env;
         McTestWindow &w = env.runner;
         QCOMPARE(w.objectName(), QStringLiteral("McTest"));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Muliple-Choice Test"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Multiple-Choice Test"));
         QCOMPARE(w.background->size(), QSize(tw(18000), tw(13155)));
         QCOMPARE(w.background->palette().color(QPalette::Window), QColor(0, 0, 0));
         QCOMPARE(w.fileNameBox->geometry(), twRect(480, 360, 3255, 495));
@@ -164,7 +165,7 @@ private Q_SLOTS:
                                                                   {w.finishButton, "Finish"}};
         for (const auto &[button, text] : buttons) {
             QCOMPARE(button->text(), text);
-            QCOMPARE(button->palette().color(QPalette::Button), QColor(0, 192, 192));
+            QCOMPARE(button->palette().color(QPalette::Active, QPalette::Button), QColor(0, 192, 192));
             QVERIFY(!button->isEnabled());
             QCOMPARE(button->font().pointSizeF(), 14.25);
         }
@@ -176,8 +177,8 @@ private Q_SLOTS:
         QStringList items;
         for (QAction *a : w.fileMenu->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(items, (QStringList{"Load test", "&Close test", "Class results\u2026", "&Pondera Games", "-",
-                                     "Exit"}));
+        QCOMPARE(items, (QStringList{"Load test", "&Close test", "Class results\u2026", "Live test\u2026",
+                                     "&Pondera Games", "-", "Exit"}));
         QCOMPARE(w.helpMenu->actions().first()->text(), QStringLiteral("About Pondera"));
         QVERIFY(!w.closeAction->isEnabled());
         QVERIFY(!w.gamesAction->isEnabled()); // until the games menu is connected
@@ -625,6 +626,164 @@ private Q_SLOTS:
         QVERIFY(!w.attempt().isLoaded());
         QVERIFY(!w.closeAction->isEnabled());
         QVERIFY(w.editorButton->isHidden());
+        QVERIFY(env.allActed());
+    }
+
+    // The Editor button during an attempt asks as every other way out does:
+    // "Cancel" keeps the candidate's answers, "End" puts them away.
+    void theEditorButtonAsksDuringAnAttempt()
+    {
+        Env env;
+        McTestWindow &w = env.runner;
+        QWidget editor;
+        w.connectEditor([&](QWidget *from) { handOver(from, &editor); });
+        env.load(env.write(everyKind()));
+        env.sayName(QStringLiteral("ann"));
+        QTest::mouseClick(w.startButton, Qt::LeftButton);
+        QTest::mouseClick(w.trueFalseOptions[0], Qt::LeftButton);
+        QTest::mouseClick(w.nextButton, Qt::LeftButton);
+        env.click(w.answerOptions[1]);
+
+        QTest::keyClick(w.questionBox, Qt::Key_E, Qt::ControlModifier);
+        env.press(QStringLiteral("QueryStop"), QStringLiteral("Command2")); // Cancel
+        QTest::mouseClick(w.editorButton, Qt::LeftButton);
+        QCOMPARE(env.shown.last(), QStringLiteral("QueryStop: You haven't completed the test!"));
+        QVERIFY(w.isVisible() && !editor.isVisible());
+        QVERIFY(w.attempt().inProgress);
+        QCOMPARE(env.number(), QStringLiteral("Question 2 of 5"));
+        QVERIFY(w.optionButtons[1]->isChecked());
+        QVERIFY(w.attempt().isAnswered(1) && w.attempt().isAnswered(2));
+        QVERIFY(w.finishButton->isEnabled());
+
+        env.press(QStringLiteral("QueryStop"), QStringLiteral("Command1")); // End
+        QTest::mouseClick(w.editorButton, Qt::LeftButton);
+        QVERIFY(editor.isVisible() && !w.isVisible());
+        QVERIFY(!w.attempt().inProgress && !w.attempt().isLoaded());
+        QCOMPARE(env.prompts.log.filter(QStringLiteral("modal: QueryStop")).size(), 2);
+        QVERIFY(env.allActed());
+    }
+
+    // A results file held by another writer: the answers stay until the
+    // results are written, here or elsewhere, or the teacher gives them up.
+    void resultsThatCannotBeWrittenKeepTheAttempt()
+    {
+        Env env;
+        McTestWindow &w = env.runner;
+        w.setResultsLockWait(0);
+        const QString documents = env.dir.filePath(QStringLiteral("Documents")) + QDir::separator();
+        QVERIFY(QDir().mkpath(documents));
+        env.state.folders.documents = documents;
+        env.load(env.write(testOf({trueFalse(QStringLiteral("One"), true), trueFalse(QStringLiteral("Two"), false)},
+                                  MarkingScheme::MarkEachCorrect, true, true)));
+        const QString results = env.dir.filePath(QStringLiteral("Ann Maths.txt"));
+        QVERIFY(writeBytes(results, "\r\nearlier"));
+        auto other = std::make_unique<QLockFile>(results + QStringLiteral(".lock"));
+        QVERIFY(other->tryLock(0));
+
+        QString feedback;
+        auto sit = [&] {
+            env.sayName(QStringLiteral("ann"));
+            QTest::mouseClick(w.startButton, Qt::LeftButton);
+            QTest::mouseClick(w.trueFalseOptions[0], Qt::LeftButton); // right
+            QTest::mouseClick(w.nextButton, Qt::LeftButton);
+            QTest::mouseClick(w.trueFalseOptions[0], Qt::LeftButton); // wrong
+        };
+        auto expectFeedback = [&] {
+            env.on(QStringLiteral("FeedBackForm"), [&](QWidget *win) {
+                feedback = static_cast<FeedBackFormDialog *>(win)->feedback();
+                static_cast<FeedBackFormDialog *>(win)->pressOk();
+            });
+        };
+        auto answersKept = [&] {
+            QVERIFY(w.attempt().inProgress);
+            QVERIFY(w.attempt().isAnswered(1) && w.attempt().isAnswered(2));
+        };
+        auto readyForTheNext = [&] {
+            QVERIFY(!w.attempt().inProgress && !w.attempt().resultsPending());
+            QVERIFY(!w.attempt().isAnswered(1) && !w.attempt().isAnswered(2));
+            QVERIFY(w.startButton->isEnabled() && !w.finishButton->isEnabled());
+            QVERIFY(w.questionBox->text().isEmpty());
+        };
+        const QString box = QStringLiteral("choose: ") + messages::resultsNotRecorded(QStringLiteral("Ann"), results) +
+                            QStringLiteral("|Try again|Save elsewhere\u2026|Don't record");
+
+        // Try again while the file is still held, then once it is let go.
+        sit();
+        int boxes = 0;
+        env.prompts.onChoose = [&](const QString &) {
+            answersKept();
+            if (++boxes == 2)
+                other->unlock();
+        };
+        env.prompts.choiceAnswers = {0, 0};
+        expectFeedback();
+        QTest::mouseClick(w.finishButton, Qt::LeftButton);
+        QCOMPARE(env.prompts.log.filter(QStringLiteral("choose: ")), (QStringList{box, box}));
+        QVERIFY(env.prompts.messages.first().startsWith(QStringLiteral("  Can't write to drive !  \n\n")));
+        QVERIFY(env.prompts.messages.first().contains(QStringLiteral("Ann's answers are kept")));
+        QVERIFY(readBytes(results).startsWith("\r\nearlier\r\n\r\nDate: "));
+        QVERIFY(readBytes(results).endsWith("Score:  1  out of  2 \r\nQuestion incorrect:  2 \r\n"));
+        QVERIFY(feedback.contains(QStringLiteral("You scored 1 out of 2")));
+        readyForTheNext();
+        QVERIFY(env.allActed());
+
+        // Save elsewhere: a cancelled dialog asks again; the chosen file, which
+        // holds an earlier attempt, takes this one after it.
+        QVERIFY(other->tryLock(0));
+        const QByteArray before = readBytes(results);
+        env.prompts.log.clear();
+        env.prompts.onChoose = [&](const QString &) { answersKept(); };
+        const QString elsewhere = env.dir.filePath(QStringLiteral("Documents/Ann Maths.txt"));
+        QVERIFY(writeBytes(elsewhere, "\r\nkept elsewhere"));
+        sit();
+        env.prompts.choiceAnswers = {1, 1};
+        env.prompts.fileAnswers = {QString(), elsewhere};
+        expectFeedback();
+        QTest::mouseClick(w.finishButton, Qt::LeftButton);
+        const QString dialog = QStringLiteral("save: Save results|Text Files (*.txt)|") + documents +
+                               QStringLiteral("|Ann Maths.txt");
+        QCOMPARE(env.prompts.log.filter(QRegularExpression(QStringLiteral("^(choose|save): "))),
+                 (QStringList{box, dialog, box, dialog}));
+        QVERIFY(readBytes(elsewhere).startsWith("\r\nkept elsewhere\r\n\r\nDate: "));
+        QVERIFY(readBytes(elsewhere).endsWith("Score:  1  out of  2 \r\nQuestion incorrect:  2 \r\n"));
+        QCOMPARE(readBytes(results), before);
+        readyForTheNext();
+        QVERIFY(env.allActed());
+
+        // Don't record is asked once more: "Go back" returns to the box, and
+        // only "Drop the results" clears the answers. The feedback follows.
+        env.prompts.log.clear();
+        feedback.clear();
+        sit();
+        env.prompts.choiceAnswers = {2, 1, 2, 0};
+        expectFeedback();
+        QTest::mouseClick(w.finishButton, Qt::LeftButton);
+        const QString drop = QStringLiteral("choose: ") + messages::dropResults(QStringLiteral("Ann")) +
+                             QStringLiteral("|Drop the results|Go back");
+        QCOMPARE(env.prompts.log.filter(QStringLiteral("choose: ")), (QStringList{box, drop, box, drop}));
+        QVERIFY(!feedback.isEmpty());
+        QCOMPARE(readBytes(results), before);
+        readyForTheNext();
+        QVERIFY(env.allActed());
+
+        // The box closed without a choice: back to the test, answers and
+        // question as they were; Finish tries again.
+        env.prompts.log.clear();
+        sit();
+        env.prompts.choiceAnswers = {};
+        QTest::mouseClick(w.finishButton, Qt::LeftButton);
+        QCOMPARE(env.prompts.log.filter(QStringLiteral("choose: ")).size(), 1);
+        answersKept();
+        QVERIFY(!w.attempt().resultsPending());
+        QCOMPARE(env.number(), QStringLiteral("Question 2 of 2"));
+        QVERIFY(w.trueFalseOptions[0]->isChecked());
+        QVERIFY(w.finishButton->isEnabled());
+        other->unlock();
+        expectFeedback();
+        QTest::mouseClick(w.finishButton, Qt::LeftButton);
+        QCOMPARE(env.prompts.log.filter(QStringLiteral("choose: ")).size(), 1);
+        QCOMPARE(readBytes(results).count("Date: "), 2);
+        readyForTheNext();
         QVERIFY(env.allActed());
     }
 

@@ -4,6 +4,7 @@
 #include "mctestfixtures.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -274,6 +275,37 @@ private Q_SLOTS:
         // The next candidate sees the same order.
         for (int k = 0; k < 2; ++k)
             QCOMPARE(a.states[k].positionOf, order[k].positionOf);
+    }
+
+    // Results that cannot be written leave the attempt as it was, and are
+    // written later with the time the attempt was finished.
+    void unwrittenResultsKeepTheAnswers()
+    {
+        Loaded l(testOf({trueFalse(QStringLiteral("q"), true)}, MarkingScheme::MarkEachCorrect, true, false));
+        TestAttempt &a = l.attempt;
+        a.resultsLockWaitMs = 0;
+        const QString file = l.dir.filePath(QStringLiteral("Ann Maths.txt"));
+        QLockFile other(file + QStringLiteral(".lock"));
+        QVERIFY(other.tryLock(0));
+        a.StartAttempt(QStringLiteral("Ann"));
+        a.choose(0);
+
+        const AttemptEnd end = a.EndAttempt(FixedClock(QDateTime(QDate(2025, 2, 3), QTime(9, 0, 0))), britain());
+        QCOMPARE(end.results->status, ResultsStatus::CannotWrite);
+        QVERIFY(a.resultsPending() && a.inProgress && a.isAnswered(1));
+        QCOMPARE(a.pendingResultsPath(), file);
+        QCOMPARE(a.RetryResults().status, ResultsStatus::CannotWrite);
+        QVERIFY(a.resultsPending() && a.isAnswered(1));
+        QVERIFY(!QFileInfo::exists(file));
+
+        other.unlock();
+        QCOMPARE(a.RetryResults().status, ResultsStatus::Ok);
+        QVERIFY(!a.resultsPending() && !a.inProgress && !a.isAnswered(1));
+        QCOMPARE(readBytes(file),
+                 QByteArray("\r\nDate: 03/02/2025\r\nTime: 09:00:00\r\nScore:  1  out of  1 \r\n"));
+        // Nothing is pending any more: a second write does nothing.
+        QCOMPARE(a.RetryResults().status, ResultsStatus::CannotWrite);
+        QCOMPARE(readBytes(file).count("Date: "), 1);
     }
 
     void optionsDecideWhatFinishingDoes()

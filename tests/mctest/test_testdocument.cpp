@@ -3,6 +3,7 @@
 // save, Save As, Insert File and the question before leaving.
 #include "mctest/testdocument.h"
 #include "mctestfixtures.h"
+#include "questions/editormessages.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -165,12 +166,13 @@ private slots:
         doc.type(1, QStringLiteral("changed"));
         const TestEditorControls c = doc.controls();
         QVERIFY(doc.editing() && doc.changed());
-        QVERIFY(!c.first && !c.previous && !c.next && !c.last && !c.newQuestion && !c.insertFile && !c.move &&
-                !c.save);
+        QVERIFY(!c.first && !c.previous && !c.next && !c.last && !c.newQuestion && !c.insertFile && !c.move);
+        // The finished question can be confirmed, or saved (which confirms it).
+        QVERIFY(c.ok && c.save && c.saveAs);
         doc.goNext(); // refused
         QCOMPARE(doc.current(), 2);
         doc.type(1, QString());
-        QVERIFY(!doc.controls().ok);
+        QVERIFY(!doc.controls().ok && !doc.controls().save && !doc.controls().saveAs);
     }
 
     void optionCountKeepsHiddenTextsAndResetsCorrectCount()
@@ -479,6 +481,43 @@ private slots:
         QVERIFY(!doc.askToSave());
         QVERIFY(doc.changed());
         QVERIFY(doc.editing());
+        // The teacher is told which box to finish, and the window is sent there.
+        QCOMPARE(d.told, QStringList{QStringLiteral("Mistake.wav|") +
+                                     messages::unfinishedQuestion(QStringLiteral("Option 2"))});
+        QCOMPARE(doc.takeBoxToFinish(), 2);
+        QCOMPARE(doc.takeBoxToFinish(), -1);
+        QCOMPARE(doc.form()[0], QStringLiteral("Q1"));
+        QVERIFY(!doc.save(QString()));
+        QCOMPARE(doc.takeBoxToFinish(), 2);
+        QVERIFY(!fileBytes(path(QStringLiteral("Stop.pdt"))).isEmpty());
+    }
+
+    // Save confirms a finished question on screen first, as OK would: also
+    // the only question of a new test.
+    void saveConfirmsTheQuestionOnScreen()
+    {
+        QTemporaryDir dir;
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        d.paths = {dir.filePath(QStringLiteral("First"))};
+        doc.type(0, QStringLiteral("Only question"));
+        for (int i = 1; i <= 4; ++i)
+            doc.type(i, QStringLiteral("option %1").arg(i));
+        QVERIFY(doc.controls().save && doc.controls().saveAs);
+        QVERIFY(doc.save(QString()));
+        QCOMPARE(doc.count(), 1);
+        QVERIFY(!doc.pending() && !doc.editing() && !doc.changed());
+        TestReadResult read = ReadTestFile(dir.filePath(QStringLiteral("First.pdt")), TestReader::Runner);
+        QVERIFY(read.ok);
+        QCOMPARE(read.test.questionCount(), 1);
+        QCOMPARE(read.test.questions[0].text, QStringLiteral("Only question"));
+
+        // A change to a saved question, unconfirmed, then Save.
+        doc.type(3, QStringLiteral("changed option"));
+        QVERIFY(doc.controls().save);
+        QVERIFY(doc.save(QString()));
+        read = ReadTestFile(dir.filePath(QStringLiteral("First.pdt")), TestReader::Runner);
+        QCOMPARE(read.test.questions[0].options[2], QStringLiteral("changed option"));
     }
 
     // Pictures placed, moved and deleted before "No" to saving leave the files
@@ -516,6 +555,115 @@ private slots:
             QCOMPARE(colourOfFile(PicturePath(saved.test.folder, saved.test.name, k)), colours[k - 1]);
         }
         QVERIFY(!QFile::exists(PicturePath(saved.test.folder, saved.test.name, 0)));
+    }
+
+    // A save that cannot finish (here a folder stands where a file must go,
+    // which stops whoever runs the test) leaves the saved test, its pictures
+    // and the folder exactly as they were, and the test still changed.
+    void failedSaveLeavesTheOldTestAndPictures_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::newRow("test file") << QStringLiteral("Keep.pdt");
+        QTest::newRow("second picture") << QStringLiteral("KeepPicture 2.bmp");
+    }
+    void failedSaveLeavesTheOldTestAndPictures()
+    {
+        QFETCH(QString, blocked);
+        QTemporaryDir dir;
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 3);
+        const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+        for (int k = 1; k <= 3; ++k) {
+            doc.goTo(k);
+            doc.placePicture(bmpOf(colours[k - 1]), false);
+            QVERIFY(doc.confirm());
+        }
+        const QString file = dir.filePath(QStringLiteral("Keep.pdt"));
+        QVERIFY(doc.writeTo(file));
+
+        // Question 1 moves to the end: every picture file would change.
+        doc.goTo(1);
+        QVERIFY(doc.moveQuestion(3));
+        QVERIFY(doc.changed());
+        const QString blocker = dir.filePath(blocked);
+        QVERIFY(QFile::remove(blocker));
+        QVERIFY(QDir(dir.path()).mkpath(blocked + QStringLiteral("/inside")));
+        QMap<QString, QByteArray> before;
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+            before[name] = fileBytes(dir.filePath(name));
+
+        QVERIFY(!doc.save(QString()));
+        QCOMPARE(d.told, QStringList{u'|' + messages::cannotWrite});
+        QVERIFY(doc.changed());
+        QMap<QString, QByteArray> after;
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+            after[name] = fileBytes(dir.filePath(name));
+        QCOMPARE(after.keys(), before.keys());
+        QVERIFY(after == before);
+        QVERIFY(QFileInfo(blocker).isDir());
+        QVERIFY(QFileInfo::exists(blocker + QStringLiteral("/inside")));
+
+        // Once the way is clear the same save goes through, every picture
+        // with its question.
+        QVERIFY(QDir(blocker).removeRecursively());
+        QVERIFY(doc.save(QString()));
+        const QList<QColor> moved{Qt::green, Qt::blue, Qt::red};
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(colourOfFile(PicturePath(doc.test().folder, QStringLiteral("Keep"), k)), moved[k - 1]);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+    }
+
+    // Pictures that cannot be read when the test is opened (a spoilt file, a
+    // missing one) are named to the teacher once, and kept: Save leaves their
+    // files alone and Save As copies them byte for byte.
+    void unreadablePicturesAreKept()
+    {
+        QTemporaryDir dir;
+        {
+            ScriptedEditorDialogs d;
+            TestDocument doc(d);
+            fill(doc, 3);
+            for (int k = 1; k <= 3; ++k) {
+                doc.goTo(k);
+                doc.placePicture(bmpOf(Qt::cyan), true);
+                QVERIFY(doc.confirm());
+            }
+            QVERIFY(doc.writeTo(dir.filePath(QStringLiteral("Old.pdt"))));
+        }
+        const QByteArray spoilt("BM this picture was cut short");
+        QFile spoiltFile(dir.filePath(QStringLiteral("OldPicture 2.bmp")));
+        QVERIFY(spoiltFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        spoiltFile.write(spoilt);
+        spoiltFile.close();
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("OldPicture 3.bmp"))));
+        const QByteArray testBytes = fileBytes(dir.filePath(QStringLiteral("Old.pdt")));
+
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        QCOMPARE(doc.openPath(dir.filePath(QStringLiteral("Old.pdt"))), TestDocument::OpenResult::Opened);
+        QCOMPARE(d.told, QStringList{QStringLiteral("Mistake.wav|") +
+                                     messages::picturesUnread({QStringLiteral("2"), QStringLiteral("3")})});
+        QVERIFY(!doc.slotList()[0].pictureUnread);
+        QVERIFY(doc.slotList()[1].pictureUnread && doc.slotList()[2].pictureUnread);
+
+        // Saved where it is, questions never visited: nothing is lost.
+        doc.markChanged();
+        QVERIFY(doc.save(QString()));
+        QCOMPARE(fileBytes(dir.filePath(QStringLiteral("Old.pdt"))), testBytes);
+        QCOMPARE(fileBytes(dir.filePath(QStringLiteral("OldPicture 2.bmp"))), spoilt);
+
+        // Saved under a new name: the spoilt file's bytes go with it.
+        d.paths = {dir.filePath(QStringLiteral("New"))};
+        QVERIFY(doc.saveAs(QString()));
+        QCOMPARE(fileBytes(dir.filePath(QStringLiteral("NewPicture 2.bmp"))), spoilt);
+        QCOMPARE(colourOfFile(dir.filePath(QStringLiteral("NewPicture 1.bmp"))), QColor(Qt::cyan));
+        const TestReadResult saved =
+            ReadTestFile(dir.filePath(QStringLiteral("New.pdt")), TestReader::Runner);
+        QVERIFY(saved.ok);
+        for (const TestQuestion &q : saved.test.questions)
+            QVERIFY(q.hasPicture && q.fitPicture);
+        QCOMPARE(d.told.size(), 1); // told once, on opening
     }
 
     void saveAsCarriesPicturesToAnotherFolder()

@@ -3,11 +3,13 @@
 // question, driven as a user would through the window's controls.
 #include "mctest/testeditordialogs.h"
 #include "mctest/testeditorwindow.h"
+#include "questions/editormessages.h"
 #include "shell/dialogs.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -15,10 +17,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -106,6 +108,21 @@ class TestEditorWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Save As under the name of a test that is there asks before it
+    // replaces it.
+    void saveAsOverATestAsks()
+    {
+        World w;
+        w.createTest(QStringLiteral("Maths"));
+        w.writeChoiceQuestion(QStringLiteral("Q1"), 4);
+        QVERIFY(w.prompts.log.filter(QStringLiteral("ask:")).isEmpty());
+        w.prompts.fileAnswers << w.path(QStringLiteral("Maths"));
+        w.prompts.yesNoCancelAnswers = {PromptAnswer::Cancel};
+        w.editor->saveAs();
+        QCOMPARE(w.prompts.log.filter(QStringLiteral("ask:")),
+                 QStringList{QStringLiteral("ask: File already exists\nDo you want to replace it?")});
+    }
+
     void windowIsNamedAndLaidOut()
     {
         World w;
@@ -365,6 +382,96 @@ private slots:
         w.editor->backToTests();
         QCOMPARE(w.backToTests, 1);
         QVERIFY(fileBytes(w.path(QStringLiteral("Leave.pdt"))).contains("Q1"));
+    }
+
+    // Half a question then "Yes" to "Save file?": the editor names the empty
+    // box, goes there, and neither saves nor leaves; finished, the question
+    // is confirmed and saved.
+    void yesKeepsTheQuestionOnScreen()
+    {
+        World w;
+        w.editor->show();
+        w.editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.editor.get()));
+        w.createTest(QStringLiteral("Half"));
+        w.writeChoiceQuestion(QStringLiteral("Q1"), 4);
+        w.editor->save();
+        const QByteArray saved = fileBytes(w.path(QStringLiteral("Half.pdt")));
+        w.editor->clickNewQuestion();
+        w.type(0, QStringLiteral("Half written?"));
+        w.type(1, QStringLiteral("Yes"));
+        w.actions[QStringLiteral("SaveBox")] << [&w](QWidget *) { w.dialogs->saveBox().yesButton->click(); };
+        const int asked = w.prompts.log.size();
+        w.editor->openAction->trigger();
+        QCOMPARE(w.prompts.messages.last(), messages::unfinishedQuestion(QStringLiteral("Option 2")));
+        QVERIFY(!w.prompts.log.mid(asked).join(u'\n').contains(QStringLiteral("open: ")));
+        QCOMPARE(QApplication::focusWidget(), w.editor->textBoxes[2]);
+        QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Half written?"));
+        QCOMPARE(w.editor->textBoxes[1]->text(), QStringLiteral("Yes"));
+        QCOMPARE(fileBytes(w.path(QStringLiteral("Half.pdt"))), saved);
+
+        w.actions[QStringLiteral("SaveBox")] << [&w](QWidget *) { w.dialogs->saveBox().yesButton->click(); };
+        w.editor->backToTests();
+        QCOMPARE(w.backToTests, 0);
+
+        for (int i = 2; i <= 4; ++i)
+            w.type(i, QStringLiteral("No %1").arg(i));
+        QVERIFY(w.editor->saveAction->isEnabled());
+        w.editor->saveAction->trigger();
+        const TestReadResult read = ReadTestFile(w.path(QStringLiteral("Half.pdt")), TestReader::Runner);
+        QVERIFY(read.ok);
+        QCOMPARE(read.test.questionCount(), 2);
+        QCOMPARE(read.test.questions[1].text, QStringLiteral("Half written?"));
+        QVERIFY(!w.editor->document().changed());
+    }
+
+    // Load Picture offers every picture Qt reads here, PNG too, and keeps a
+    // PNG as a bitmap, as the test keeps its pictures.
+    void loadPictureTakesPng()
+    {
+        World w;
+        w.createTest(QStringLiteral("Png"));
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString png = w.path(QStringLiteral("drawn.png"));
+        QVERIFY(image.save(png, "PNG"));
+        w.prompts.fileAnswers << png;
+        w.editor->loadPictureButton->click();
+        QCOMPARE(w.prompts.log.last(),
+                 QStringLiteral("open: Load Picture|Picture Files (*.bmp *.jpg *.jpeg *.gif "
+                                "*.ico *.png)|") +
+                     w.dir.path() + u'/');
+        const QByteArray bytes = w.editor->document().currentSlot().picture;
+        QVERIFY(bytes.startsWith("BM"));
+        QCOMPARE(QImage::fromData(bytes).pixelColor(5, 5), QColor(Qt::blue));
+        QVERIFY(w.editor->removePictureButton->isVisibleTo(w.editor.get()));
+    }
+
+    // A picture that cannot be read is told once, on opening, and kept.
+    void unreadablePictureIsToldOnceAndKept()
+    {
+        World w;
+        w.createTest(QStringLiteral("Lost"));
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QGuiApplication::clipboard()->setImage(image);
+        for (int k = 1; k <= 2; ++k) {
+            if (k > 1)
+                w.editor->clickNewQuestion();
+            w.editor->pastePicture();
+            w.writeChoiceQuestion(QStringLiteral("Q%1").arg(k), 4);
+        }
+        w.editor->save();
+        QVERIFY(QFile::remove(w.path(QStringLiteral("LostPicture 1.bmp"))));
+        w.prompts.messages.clear();
+        w.prompts.fileAnswers << w.path(QStringLiteral("Lost.pdt"));
+        w.editor->openTest();
+        QCOMPARE(w.prompts.messages, QStringList{messages::picturesUnread({QStringLiteral("1")})});
+        w.editor->clickNext();
+        w.editor->clickPrevious();
+        QCOMPARE(w.prompts.messages.size(), 1);
+        QVERIFY(w.editor->document().currentQuestion().hasPicture);
+        QVERIFY(w.editor->removePictureButton->isVisibleTo(w.editor.get()));
     }
 
     void moveThroughItsWindow()

@@ -177,7 +177,7 @@ void TestHelp::pageTextsAreKeptExactly()
         "  for no time limit (see \"Options\").",
         "",
         "  Is there really no limit to the amount of money you can win?",
-        "  You'll have to to pretty good to find out!",
+        "  You'll have to do pretty well to find out!",
     };
     QCOMPARE(helpPageLines(HelpBook::Games, 5), sky);
 
@@ -350,7 +350,7 @@ void TestHelp::looksAsLaidOut()
         for (const auto &[button, left] : buttons) {
             QCOMPARE(button->parentWidget(), w.picture1);
             QCOMPARE(button->geometry(), twRect(left, 4200, 1455, 615));
-            QCOMPARE(button->palette().color(QPalette::Button), QColor(0, 192, 192));
+            QCOMPARE(button->palette().color(QPalette::Active, QPalette::Button), QColor(0, 192, 192));
             QCOMPARE(button->font().pointSizeF(), 12.0);
         }
         QCOMPARE(w.backButton->text(), QStringLiteral("Back"));

@@ -93,8 +93,8 @@ private Q_SLOTS:
         Fixture f;
         QCOMPARE(f.tip.objectName(), QStringLiteral("TipBox"));
         QCOMPARE(f.tip.size(), QSize(tw(4800), tw(2775)));
-        QCOMPARE(f.tip.label1->text(), QStringLiteral("To access Editor mode, press Ctr-E on the games menu screen or on "
-                                                      "the multiple-choice test screeen."));
+        QCOMPARE(f.tip.label1->text(), QStringLiteral("To access Editor mode, press Ctrl-E on the games menu screen or on "
+                                                      "the multiple-choice test screen."));
         QCOMPARE(f.tip.check1->text(), QStringLiteral(" Don't show this again"));
         QCOMPARE(f.tip.closeButton->geometry(), twRect(1680, 1800, 1575, 615));
         f.tip.show();

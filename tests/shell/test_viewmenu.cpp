@@ -100,7 +100,7 @@ private Q_SLOTS:
 
         Window window;
         addViewMenu(&window, env.state);
-        QCOMPARE(window.menuTitles(), (QStringList{QStringLiteral("&File"), QStringLiteral("View"),
+        QCOMPARE(window.menuTitles(), (QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
                                                    QStringLiteral("&Help")}));
         QAction *item = window.fullScreenItem();
         QCOMPARE(item->text(), QStringLiteral("Full screen"));

@@ -6,6 +6,7 @@
 // width never grows.
 
 #include <QByteArray>
+#include <algorithm>
 #include <QList>
 #include <QRgb>
 
@@ -114,6 +115,48 @@ public:
         return packCodes(codes, codeSize, width);
     }
 
+    // Image data of `pixels` pixels of one colour, compressed as LZW does it:
+    // each code stands for a run one pixel longer than the one before, so a
+    // frame of millions of pixels takes a few kilobytes. The code width grows
+    // as the dictionary does.
+    static QByteArray oneColourData(qint64 pixels, int colour, int codeSize)
+    {
+        const int clear = 1 << codeSize;
+        QList<std::pair<int, int>> codes{{clear, codeSize + 1}}; // code and width
+        int width = codeSize + 1;
+        int next = clear + 2;
+        qint64 done = 0;
+        for (qint64 run = 1; done < pixels; ++run) {
+            const qint64 length = std::min(run, pixels - done);
+            // A run of one is the colour; the entry made after the n-th code
+            // is a run of n + 1.
+            const int code = length == 1 ? colour : clear + 2 + int(length) - 2;
+            codes.append({code, width});
+            done += length;
+            if (run > 1 && next < 4096) {
+                ++next;
+                if (next == (1 << width) && width < 12)
+                    ++width;
+            }
+        }
+        codes.append({clear + 1, width});
+        QByteArray packed;
+        quint32 bits = 0;
+        int count = 0;
+        for (const auto &[code, w] : codes) {
+            bits |= quint32(code) << count;
+            count += w;
+            while (count >= 8) {
+                packed.append(char(bits & 0xff));
+                bits >>= 8;
+                count -= 8;
+            }
+        }
+        if (count > 0)
+            packed.append(char(bits & 0xff));
+        return subBlocks(codeSize, packed);
+    }
+
     // Codes of one fixed width packed into sub-blocks after the code size byte.
     static QByteArray packCodes(const QList<int> &codes, int codeSize, int width)
     {
@@ -131,6 +174,12 @@ public:
         }
         if (count > 0)
             packed.append(char(bits & 0xff));
+        return subBlocks(codeSize, packed);
+    }
+
+    // The code size byte, the packed codes in sub-blocks, and the terminator.
+    static QByteArray subBlocks(int codeSize, const QByteArray &packed)
+    {
         QByteArray out(1, char(codeSize));
         for (qsizetype at = 0; at < packed.size(); at += 255) {
             const QByteArray block = packed.mid(at, 255);

@@ -264,6 +264,61 @@ private Q_SLOTS:
         QCOMPARE(parent.grab().toImage().pixel(5, 5), qRgb(10, 20, 30));
     }
 
+    // A small file of many large frames: the reader adds the frames up as it
+    // reads them and refuses the picture once they pass what it allows,
+    // before it decodes another frame. Each frame is 2000 x 2000 pixels of one
+    // colour in a few kilobytes, so the file stays small; the test never
+    // holds more than the reader decodes itself.
+    void refusesManyLargeFramesBeforeDecodingThem()
+    {
+        constexpr int kSide = 2000;
+        constexpr qint64 kFrameBytes = qint64(kSide) * kSide * 4; // one frame decoded
+        const qint64 fitting = kGifMaxDecodedBytes / kFrameBytes;
+        QVERIFY(fitting >= 1 && fitting < 150);
+        const QByteArray data = GifBuilder::oneColourData(qint64(kSide) * kSide, 1, 2);
+        QVERIFY(data.size() < 8000);
+        auto framed = [&](qint64 good, qint64 damaged) {
+            GifBuilder gif(kSide, kSide, kTable);
+            BuiltFrame f;
+            f.width = kSide;
+            f.height = kSide;
+            f.delayCs = 5;
+            f.rawData = data;
+            for (qint64 i = 0; i < good; ++i)
+                gif.frame(f);
+            // Data that no decoder could make pixels of: codes past the end
+            // of the dictionary.
+            f.rawData = GifBuilder::subBlocks(2, QByteArray(200, char(0xff)));
+            for (qint64 i = 0; i < damaged; ++i)
+                gif.frame(f);
+            return gif.bytes();
+        };
+
+        // As many frames as are allowed: read whole, in their colour.
+        QString error;
+        auto picture = ReadGif(framed(fitting, 0), &error);
+        QVERIFY2(picture.has_value(), qPrintable(error));
+        QCOMPARE(qint64(picture->frames.size()), fitting);
+        QCOMPARE(picture->size, QSize(kSide, kSide));
+        QCOMPARE(picture->frames.back().indices.count(char(1)), qsizetype(kSide) * kSide);
+        picture.reset();
+
+        // One frame too many is refused; so are 150, a file of under a megabyte.
+        QVERIFY(!ReadGif(framed(fitting + 1, 0), &error).has_value());
+        QCOMPARE(error, QStringLiteral("frames that take more memory than the program allows"));
+        const QByteArray many = framed(150, 0);
+        QVERIFY(many.size() < 1024 * 1024);
+        QVERIFY(!ReadGif(many, &error).has_value());
+        QCOMPARE(error, QStringLiteral("frames that take more memory than the program allows"));
+        // The frame past the limit is never decoded: its damaged data is not
+        // even looked at.
+        QVERIFY(!ReadGif(framed(fitting, 149 - fitting), &error).has_value());
+        QCOMPARE(error, QStringLiteral("frames that take more memory than the program allows"));
+        // Damage within the limit is found as before.
+        QVERIFY(!ReadGif(framed(fitting - 1, 1), &error).has_value());
+        QVERIFY(error != QStringLiteral("frames that take more memory than the program allows"));
+    }
+
     void composesByDisposal_data()
     {
         QTest::addColumn<int>("disposal");

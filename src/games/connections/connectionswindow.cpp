@@ -12,14 +12,10 @@
 #include "widgets/uikit.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -56,22 +52,14 @@ AnswerAreaPlaces ConnectionsWindow::answerPlaces()
 
 ConnectionsWindow::ConnectionsWindow(SharedState &state, SharedDialogs &dialogs, BlockOptionsDialog &options,
                                      QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_options(options), m_game(state)
+    : GameWindowFrame(state, dialogs, options,
+                      {QStringLiteral("BlockBusters"), QStringLiteral("Connections"), colours::Teal, 13155,
+                       QStringLiteral("&Settings")},
+                      parent),
+      m_game(state)
 {
-    setObjectName(QStringLiteral("BlockBusters"));
-    setWindowTitle(QStringLiteral("Connections"));
-    resize(tw(18000), tw(13155));
-
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setBackground(client, colours::Teal);
-    setCentralWidget(client);
-    background = new QWidget(client);
-    background->setObjectName(QStringLiteral("Background"));
-    background->resize(tw(18000), tw(13155));
     background->setFont(pointFont(Verdana, 18));
     background->setFocusPolicy(Qt::ClickFocus);
-    setBackground(background, colours::Teal);
 
     board = new ConnectionsBoardControl(background);
     board->move(tw(960), tw(1800));
@@ -85,27 +73,16 @@ ConnectionsWindow::ConnectionsWindow(SharedState &state, SharedDialogs &dialogs,
 
     buildTurnLine();
     buildButtons();
-    buildMenus();
 
-    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
     timerAsk = makeTimer(this, "TimerAsk", 1000, [this] { onTimerAsk(); });
     timerCheck = makeTimer(this, "TimerCheck", 1800, [this] { onTimerCheck(); });
     timerWinBox = makeTimer(this, "TimerWinBox", 20, [this] { onTimerWinBox(); });
     timerContinue = makeTimer(this, "TimerContinue", 1000, [this] { onTimerContinue(); });
     timerWinGame = makeTimer(this, "TimerWinGame", 1000, [this] { onTimerWinGame(); });
 
-    // The window sees keys before its controls while its key preview is on
-    // (the menus keep theirs).
-    installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>())
-        if (child->window() == this && !qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
-            child->installEventFilter(this);
-
-    // The client area below the menu bar holds the whole panel at scale 1.
-    sizeLargeWindow(this);
-    centrePanel(client, background);
+    finishBuilding();
     stopGame();
-    showFileOpen();
+    showFileState();
 }
 
 ConnectionsWindow::~ConnectionsWindow() = default;
@@ -140,38 +117,14 @@ void ConnectionsWindow::buildTurnLine()
 
 void ConnectionsWindow::buildButtons()
 {
-    auto make = [this](const char *name, const char *text, int left) {
-        QPushButton *button = verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text),
-                                            left, 10440, 1575, 615, 14.25);
-        setButtonFace(button, colours::Teal);
-        return button;
-    };
-    menuButton = make("Command4", "Menu", 4920);
-    nextButton = make("Command3", "Next", 8160);
+    menuButton = tealButton("Command4", "Menu", 4920, 10440, 1575);
+    nextButton = tealButton("Command3", "Next", 8160, 10440, 1575);
     nextButton->hide();
-    startButton = make("Command1", "Start", 11400);
-    stopButton = make("Command2", "Stop", 11400);
+    startButton = tealButton("Command1", "Start", 11400, 10440, 1575);
+    stopButton = tealButton("Command2", "Stop", 11400, 10440, 1575);
     stopButton->hide();
-    connect(startButton, &QPushButton::clicked, this, [this] { clickStart(); });
-    connect(stopButton, &QPushButton::clicked, this, [this] { clickStop(); });
+    connectButtons();
     connect(nextButton, &QPushButton::clicked, this, [this] { clickNext(); });
-    connect(menuButton, &QPushButton::clicked, this, [this] { clickMenu(); });
-}
-
-void ConnectionsWindow::buildMenus()
-{
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
-    openFileAction = file->addAction(QStringLiteral("&Open file"), this, [this] { openFile(); });
-    closeFileAction = file->addAction(QStringLiteral("&Close file"), this, [this] { closeFile(); });
-    closeFileAction->setEnabled(false);
-    file->addSeparator();
-    menuAction = file->addAction(QStringLiteral("&Menu"), this, [this] { clickMenu(); });
-    exitAction = file->addAction(QStringLiteral("&Exit"), this, [] { QApplication::quit(); });
-
-    settingsAction = menuBar()->addAction(QStringLiteral("Settings"));
-    connect(settingsAction, &QAction::triggered, this, [this] { showSettings(); });
-
-    addGamesHelpMenu(menuBar(), m_dialogs, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -233,6 +186,9 @@ void ConnectionsWindow::clickCell(int n)
         return;
     numberBox->setText(QString::number(n));
     numberBox->setCursorPosition(static_cast<int>(numberBox->text().size()));
+    // The click gave the focus to the panel: the side goes on typing in the
+    // box, and Enter asks the question.
+    numberBox->setFocus();
 }
 
 void ConnectionsWindow::doubleClickCell(int n)
@@ -291,54 +247,6 @@ void ConnectionsWindow::chooseCell(int n)
 // ---------------------------------------------------------------------------
 // Entry, stop and the file
 
-void ConnectionsWindow::startTimer1()
-{
-    timer1->start();
-}
-
-void ConnectionsWindow::showFileOpen()
-{
-    const bool open = m_state.gameFileOpen();
-    startButton->setEnabled(open);
-    closeFileAction->setEnabled(open);
-}
-
-void ConnectionsWindow::onTimer1()
-{
-    timer1->stop();
-    stopGame();
-    const auto namesGiven = [this] {
-        return !m_state.twoPlayer.names[0].isEmpty() && !m_state.twoPlayer.names[1].isEmpty();
-    };
-    if (!namesGiven()) {
-        m_options.prepare(this);
-        m_state.prompts->showModal(&m_options);
-        drawEdges();
-        if (!namesGiven()) {
-            // Without two names there is no game: back to the games menu.
-            if (showMenu)
-                showMenu(this);
-            return;
-        }
-    }
-    if (!m_state.gameFileOpen()) {
-        startButton->hide();
-        startButton->setEnabled(false);
-        closeFileAction->setEnabled(false);
-        OpenGameFile(m_state, this);
-        if (m_state.gameFileOpen())
-            startButton->show();
-    }
-    showFileOpen();
-    resetCells();
-    setNumbersEnabled(false);
-    for (QWidget *clicker : board->clickers)
-        clicker->setEnabled(false);
-    drawEdges();
-    if (!startButton->isHidden() && startButton->isEnabled())
-        startButton->setFocus();
-}
-
 void ConnectionsWindow::stopGame()
 {
     for (QTimer *timer :
@@ -346,7 +254,7 @@ void ConnectionsWindow::stopGame()
         timer->stop();
     m_game.stop();
     answerArea->clearQuestionArea();
-    settingsAction->setEnabled(true);
+    optionsAction->setEnabled(true);
     startButton->show();
     startButton->setEnabled(m_state.gameFileOpen());
     stopButton->hide();
@@ -361,72 +269,8 @@ void ConnectionsWindow::stopGame()
     m_keyPreview = true;
 }
 
-void ConnectionsWindow::openFile()
-{
-    stopGame();
-    startButton->setEnabled(false);
-    closeFileAction->setEnabled(false);
-    stopButton->hide();
-    OpenGameFile(m_state, this);
-    if (m_state.gameFileOpen()) {
-        startButton->show();
-        startButton->setEnabled(true);
-        closeFileAction->setEnabled(true);
-    } else {
-        m_state.closeGameFile();
-        startButton->setEnabled(false);
-        closeFileAction->setEnabled(false);
-    }
-}
-
-void ConnectionsWindow::closeFile()
-{
-    m_state.closeGameFile();
-    stopGame();
-    closeFileAction->setEnabled(false);
-    startButton->setEnabled(false);
-    stopButton->hide();
-}
-
-void ConnectionsWindow::clickMenu()
-{
-    answerArea->clearQuestionArea();
-    stopGame();
-    if (showMenu)
-        showMenu(this);
-}
-
-void ConnectionsWindow::showSettings()
-{
-    if (!settingsAction->isEnabled())
-        return;
-    m_options.prepare(this);
-    m_state.prompts->showModal(&m_options);
-    drawEdges();
-}
-
-void ConnectionsWindow::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    QApplication::quit();
-}
-
-void ConnectionsWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (centralWidget())
-        centrePanel(centralWidget(), background);
-}
-
 // ---------------------------------------------------------------------------
 // A game
-
-void ConnectionsWindow::askQuestionFailed()
-{
-    // The file could not be read again: it is closed, as an open that fails.
-    m_state.prompts->message(this, messages::invalidFile);
-    closeFile();
-}
 
 void ConnectionsWindow::clickStart()
 {
@@ -437,7 +281,7 @@ void ConnectionsWindow::clickStart()
         return;
     startButton->hide();
     stopButton->show();
-    settingsAction->setEnabled(false);
+    optionsAction->setEnabled(false);
     resetCells();
     for (QWidget *clicker : board->clickers)
         clicker->setEnabled(true);
@@ -578,37 +422,18 @@ void ConnectionsWindow::pressKey(int keyCode)
     answerArea->answerKey(keyCode);
 }
 
-bool ConnectionsWindow::eventFilter(QObject *watched, QEvent *event)
+bool ConnectionsWindow::ownKey(QObject *watched, QKeyEvent *key)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (m_keyPreview) {
-            // Every key is the window's.
-            if (event->type() == QEvent::KeyPress) {
-                int code = 0;
-                if (enter)
-                    code = 13;
-                else if (!key->text().isEmpty())
-                    code = key->text().at(0).unicode();
-                if (code > 0)
-                    pressKey(code);
-            }
-            return true;
-        }
-        if (watched == numberBox && event->type() == QEvent::KeyPress) {
-            if (enter) {
-                enterNumber();
-                return true;
-            }
-            // Only digits and Backspace are typed; other characters are
-            // swallowed (keys without a character, and shortcuts such as a
-            // paste, go on to the box).
-            const QString text = key->text();
-            const bool character = !text.isEmpty() && text.at(0).isPrint();
-            if (character && (text.at(0) < u'0' || text.at(0) > u'9'))
-                return true;
-        }
+    if (watched != numberBox || key->type() != QEvent::KeyPress)
+        return false;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        enterNumber();
+        return true;
     }
-    return QMainWindow::eventFilter(watched, event);
+    // Only digits and Backspace are typed; other characters are swallowed
+    // (keys without a character, and shortcuts such as a paste, go on to
+    // the box).
+    const QString text = key->text();
+    const bool character = !text.isEmpty() && text.at(0).isPrint();
+    return character && (text.at(0) < u'0' || text.at(0) > u'9');
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "games/connections/connectionsgame.h"
+#include "shell/gamewindowframe.h"
 #include "widgets/answerarea.h"
-
-#include <QMainWindow>
-#include <functional>
 
 class BlockOptionsDialog;
 class ConnectionsBoardControl;
-class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -24,7 +21,7 @@ class SharedDialogs;
 // after the choice), TimerDisplay (the answers appearing), TimerCheck (the
 // check delay), TimerWinBox (the cell won), TimerContinue (the pause before
 // the turn passes) and TimerWinGame (the end window).
-class ConnectionsWindow : public QMainWindow
+class ConnectionsWindow : public GameWindowFrame
 {
     Q_OBJECT
 public:
@@ -38,31 +35,14 @@ public:
 
     ConnectionsGame &game() { return m_game; }
 
-    // Back to the games menu: receives this window, for the menu to take its
-    // place. Left empty, "Menu" only stops the game.
-    std::function<void(QWidget *)> showMenu;
-
-    // The start-up timer: the games menu starts it when it shows the window.
-    void startTimer1();
-
     // The controls, by their names in the window: Command1 Start, Command2
     // Stop, Command3 Next, Command4 Menu.
-    QWidget *background = nullptr;            // Background
     ConnectionsBoardControl *board = nullptr; // BlockBox
     AnswerArea *answerArea = nullptr;
     QFrame *colourMarker = nullptr; // ColourMarker
     QLabel *turnLabel = nullptr;    // Label1
     QLineEdit *numberBox = nullptr; // Text1
-    QPushButton *startButton = nullptr;
-    QPushButton *stopButton = nullptr;
     QPushButton *nextButton = nullptr;
-    QPushButton *menuButton = nullptr;
-    QAction *openFileAction = nullptr;
-    QAction *closeFileAction = nullptr;
-    QAction *menuAction = nullptr;
-    QAction *exitAction = nullptr;
-    QAction *settingsAction = nullptr;
-    QTimer *timer1 = nullptr;
     QTimer *timerAsk = nullptr;
     QTimer *timerCheck = nullptr;
     QTimer *timerWinBox = nullptr;
@@ -70,34 +50,30 @@ public:
     QTimer *timerWinGame = nullptr;
 
     // Events, as the user causes them.
-    void clickStart();
-    void clickStop();
+    void clickStart() override;
+    void clickStop() override;
     void clickNext();
-    void clickMenu();
     void clickCell(int n);
     void doubleClickCell(int n);
     void enterNumber();
-    void openFile();
-    void closeFile();
-    void showSettings();
     // A key while the window sees keys first: Enter (13) and Space (32)
     // press Next or Start or go to the number box, "a" to "d" choose an answer.
-    void pressKey(int keyCode);
+    void pressKey(int keyCode) override;
     // Whether the window sees keys before its controls (off while a side
     // types a cell's number).
-    bool keyPreview() const { return m_keyPreview; }
+    bool keyPreview() const override { return m_keyPreview; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void stopGame() override;
+    bool gameInProgress() const override { return m_game.playing(); }
+    bool needsTwoNames() const override { return true; }
+    void optionsClosed() override { drawEdges(); }
+    bool ownKey(QObject *watched, QKeyEvent *key) override;
 
 private:
     void buildTurnLine();
     void buildButtons();
-    void buildMenus();
 
-    void onTimer1();
     void onTimerAsk();
     void onAnswersShown();
     void onAnswerChosen();
@@ -114,14 +90,8 @@ private:
     void setNumbersEnabled(bool enabled);
     void resetCells();
     void drawEdges();
-    void stopGame();
-    void askQuestionFailed();
-    void showFileOpen();
     bool numberBoxOpen() const;
 
-    SharedState &m_state;
-    SharedDialogs &m_dialogs;
-    BlockOptionsDialog &m_options;
     ConnectionsGame m_game;
     bool m_keyPreview = true;
 };

@@ -122,8 +122,16 @@ void PhoneFriendDialog::prepare()
 void PhoneFriendDialog::onTimer1()
 {
     timer1->stop();
-    label1->setText(m_game.expertAdvice());
+    showAdvice(m_game.expertAdvice());
     okButton->setFocus();
+}
+
+void PhoneFriendDialog::showAdvice(const QString &advice)
+{
+    // The advice shows whole in the bubble: with a font wider than the
+    // designed one, a long advice is written a point or two smaller.
+    label1->setFont(fittingFont(pointFont(Verdana, 14.25), advice, label1->contentsRect().size(), true, 11.25));
+    label1->setText(advice);
 }
 
 void PhoneFriendDialog::onOk()

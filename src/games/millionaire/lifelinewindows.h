@@ -45,6 +45,8 @@ public:
 
     // Places the window and starts its Timer1; the caller then shows it modally.
     void prepare();
+    // Writes an advice in the bubble, whole, at the largest font it fits.
+    void showAdvice(const QString &advice);
 
     QLabel *picture1 = nullptr;
     QLabel *label1 = nullptr;

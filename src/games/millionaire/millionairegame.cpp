@@ -198,7 +198,9 @@ bool MillionaireGame::closeEnd()
 
 void MillionaireGame::setBestName(const QString &name)
 {
-    m_leader = name + QStringLiteral(": (\u00a3") + m_prize + u')';
+    // Without a name the prize stands alone, as Vuz Ivu'v aze Zazid shows it.
+    m_leader = name.isEmpty() ? QStringLiteral("\u00a3") + m_prize
+                              : name + QStringLiteral(": (\u00a3") + m_prize + u')';
 }
 
 void MillionaireGame::stop()

@@ -13,13 +13,7 @@
 #include "widgets/shape.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -65,19 +59,12 @@ AnswerAreaPlaces MillionaireWindow::answerPlaces()
 
 MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs, MillOptionsDialog &options,
                                      QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_options(options), m_game(state)
+    : GameWindowFrame(state, dialogs, options,
+                      {QStringLiteral("Millionaire"), QStringLiteral("Millionaire"), colours::Navy, 12255,
+                       QStringLiteral("&Options")},
+                      parent),
+      m_game(state)
 {
-    setObjectName(QStringLiteral("Millionaire"));
-    setWindowTitle(QStringLiteral("Millionaire"));
-
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setBackground(client, colours::Navy);
-    setCentralWidget(client);
-    background = new QWidget(client);
-    background->setObjectName(QStringLiteral("Background"));
-    background->resize(tw(18000), tw(12255));
-    setBackground(background, colours::Navy);
 
     answerArea = new AnswerArea(background, this, answerPlaces(), m_game.round());
     answerArea->chooser = [this](int box) { return m_game.choose(box); };
@@ -88,9 +75,7 @@ MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs,
     buildLifelines();
     buildButtons();
     buildScoreboard();
-    buildMenus();
 
-    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
     timerCheck = makeTimer(this, "TimerCheck", 1200, [this] { onTimerCheck(); });
     timerCheck2 = makeTimer(this, "TimerCheck2", 1000, [this] { onTimerCheck2(); });
     timerMoneyDown = makeTimer(this, "TimerMoneyDown", 1000, [this] { onTimerMoneyDown(); });
@@ -100,15 +85,7 @@ MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs,
     phoneFriend = std::make_unique<PhoneFriendDialog>(m_game, this);
     askTheAud = std::make_unique<AskTheAudDialog>(m_game, this);
 
-    // The window sees every key before its controls (the menus keep theirs,
-    // and the lifeline windows, windows of their own, theirs).
-    installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>())
-        if (child->window() == this && !qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
-            child->installEventFilter(this);
-
-    sizeLargeWindow(this);
-    centrePanel(client, background);
+    finishBuilding();
     enterEntryState();
 }
 
@@ -180,23 +157,15 @@ void MillionaireWindow::buildLifelines()
 
 void MillionaireWindow::buildButtons()
 {
-    auto make = [this](const char *name, const char *text, int left, int top, int width) {
-        QPushButton *button = verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text),
-                                            left, top, width, 615, 14.25);
-        setButtonFace(button, colours::Teal);
-        return button;
-    };
-    takeMoneyButton = make("Command4", "Take the money", 5640, 2160, 2715);
+    takeMoneyButton = tealButton("Command4", "Take the money", 5640, 2160, 2715);
     takeMoneyButton->setEnabled(false);
-    menuButton = make("Command5", "Menu", 5520, 10800, 1695);
-    nextButton = make("Command3", "Next", 8040, 10800, 1695);
-    startButton = make("Command1", "Start", 10680, 10800, 1695);
-    stopButton = make("Command2", "Stop", 10680, 10800, 1695);
-    connect(startButton, &QPushButton::clicked, this, [this] { clickStart(); });
-    connect(stopButton, &QPushButton::clicked, this, [this] { clickStop(); });
+    menuButton = tealButton("Command5", "Menu", 5520, 10800, 1695);
+    nextButton = tealButton("Command3", "Next", 8040, 10800, 1695);
+    startButton = tealButton("Command1", "Start", 10680, 10800, 1695);
+    stopButton = tealButton("Command2", "Stop", 10680, 10800, 1695);
+    connectButtons();
     connect(nextButton, &QPushButton::clicked, this, [this] { clickNext(); });
     connect(takeMoneyButton, &QPushButton::clicked, this, [this] { clickTakeMoney(); });
-    connect(menuButton, &QPushButton::clicked, this, [this] { clickMenu(); });
 }
 
 void MillionaireWindow::buildScoreboard()
@@ -223,22 +192,6 @@ void MillionaireWindow::buildScoreboard()
     scoreLabel = label("Label1", 120);
     scoreLabel->setText(QStringLiteral("Best score"));
     leaderLabel = label("Leader", 480);
-}
-
-void MillionaireWindow::buildMenus()
-{
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
-    openFileAction = file->addAction(QStringLiteral("&Open file"), this, [this] { openFile(); });
-    closeFileAction = file->addAction(QStringLiteral("&Close file"), this, [this] { closeFile(); });
-    closeFileAction->setEnabled(false);
-    file->addSeparator();
-    menuAction = file->addAction(QStringLiteral("&Menu"), this, [this] { clickMenu(); });
-    exitAction = file->addAction(QStringLiteral("&Exit"), this, [] { QApplication::quit(); });
-
-    optionsAction = menuBar()->addAction(QStringLiteral("Options"));
-    connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
-
-    addGamesHelpMenu(menuBar(), m_dialogs, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -279,42 +232,13 @@ void MillionaireWindow::showLifelines()
     }
 }
 
-void MillionaireWindow::showFileOpen()
-{
-    const bool open = m_state.gameFileOpen();
-    startButton->setEnabled(open);
-    closeFileAction->setEnabled(open);
-}
-
 // ---------------------------------------------------------------------------
 // Entry, stop and the file
-
-void MillionaireWindow::startTimer1()
-{
-    timer1->start();
-}
-
-void MillionaireWindow::onTimer1()
-{
-    timer1->stop();
-    enterEntryState();
-    if (!m_state.gameFileOpen()) {
-        startButton->hide();
-        startButton->setEnabled(false);
-        closeFileAction->setEnabled(false);
-        runOpenGameFile();
-        if (m_state.gameFileOpen())
-            startButton->show();
-    }
-    showFileOpen();
-    if (!startButton->isHidden() && startButton->isEnabled())
-        startButton->setFocus();
-}
 
 void MillionaireWindow::enterEntryState()
 {
     stopGame();
-    showFileOpen();
+    showFileState();
 }
 
 void MillionaireWindow::stopGame()
@@ -335,69 +259,15 @@ void MillionaireWindow::stopGame()
     optionsAction->setEnabled(true);
 }
 
-void MillionaireWindow::runOpenGameFile()
+void MillionaireWindow::optionsClosed()
 {
-    OpenGameFile(m_state, this);
-}
-
-void MillionaireWindow::openFile()
-{
-    stopGame();
-    startButton->setEnabled(false);
-    closeFileAction->setEnabled(false);
-    stopButton->hide();
-    runOpenGameFile();
-    showFileOpen();
-}
-
-void MillionaireWindow::closeFile()
-{
-    m_state.closeGameFile();
-    stopGame();
-    closeFileAction->setEnabled(false);
-    startButton->setEnabled(false);
-    stopButton->hide();
-}
-
-void MillionaireWindow::clickMenu()
-{
-    answerArea->clearQuestionArea();
-    stopGame();
-    if (showMenu)
-        showMenu(this);
-}
-
-void MillionaireWindow::showOptions()
-{
-    m_options.prepare(this);
-    m_state.prompts->showModal(&m_options);
     const bool shown = m_game.bestCount() > 0 && m_state.run.showBestScore;
     scoreboard->setVisible(shown);
     scoreboardFrame->setVisible(shown);
 }
 
-void MillionaireWindow::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    QApplication::quit();
-}
-
-void MillionaireWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (centralWidget())
-        centrePanel(centralWidget(), background);
-}
-
 // ---------------------------------------------------------------------------
 // A game
-
-void MillionaireWindow::askQuestionFailed()
-{
-    // The file could not be read again: it is closed, as an open that fails.
-    m_state.prompts->message(this, messages::invalidFile);
-    closeFile();
-}
 
 void MillionaireWindow::clickStart()
 {
@@ -581,32 +451,12 @@ void MillionaireWindow::pressKey(int keyCode)
     answerArea->answerKey(keyCode);
 }
 
-bool MillionaireWindow::eventFilter(QObject *watched, QEvent *event)
+bool MillionaireWindow::clickControl(QObject *watched)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        int code = 0;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            code = 13;
-        else if (!key->text().isEmpty())
-            code = key->text().at(0).unicode();
-        if (code > 0)
-            pressKey(code);
-        return true;
-    }
-    case QEvent::KeyRelease:
-        return true;
-    case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            for (int i = 0; i < 3; ++i)
-                if (watched == assist[static_cast<size_t>(i)]) {
-                    clickLifeline(i);
-                    return true;
-                }
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
+    for (int i = 0; i < 3; ++i)
+        if (watched == assist[static_cast<size_t>(i)]) {
+            clickLifeline(i);
+            return true;
+        }
+    return false;
 }

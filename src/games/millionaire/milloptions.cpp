@@ -7,8 +7,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -33,17 +31,9 @@ QRadioButton *makeOption(QWidget *frame, const QString &name, const QString &tex
 } // namespace
 
 MillOptionsDialog::MillOptionsDialog(SharedState &state, QWidget *owner)
-    : QDialog(owner,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state), m_owner(owner)
+    : GameOptionsDialog(state, owner, QStringLiteral("MillOptions"), QStringLiteral("Millionaire Options"),
+                        7935, 4635)
 {
-    setObjectName(QStringLiteral("MillOptions"));
-    setWindowTitle(QStringLiteral("Millionaire Options"));
-    setFixedSize(tw(7935), tw(4635));
-    setBackground(this, colours::StartGrey);
-    setFont(pointFont(Verdana, 14.25));
-    setModal(true);
-
     lifelinesBox = makeCheck(this, QStringLiteral("Check1"), QStringLiteral("Lifelines"), 240, 240, 1815);
     const char *lifelineTexts[3] = {"Do a survey", "Ask the expert", " Cut the odds"};
     const int lifelineTops[3] = {960, 1680, 2400};
@@ -71,36 +61,16 @@ MillOptionsDialog::MillOptionsDialog(SharedState &state, QWidget *owner)
 
     bestScoreBox =
         makeCheck(this, QStringLiteral("Check3"), QStringLiteral("Show best score"), 240, 3120, 2895);
-    soundBox = makeCheck(this, QStringLiteral("Check4"), QStringLiteral("Sound on"), 240, 3840, 1815);
-
-    okButton = verdanaButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 3480, 3720, 1575, 615, 12);
-    setButtonFace(okButton, colours::Teal);
-    cancelButton = verdanaButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 5880, 3720, 1575, 615, 12);
-    setButtonFace(cancelButton, colours::Teal);
+    addSoundBox(this, QStringLiteral("Check4"), 240, 3840, 1815, 375);
+    addOkCancel(3480, 5880, 3720, true);
 
     connect(lifelinesBox, &QCheckBox::clicked, this, [this] { onLifelinesClicked(); });
     for (QCheckBox *box : lifelineBoxes)
         connect(box, &QCheckBox::clicked, this, [this] { onLifelineBoxClicked(); });
-    connect(okButton, &QPushButton::clicked, this, [this] { onOk(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
 }
 
-void MillOptionsDialog::prepare(QWidget *owner)
+void MillOptionsDialog::load()
 {
-    m_owner = owner;
-    timer1->start();
-}
-
-void MillOptionsDialog::showEvent(QShowEvent *event)
-{
-    centreOnOwner(this, m_owner);
-    QDialog::showEvent(event);
-}
-
-void MillOptionsDialog::onTimer1()
-{
-    timer1->stop();
     const RunSettings &run = m_state.run;
     // The boxes always show the settings, so that clearing "Lifelines" and
     // ticking it again later brings back the lifelines chosen before.
@@ -113,7 +83,6 @@ void MillOptionsDialog::onTimer1()
         box->setEnabled(run.lifelinesOn);
     enableFrames();
     bestScoreBox->setChecked(run.showBestScore);
-    soundBox->setChecked(m_state.settings.isSoundOn());
 }
 
 void MillOptionsDialog::enableFrames()
@@ -135,7 +104,7 @@ void MillOptionsDialog::onLifelineBoxClicked()
     enableFrames();
 }
 
-void MillOptionsDialog::onOk()
+void MillOptionsDialog::keep()
 {
     RunSettings &run = m_state.run;
     if (lifelinesBox->isChecked()) {
@@ -148,7 +117,4 @@ void MillOptionsDialog::onOk()
         run.lifelinesOn = false;
     }
     run.showBestScore = bestScoreBox->isChecked();
-    m_state.settings.soundOn = soundBox->isChecked() ? -1 : 0;
-    WriteSettings(m_state.folders.settingsFile(), m_state.settings);
-    done(QDialog::Accepted);
 }

@@ -204,8 +204,6 @@ void RaceGame::stop()
     m_round.clear();
     resetTrack();
     m_crowd = false;
-    // A win window still due belongs to the race that is over: it is not shown.
-    m_winDue = false;
     // Silence, whatever the sound setting: it cuts off the crowd.
     m_state.sound.play(QStringLiteral("Blank.wav"));
 }

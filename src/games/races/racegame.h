@@ -101,8 +101,13 @@ public:
     // Ends the race, or tidies up after it: no race, the horses back at the
     // start, everything still. The winner is kept: it decides who is asked
     // first next time. Every way a race ends (Stop, Open, Close, Menu, the
-    // win window closing) comes here, and so does a win window still due.
+    // win window closing) comes here. A win window still due (Stop during
+    // the run-out) still comes when its time is up: the win it tells of
+    // decides who starts the next race.
     void stop();
+    // The win window still due is not to come: the race was left (Menu,
+    // Open file, Close file), or a new one started.
+    void dropWin() { m_winDue = false; }
 
     // --- What the window shows ---
     RacePhase phase() const { return m_phase; }

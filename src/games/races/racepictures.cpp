@@ -326,13 +326,9 @@ QImage StillHorse(const QColor &silks)
     pose.neck = -6;
     pose.tail = 0.0;
     pose.lean = 0.0;
-    QImage image(kHorseWidth, kHorseHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(kTrackGreen);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(0, 0, drawHorse(silks, pose, true));
-    p.end();
-    return keepExact(image.convertToFormat(QImage::Format_ARGB32), {kTrackGreen, silks});
+    // Transparent around the horse, as the galloping one is, so that the
+    // start line shows beside it.
+    return keepExact(onTrack(drawHorse(silks, pose, true)), {kTrackGreen, silks});
 }
 
 QImage SmallRacehorse(const QColor &silks, QSize size, const QColor &background)

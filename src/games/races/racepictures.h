@@ -23,7 +23,8 @@ std::vector<QImage> RacehorseFrames(const QColor &silks);
 // How long each frame of the stride stays, in hundredths of a second.
 inline constexpr int kRacehorseFrameDelayCs = 7;
 
-// The horse standing still, opaque on the track's green.
+// The horse standing still, transparent around it; the edges are blended
+// on the track's green.
 QImage StillHorse(const QColor &silks);
 
 // A galloping horse fitted into `size`, on `background` (which may be

@@ -13,13 +13,8 @@
 #include "widgets/uikit.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -87,20 +82,12 @@ AnswerAreaPlaces RacesWindow::answerPlaces()
 
 RacesWindow::RacesWindow(SharedState &state, SharedDialogs &dialogs, RaceOptionsDialog &options,
                          QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_options(options), m_game(state)
+    : GameWindowFrame(state, dialogs, options,
+                      {QStringLiteral("Races"), QStringLiteral("At the races"), Grey, 13155,
+                       QStringLiteral("&Settings")},
+                      parent),
+      m_game(state)
 {
-    setObjectName(QStringLiteral("Races"));
-    setWindowTitle(QStringLiteral("At the races"));
-    resize(tw(18000), tw(13155));
-
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setBackground(client, Grey);
-    setCentralWidget(client);
-    background = new QWidget(client);
-    background->setObjectName(QStringLiteral("Background"));
-    background->resize(tw(18000), tw(13155));
-    setBackground(background, Grey);
     // The play area takes the focus while a side is named, so that keys
     // typed then reach no button.
     background->setFocusPolicy(Qt::ClickFocus);
@@ -126,9 +113,7 @@ RacesWindow::RacesWindow(SharedState &state, SharedDialogs &dialogs, RaceOptions
     connect(answerArea, &AnswerArea::answerChosen, this, [this] { onAnswerChosen(); });
 
     buildButtons();
-    buildMenus();
 
-    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
     timerAsk = makeTimer(this, "TimerAsk", 1500, [this] { onTimerAsk(); });
     timerCheck = makeTimer(this, "TimerCheck", 1800, [this] { onTimerCheck(); });
     timerMoveHorse[0] = makeTimer(this, "TimerMoveHorse(0)", 100, [this] { onTimerMoveHorse(0); });
@@ -141,16 +126,7 @@ RacesWindow::RacesWindow(SharedState &state, SharedDialogs &dialogs, RaceOptions
     timerEnd = makeTimer(this, "TimerEnd", 20, [this] { onTimerEnd(); });
     timerWinGame = makeTimer(this, "TimerWinGame", 3500, [this] { onTimerWinGame(); });
 
-    // The window sees every key before its controls (the menus keep theirs)
-    // while key preview is on.
-    installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>())
-        if (child->window() == this && !qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
-            child->installEventFilter(this);
-
-    // The client area below the menu bar holds the whole panel at scale 1.
-    sizeLargeWindow(this);
-    centrePanel(client, background);
+    finishBuilding();
     showTrack();
 }
 
@@ -217,43 +193,14 @@ void RacesWindow::buildTrack()
 
 void RacesWindow::buildButtons()
 {
-    auto make = [this](const char *name, const char *text, int left) {
-        QPushButton *button = verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text),
-                                            left, 11040, 1575, 615, 14.25);
-        setButtonFace(button, colours::Teal);
-        return button;
-    };
-    menuButton = make("Command4", "Menu", 6000);
-    nextButton = make("Command3", "Next", 8280);
+    menuButton = tealButton("Command4", "Menu", 6000, 11040, 1575);
+    nextButton = tealButton("Command3", "Next", 8280, 11040, 1575);
     nextButton->hide();
-    startButton = make("Command1", "Start", 10560);
-    stopButton = make("Command2", "Stop", 10560);
+    startButton = tealButton("Command1", "Start", 10560, 11040, 1575);
+    stopButton = tealButton("Command2", "Stop", 10560, 11040, 1575);
     stopButton->hide();
-    connect(menuButton, &QPushButton::clicked, this, [this] { clickMenu(); });
+    connectButtons();
     connect(nextButton, &QPushButton::clicked, this, [this] { clickNext(); });
-    connect(startButton, &QPushButton::clicked, this, [this] { clickStart(); });
-    connect(stopButton, &QPushButton::clicked, this, [this] { clickStop(); });
-}
-
-void RacesWindow::buildMenus()
-{
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
-    openFileAction = file->addAction(QStringLiteral("&Open file"), this, [this] { openFile(); });
-    openFileAction->setObjectName(QStringLiteral("mnuOpen"));
-    closeFileAction = file->addAction(QStringLiteral("&Close file"), this, [this] { closeFile(); });
-    closeFileAction->setObjectName(QStringLiteral("mnuClose"));
-    closeFileAction->setEnabled(false);
-    file->addSeparator();
-    menuAction = file->addAction(QStringLiteral("&Menu"), this, [this] { clickMenu(); });
-    menuAction->setObjectName(QStringLiteral("mnuMenu"));
-    exitAction = file->addAction(QStringLiteral("&Exit"), this, [] { QApplication::quit(); });
-    exitAction->setObjectName(QStringLiteral("mnuExit"));
-
-    optionsAction = menuBar()->addAction(QStringLiteral("Settings"));
-    optionsAction->setObjectName(QStringLiteral("mnuOptions"));
-    connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
-
-    addGamesHelpMenu(menuBar(), m_dialogs, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -309,62 +256,45 @@ void RacesWindow::loadHorsePictures()
 // ---------------------------------------------------------------------------
 // Entry, stop and the file
 
-void RacesWindow::startTimer1()
+void RacesWindow::enterEntryState()
 {
-    timer1->start();
-}
-
-void RacesWindow::onTimer1()
-{
-    timer1->stop();
     m_game.round().stopAccepting();
     startButton->show();
     stopButton->hide();
     nextButton->hide();
     optionsAction->setEnabled(true);
     label1->hide();
-    const auto namesMissing = [this] {
-        return m_state.twoPlayer.names[0].isEmpty() || m_state.twoPlayer.names[1].isEmpty();
-    };
-    if (namesMissing()) {
-        m_options.prepare(this);
-        m_state.prompts->showModal(&m_options);
-    }
-    loadHorsePictures();
     colourMarker->hide();
-    if (namesMissing()) {
-        if (showMenu)
-            showMenu(this);
-        return;
-    }
-    if (!m_state.gameFileOpen()) {
-        startButton->hide();
-        startButton->setEnabled(false);
-        closeFileAction->setEnabled(false);
-        showTrack();
-        runOpenGameFile();
-        if (m_state.gameFileOpen()) {
-            startButton->show();
-            startButton->setEnabled(true);
-            closeFileAction->setEnabled(true);
-        }
-    } else {
-        startButton->show();
-        startButton->setEnabled(true);
-        closeFileAction->setEnabled(true);
-    }
+    loadHorsePictures();
     showTrack();
-    runTimers();
-    if (!startButton->isHidden() && startButton->isEnabled())
-        startButton->setFocus();
 }
 
-void RacesWindow::stopRace()
+void RacesWindow::fileChanged()
+{
+    showTrack();
+    runTimers();
+}
+
+void RacesWindow::optionsOpening()
+{
+    for (AnimatedPicture *horse : horseRun)
+        horse->hide();
+}
+
+void RacesWindow::optionsClosed()
+{
+    loadHorsePictures();
+    showTrack();
+}
+
+void RacesWindow::stopRace(bool keepWinWindow)
 {
     answerArea->timerDisplay->stop();
     timerCheck->stop();
     timerAsk->stop();
     m_game.stop();
+    if (!keepWinWindow)
+        m_game.dropWin();
     optionsAction->setEnabled(true);
     startButton->setEnabled(true);
     answerArea->clearQuestionArea();
@@ -378,78 +308,8 @@ void RacesWindow::stopRace()
     runTimers();
 }
 
-void RacesWindow::runOpenGameFile()
-{
-    OpenGameFile(m_state, this);
-}
-
-void RacesWindow::openFile()
-{
-    stopRace();
-    startButton->setEnabled(false);
-    closeFileAction->setEnabled(false);
-    stopButton->hide();
-    runOpenGameFile();
-    const bool open = m_state.gameFileOpen();
-    startButton->setEnabled(open);
-    closeFileAction->setEnabled(open);
-    showTrack();
-    if (open)
-        startButton->setFocus();
-}
-
-void RacesWindow::closeFile()
-{
-    m_state.closeGameFile();
-    stopRace();
-    closeFileAction->setEnabled(false);
-    startButton->setEnabled(false);
-    stopButton->hide();
-    showTrack();
-}
-
-void RacesWindow::clickMenu()
-{
-    answerArea->clearQuestionArea();
-    stopRace();
-    if (showMenu)
-        showMenu(this);
-}
-
-void RacesWindow::showOptions()
-{
-    if (m_game.racing())
-        return;
-    for (AnimatedPicture *horse : horseRun)
-        horse->hide();
-    m_options.prepare(this);
-    m_state.prompts->showModal(&m_options);
-    loadHorsePictures();
-    showTrack();
-}
-
-void RacesWindow::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    QApplication::quit();
-}
-
-void RacesWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (centralWidget())
-        centrePanel(centralWidget(), background);
-}
-
 // ---------------------------------------------------------------------------
 // A race
-
-void RacesWindow::askFailed()
-{
-    // The file could not be read again: it is closed, as an open that fails.
-    m_state.prompts->message(this, messages::invalidFile);
-    closeFile();
-}
 
 void RacesWindow::clickStart()
 {
@@ -471,7 +331,8 @@ void RacesWindow::clickStart()
 
 void RacesWindow::clickStop()
 {
-    stopRace();
+    // Stop during the run-out: the win window still comes when it is due.
+    stopRace(true);
     startButton->setFocus();
 }
 
@@ -494,7 +355,7 @@ void RacesWindow::onTimerAsk()
     if (m_game.phase() != RacePhase::Announcing)
         return;
     if (!m_game.ask()) {
-        askFailed();
+        askQuestionFailed();
         return;
     }
     answerArea->showQuestion();
@@ -614,22 +475,4 @@ void RacesWindow::pressKey(int keyCode)
         return;
     }
     answerArea->answerKey(keyCode);
-}
-
-bool RacesWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_keyPreview && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        if (event->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            int code = 0;
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                code = 13;
-            else if (!key->text().isEmpty())
-                code = key->text().at(0).unicode();
-            if (code > 0)
-                pressKey(code);
-        }
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "games/races/racegame.h"
+#include "shell/gamewindowframe.h"
 #include "widgets/answerarea.h"
 
-#include <QMainWindow>
 #include <array>
-#include <functional>
 
 class AnimatedPicture;
-class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -28,7 +26,7 @@ class SharedDialogs;
 // and TimerWinGame (the win window). The moving ones run exactly while the
 // race says their motion goes on; each handler stops its timer, moves the
 // race a tick, and starts it again if the motion is not over.
-class RacesWindow : public QMainWindow
+class RacesWindow : public GameWindowFrame
 {
     Q_OBJECT
 public:
@@ -41,15 +39,8 @@ public:
 
     RaceGame &game() { return m_game; }
 
-    // Back to the games menu: receives this window, for the menu to take its
-    // place. Left empty, "Menu" only stops the race.
-    std::function<void(QWidget *)> showMenu;
-
-    // The start-up timer: the games menu starts it when it shows the window.
-    void startTimer1();
-
-    // The controls, by their names in the window.
-    QWidget *background = nullptr;               // Background
+    // The controls, by their names in the window (Command1 Start, Command2
+    // Stop, Command4 Menu).
     QWidget *track = nullptr;                    // Picture1
     QLabel *fence = nullptr;                     // Fence
     QWidget *startLine = nullptr;                // StartLine
@@ -60,16 +51,7 @@ public:
     QWidget *colourMarker = nullptr;             // ColourMarker
     QLabel *label1 = nullptr;                    // Label1
     AnswerArea *answerArea = nullptr;
-    QPushButton *menuButton = nullptr;  // Command4
-    QPushButton *nextButton = nullptr;  // Command3
-    QPushButton *startButton = nullptr; // Command1
-    QPushButton *stopButton = nullptr;  // Command2
-    QAction *openFileAction = nullptr;  // mnuOpen
-    QAction *closeFileAction = nullptr; // mnuClose
-    QAction *menuAction = nullptr;      // mnuMenu
-    QAction *exitAction = nullptr;      // mnuExit
-    QAction *optionsAction = nullptr;   // mnuOptions, "Settings"
-    QTimer *timer1 = nullptr;
+    QPushButton *nextButton = nullptr; // Command3
     QTimer *timerAsk = nullptr;
     QTimer *timerCheck = nullptr;
     std::array<QTimer *, 2> timerMoveHorse{};
@@ -81,31 +63,29 @@ public:
     QTimer *timerWinGame = nullptr;
 
     // Events, as the user causes them.
-    void clickStart();
-    void clickStop();
+    void clickStart() override;
+    void clickStop() override;
     void clickNext();
-    void clickMenu();
-    void openFile();
-    void closeFile();
-    void showOptions();
     // A key, as the window sees it before its controls: Enter (13) and Space
     // (32) press Next or Start, "a" to "d" choose an answer.
-    void pressKey(int keyCode);
+    void pressKey(int keyCode) override;
     // Whether the window sees keys before its controls: not from the moment a
     // side is named until its answers are accepted.
-    bool seesKeysFirst() const { return m_keyPreview; }
+    bool keyPreview() const override { return m_keyPreview; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void stopGame() override { stopRace(); }
+    bool gameInProgress() const override { return m_game.racing(); }
+    void enterEntryState() override;
+    bool needsTwoNames() const override { return true; }
+    void fileChanged() override;
+    void optionsOpening() override;
+    void optionsClosed() override;
 
 private:
     void buildTrack();
     void buildButtons();
-    void buildMenus();
 
-    void onTimer1();
     void onTimerAsk();
     void onAnswersShown();
     void onAnswerChosen();
@@ -119,9 +99,8 @@ private:
     void onTimerWinGame();
 
     void announce();
-    void stopRace();
-    void askFailed();
-    void runOpenGameFile();
+    // Stops the race; a win window still due comes only with `keepWinWindow`.
+    void stopRace(bool keepWinWindow = false);
     void loadHorsePictures();
     // Places everything on the track where the race has it, and shows what
     // is to be seen.
@@ -129,9 +108,6 @@ private:
     // Runs each moving timer exactly while the race says its motion goes on.
     void runTimers();
 
-    SharedState &m_state;
-    SharedDialogs &m_dialogs;
-    RaceOptionsDialog &m_options;
     RaceGame m_game;
     bool m_keyPreview = true;
 };

@@ -3,7 +3,6 @@
 #include "shell/sharedstate.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -53,15 +52,33 @@ QString SkyGame::ClockText(int remainingSeconds)
     return QStringLiteral("%1:%2").arg(shown / 60).arg(shown % 60, 2, 10, QLatin1Char('0'));
 }
 
+const QStringList &SkyGame::TimerItems()
+{
+    static const QStringList items = {QStringLiteral(" 4 minutes"), QStringLiteral(" 5 minutes"),
+                                      QStringLiteral(" 6 minutes"), QStringLiteral(" Unlimited")};
+    return items;
+}
+
+int SkyGame::TimerItemFor(const QString &typed)
+{
+    const QString wanted = typed.simplified();
+    const QStringList &items = TimerItems();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items[i].trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
 SkyGame::SkyGame(SharedState &state)
     : m_state(state), m_round(scheduleFor(GameKind::Sky), state.bank, state.usedMarks, state.random)
 {
 }
 
-int SkyGame::wallSecond() const
+int SkyGame::elapsedSeconds() const
 {
-    const QTime now = m_state.clock.now().time();
-    return now.minute() * 60 + now.second();
+    // The steady clock, not the time of day: setting the computer's clock
+    // during a game neither ends nor stretches it.
+    return static_cast<int>(std::min<qint64>((m_state.clock.steadyMs() - m_startMs) / 1000, 24 * 3600));
 }
 
 bool SkyGame::start()
@@ -70,7 +87,7 @@ bool SkyGame::start()
         return false;
     m_count = 0;
     m_timeUp = false;
-    m_passedPosition = 0;
+    m_asked.clear();
     const int passes = std::clamp(m_state.run.passes, 0, kSkyMaxPasses);
     for (int i = 0; i < kSkyMaxPasses; ++i)
         m_passes[static_cast<size_t>(i)] = i < passes;
@@ -78,7 +95,7 @@ bool SkyGame::start()
     m_clockRunning = minutes < kSkyUnlimited;
     m_limit = minutes * 60;
     m_remaining = m_limit;
-    m_startSecond = wallSecond();
+    m_startMs = m_state.clock.steadyMs();
     return ask();
 }
 
@@ -91,15 +108,10 @@ bool SkyGame::next()
 
 bool SkyGame::ask()
 {
-    const int passed = std::exchange(m_passedPosition, 0);
-    bool read = m_round.prepare(m_count);
-    // After a pass the question is drawn again at the same count. Should its
-    // category have just been used up, the draw may give back the question
-    // whose answer the pass has shown: draw once more. Where the stage has
-    // nothing else to ask it comes back all the same.
-    if (read && passed > 0 && m_round.lastPosition() == passed)
-        read = m_round.prepare(m_count);
-    if (!read) {
+    // A question asked or passed in this game is not asked again while its
+    // category has one the game has not asked. A pass draws again at the
+    // same count, so the stage history alone would forget the passed one.
+    if (!m_round.prepare(m_count, &m_asked)) {
         stop();
         return false;
     }
@@ -146,7 +158,6 @@ bool SkyGame::pass(int i)
         !m_passes[static_cast<size_t>(i)])
         return false;
     m_passes[static_cast<size_t>(i)] = false;
-    m_passedPosition = m_round.lastPosition();
     m_round.stopAccepting();
     m_phase = SkyPhase::Passing;
     return true;
@@ -164,11 +175,7 @@ SkyStep SkyGame::tick()
 {
     if (!m_clockRunning)
         return SkyStep::None;
-    const int now = wallSecond();
-    int elapsed = now - m_startSecond;
-    if (elapsed < 0) // the hour has turned
-        elapsed += 3600;
-    m_remaining = m_limit - elapsed;
+    m_remaining = m_limit - elapsedSeconds();
     // A late or skipped tick may find the time already past 0.
     if (m_remaining > 0)
         return SkyStep::None;
@@ -220,7 +227,6 @@ void SkyGame::setBestName(const QString &name)
 void SkyGame::stop()
 {
     m_phase = SkyPhase::Idle;
-    m_passedPosition = 0;
     m_clockRunning = false;
     m_round.clear();
     m_passes.fill(false);

@@ -3,8 +3,10 @@
 #include "questions/questionround.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 class SharedState;
 
@@ -56,6 +58,12 @@ public:
     // Remaining seconds as the clock shows them ("5:00", "4:07", "0:59"),
     // never below "0:00".
     static QString ClockText(int remainingSeconds);
+    // The time limits of the options window's Timer list, item by item:
+    // " 4 minutes", " 5 minutes", " 6 minutes", " Unlimited".
+    static const QStringList &TimerItems();
+    // The item a text typed into that list names, its blanks trimmed and its
+    // case ignored ("4 minutes", " UNLIMITED "); -1 when it names none.
+    static int TimerItemFor(const QString &typed);
 
     QuestionRound &round() { return m_round; }
     const QuestionRound &round() const { return m_round; }
@@ -109,7 +117,7 @@ public:
 private:
     bool ask();
     SkyStep end();
-    int wallSecond() const;
+    int elapsedSeconds() const;
 
     SharedState &m_state;
     QuestionRound m_round;
@@ -117,9 +125,9 @@ private:
     qint16 m_count = 0;
     QString m_prize; // empty until the first right answer of the run
     std::array<bool, kSkyMaxPasses> m_passes{};
-    int m_passedPosition = 0; // the question just passed, not to be asked again at once
+    std::vector<int> m_asked; // the questions asked or passed in this game, oldest first
     bool m_clockRunning = false;
-    int m_startSecond = 0;
+    qint64 m_startMs = 0; // the steady clock when the game started
     int m_limit = 0;
     int m_remaining = 0;
     bool m_timeUp = false;

@@ -1,5 +1,6 @@
 #include "games/sky/skyoptions.h"
 
+#include "games/sky/skygame.h"
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
 
@@ -9,8 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -32,17 +31,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int
 } // namespace
 
 SkyOptionsDialog::SkyOptionsDialog(SharedState &state, QWidget *owner)
-    : QDialog(owner,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state), m_owner(owner)
+    : GameOptionsDialog(state, owner, QStringLiteral("SkyOptions"), QStringLiteral("Vuz Ivu'v aze Zazid Options"),
+                        5175, 4035)
 {
-    setObjectName(QStringLiteral("SkyOptions"));
-    setWindowTitle(QStringLiteral("Vuz Ivu'v aze Zazid Options"));
-    setFixedSize(tw(5175), tw(4035));
-    setBackground(this, colours::StartGrey);
-    setFont(pointFont(Verdana, 14.25));
-    setModal(true);
-
     passesLabel = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Number of Passes:"), 360, 2775);
     passesBox = new QComboBox(this);
     passesBox->setObjectName(QStringLiteral("GetPasses"));
@@ -58,33 +49,13 @@ SkyOptionsDialog::SkyOptionsDialog(SharedState &state, QWidget *owner)
     placeTw(timerBox, 1320, 1080, 2535, 465);
     timerBox->setEditable(true);
     timerBox->setInsertPolicy(QComboBox::NoInsert);
-    timerBox->addItems({QStringLiteral(" 4 minutes"), QStringLiteral(" 5 minutes"),
-                        QStringLiteral(" 6 minutes"), QStringLiteral(" Unlimited")});
+    timerBox->addItems(SkyGame::TimerItems());
 
     bestScoreBox = new QCheckBox(QStringLiteral("Show best score"), this);
     bestScoreBox->setObjectName(QStringLiteral("Check3"));
     placeTw(bestScoreBox, 240, 1800, 2895, 375);
-    soundBox = new QCheckBox(QStringLiteral("Sound on"), this);
-    soundBox->setObjectName(QStringLiteral("Check1"));
-    placeTw(soundBox, 240, 2400, 1815, 495);
-
-    okButton = verdanaButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 480, 3240, 1575, 615, 12);
-    cancelButton = verdanaButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 3000, 3240, 1575, 615, 12);
-    connect(okButton, &QPushButton::clicked, this, [this] { onOk(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
-}
-
-void SkyOptionsDialog::prepare(QWidget *owner)
-{
-    m_owner = owner;
-    timer1->start();
-}
-
-void SkyOptionsDialog::showEvent(QShowEvent *event)
-{
-    centreOnOwner(this, m_owner);
-    QDialog::showEvent(event);
+    addSoundBox(this, QStringLiteral("Check1"), 240, 2400, 1815, 495);
+    addOkCancel(480, 3000, 3240, false);
 }
 
 bool SkyOptionsDialog::eventFilter(QObject *watched, QEvent *event)
@@ -97,9 +68,8 @@ bool SkyOptionsDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void SkyOptionsDialog::onTimer1()
+void SkyOptionsDialog::load()
 {
-    timer1->stop();
     const RunSettings &run = m_state.run;
     bestScoreBox->setChecked(run.showBestScore);
     int passesItem = -1;
@@ -107,14 +77,13 @@ void SkyOptionsDialog::onTimer1()
         if (kPassChoices[i] == run.passes)
             passesItem = i;
     passesBox->setCurrentIndex(passesItem);
-    soundBox->setChecked(m_state.settings.isSoundOn());
     const int timerItem = run.timeLimitMinutes - kFirstMinutes;
     timerBox->setCurrentIndex(timerItem >= 0 && timerItem < timerBox->count() ? timerItem : -1);
     if (timerBox->currentIndex() < 0)
         timerBox->setEditText(QString());
 }
 
-void SkyOptionsDialog::onOk()
+void SkyOptionsDialog::keep()
 {
     RunSettings &run = m_state.run;
     run.showBestScore = bestScoreBox->isChecked();
@@ -122,9 +91,6 @@ void SkyOptionsDialog::onOk()
     run.passes = passesItem >= 0 ? kPassChoices[passesItem] : -1;
     // A typed text counts as the item it names; any other text selects no
     // item, and the clock runs for the minutes that gives (3).
-    const int timerItem = timerBox->findText(timerBox->currentText(), Qt::MatchExactly);
+    const int timerItem = SkyGame::TimerItemFor(timerBox->currentText());
     run.timeLimitMinutes = timerItem + kFirstMinutes;
-    m_state.settings.soundOn = soundBox->isChecked() ? -1 : 0;
-    WriteSettings(m_state.folders.settingsFile(), m_state.settings);
-    done(QDialog::Accepted);
 }

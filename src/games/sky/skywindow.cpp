@@ -12,13 +12,7 @@
 #include "widgets/uikit.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -69,21 +63,13 @@ AnswerAreaPlaces SkyWindow::answerPlaces()
 }
 
 SkyWindow::SkyWindow(SharedState &state, SharedDialogs &dialogs, SkyOptionsDialog &options, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_options(options), m_game(state)
+    : GameWindowFrame(state, dialogs, options,
+                      {QStringLiteral("Sky"), QStringLiteral("Vuz Ivu'v aze Zazid"), Maroon, 13155,
+                       QStringLiteral("&Options")},
+                      parent),
+      m_game(state)
 {
-    setObjectName(QStringLiteral("Sky"));
-    setWindowTitle(QStringLiteral("Vuz Ivu'v aze Zazid"));
-    resize(tw(18000), tw(13155));
-
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setBackground(client, Maroon);
-    setCentralWidget(client);
-    background = new QWidget(client);
-    background->setObjectName(QStringLiteral("Background"));
-    background->resize(tw(18000), tw(13155));
     background->setFocusPolicy(Qt::StrongFocus);
-    setBackground(background, Maroon);
 
     answerArea = new AnswerArea(background, this, answerPlaces(), m_game.round());
     answerArea->chooser = [this](int box) { return m_game.choose(box); };
@@ -95,24 +81,14 @@ SkyWindow::SkyWindow(SharedState &state, SharedDialogs &dialogs, SkyOptionsDialo
     buildWonPanel();
     buildScoreboard();
     buildButtons();
-    buildMenus();
 
-    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
     timerCheck = makeTimer(this, "TimerCheck", 1200, [this] { onTimerCheck(); });
     timerCheck2 = makeTimer(this, "TimerCheck2", 1000, [this] { onTimerCheck2(); });
     timerPass = makeTimer(this, "TimerPass", 1000, [this] { onTimerPass(); });
     timerTime = makeTimer(this, "TimerTime", 50, [this] { onTimerTime(); });
     timerEnd = makeTimer(this, "TimerEnd", 1000, [this] { onTimerEnd(); });
 
-    // The window sees every key before its controls (the menus keep theirs).
-    installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>())
-        if (child->window() == this && !qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
-            child->installEventFilter(this);
-
-    // The client area below the menu bar holds the whole panel at scale 1.
-    sizeLargeWindow(this);
-    centrePanel(client, background);
+    finishBuilding();
     enterEntryState();
 }
 
@@ -130,6 +106,8 @@ void SkyWindow::buildPasses()
         auto *shape = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle, colours::Cream, background);
         shape->setObjectName(QStringLiteral("PassShape(%1)").arg(i + 1));
         placeTw(shape, 13680, shapeTops[i], 1935, 585);
+        // The frame looks like a button: all of it takes the click, not only its word.
+        shape->setCursor(Qt::PointingHandCursor);
         shape->hide();
         passShapes[k] = shape;
         auto *label = makeLabel(background, QStringLiteral("Pass(%1)").arg(i + 1), QStringLiteral("Pass"),
@@ -186,36 +164,12 @@ void SkyWindow::buildScoreboard()
 
 void SkyWindow::buildButtons()
 {
-    auto make = [this](const char *name, const char *text, int left, int width) {
-        QPushButton *button = verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text),
-                                            left, 10320, width, 615, 14.25);
-        setButtonFace(button, colours::Teal);
-        return button;
-    };
-    menuButton = make("Command4", "Menu", 4920, 1695);
-    nextButton = make("Command3", "Next", 8040, 1695);
-    stopButton = make("Command2", "Stop", 11160, 1695);
-    startButton = make("Command1", "Start", 11160, 1680);
-    connect(startButton, &QPushButton::clicked, this, [this] { clickStart(); });
-    connect(stopButton, &QPushButton::clicked, this, [this] { clickStop(); });
+    menuButton = tealButton("Command4", "Menu", 4920, 10320, 1695);
+    nextButton = tealButton("Command3", "Next", 8040, 10320, 1695);
+    stopButton = tealButton("Command2", "Stop", 11160, 10320, 1695);
+    startButton = tealButton("Command1", "Start", 11160, 10320, 1680);
+    connectButtons();
     connect(nextButton, &QPushButton::clicked, this, [this] { clickNext(); });
-    connect(menuButton, &QPushButton::clicked, this, [this] { clickMenu(); });
-}
-
-void SkyWindow::buildMenus()
-{
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
-    openFileAction = file->addAction(QStringLiteral("&Open file"), this, [this] { openFile(); });
-    closeFileAction = file->addAction(QStringLiteral("&Close file"), this, [this] { closeFile(); });
-    closeFileAction->setEnabled(false);
-    file->addSeparator();
-    menuAction = file->addAction(QStringLiteral("&Menu"), this, [this] { clickMenu(); });
-    exitAction = file->addAction(QStringLiteral("&Exit"), this, [] { QApplication::quit(); });
-
-    optionsAction = menuBar()->addAction(QStringLiteral("Options"));
-    connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
-
-    addGamesHelpMenu(menuBar(), m_dialogs, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -238,42 +192,13 @@ void SkyWindow::showWon(bool shown)
     wonPanel->setVisible(shown);
 }
 
-void SkyWindow::showFileOpen()
-{
-    const bool open = m_state.gameFileOpen();
-    startButton->setEnabled(open);
-    closeFileAction->setEnabled(open);
-}
-
 // ---------------------------------------------------------------------------
 // Entry, stop and the file
-
-void SkyWindow::startTimer1()
-{
-    timer1->start();
-}
-
-void SkyWindow::onTimer1()
-{
-    timer1->stop();
-    enterEntryState();
-    if (!m_state.gameFileOpen()) {
-        startButton->hide();
-        startButton->setEnabled(false);
-        closeFileAction->setEnabled(false);
-        OpenGameFile(m_state, this);
-        if (m_state.gameFileOpen())
-            startButton->show();
-    }
-    showFileOpen();
-    if (!startButton->isHidden() && startButton->isEnabled())
-        startButton->setFocus();
-}
 
 void SkyWindow::enterEntryState()
 {
     stopGame();
-    showFileOpen();
+    showFileState();
 }
 
 void SkyWindow::stopGame()
@@ -292,66 +217,15 @@ void SkyWindow::stopGame()
     optionsAction->setEnabled(true);
 }
 
-void SkyWindow::openFile()
+void SkyWindow::optionsClosed()
 {
-    stopGame();
-    startButton->setEnabled(false);
-    closeFileAction->setEnabled(false);
-    stopButton->hide();
-    OpenGameFile(m_state, this);
-    showFileOpen();
-}
-
-void SkyWindow::closeFile()
-{
-    m_state.closeGameFile();
-    stopGame();
-    closeFileAction->setEnabled(false);
-    startButton->setEnabled(false);
-    stopButton->hide();
-}
-
-void SkyWindow::clickMenu()
-{
-    answerArea->clearQuestionArea();
-    stopGame();
-    if (showMenu)
-        showMenu(this);
-}
-
-void SkyWindow::showOptions()
-{
-    if (!optionsAction->isEnabled())
-        return;
-    m_options.prepare(this);
-    m_state.prompts->showModal(&m_options);
     const bool shown = m_game.bestCount() > 0 && m_state.run.showBestScore;
     scoreboard->setVisible(shown);
     scoreboardFrame->setVisible(shown);
 }
 
-void SkyWindow::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    QApplication::quit();
-}
-
-void SkyWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (centralWidget())
-        centrePanel(centralWidget(), background);
-}
-
 // ---------------------------------------------------------------------------
 // A game
-
-void SkyWindow::askQuestionFailed()
-{
-    // The file could not be read again: it is closed, as an open that fails.
-    m_state.prompts->message(this, messages::invalidFile);
-    closeFile();
-}
 
 void SkyWindow::clickStart()
 {
@@ -530,32 +404,12 @@ void SkyWindow::pressKey(int keyCode)
     answerArea->answerKey(keyCode);
 }
 
-bool SkyWindow::eventFilter(QObject *watched, QEvent *event)
+bool SkyWindow::clickControl(QObject *watched)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        int code = 0;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            code = 13;
-        else if (!key->text().isEmpty())
-            code = key->text().at(0).unicode();
-        if (code > 0)
-            pressKey(code);
-        return true;
-    }
-    case QEvent::KeyRelease:
-        return true;
-    case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            for (int i = 0; i < kSkyMaxPasses; ++i)
-                if (watched == passLabels[static_cast<size_t>(i)]) {
-                    clickPass(i);
-                    return true;
-                }
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
+    for (int i = 0; i < kSkyMaxPasses; ++i)
+        if (watched == passLabels[static_cast<size_t>(i)] || watched == passShapes[static_cast<size_t>(i)]) {
+            clickPass(i);
+            return true;
+        }
+    return false;
 }

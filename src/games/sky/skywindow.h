@@ -1,13 +1,11 @@
 #pragma once
 
 #include "games/sky/skygame.h"
+#include "shell/gamewindowframe.h"
 #include "widgets/answerarea.h"
 
-#include <QMainWindow>
 #include <array>
-#include <functional>
 
-class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -23,7 +21,7 @@ class SharedDialogs;
 // answers appearing), TimerCheck and TimerCheck2 (the check delay), TimerPass
 // (the right answer after a pass), TimerTime (the clock) and TimerEnd (the
 // end window).
-class SkyWindow : public QMainWindow
+class SkyWindow : public GameWindowFrame
 {
     Q_OBJECT
 public:
@@ -38,16 +36,8 @@ public:
 
     SkyGame &game() { return m_game; }
 
-    // Back to the games menu: receives this window, for the menu to take its
-    // place. Left empty, "Menu" only stops the game.
-    std::function<void(QWidget *)> showMenu;
-
-    // The start-up timer: the games menu starts it when it shows the window.
-    void startTimer1();
-
     // The controls, by their names in the window: Command1 Start, Command2
     // Stop, Command3 Next, Command4 Menu.
-    QWidget *background = nullptr; // Background
     AnswerArea *answerArea = nullptr;
     std::array<QLabel *, kSkyMaxPasses> passLabels{};      // Pass(1) to Pass(5)
     std::array<ShapeWidget *, kSkyMaxPasses> passShapes{}; // PassShape(1) to PassShape(5)
@@ -61,16 +51,7 @@ public:
     QWidget *scoreboard = nullptr;                         // Scoreboard
     QLabel *scoreLabel = nullptr;                          // Label1
     QLabel *leaderLabel = nullptr;                         // Leader
-    QPushButton *startButton = nullptr;
-    QPushButton *stopButton = nullptr;
     QPushButton *nextButton = nullptr;
-    QPushButton *menuButton = nullptr;
-    QAction *openFileAction = nullptr;
-    QAction *closeFileAction = nullptr;
-    QAction *menuAction = nullptr;
-    QAction *exitAction = nullptr;
-    QAction *optionsAction = nullptr;
-    QTimer *timer1 = nullptr;
     QTimer *timerCheck = nullptr;
     QTimer *timerCheck2 = nullptr;
     QTimer *timerPass = nullptr;
@@ -78,22 +59,20 @@ public:
     QTimer *timerEnd = nullptr;
 
     // Events, as the user causes them.
-    void clickStart();
-    void clickStop();
+    void clickStart() override;
+    void clickStop() override;
     void clickNext();
-    void clickMenu();
     void clickPass(int i); // i = 0 to 4, for Pass(1) to Pass(5)
-    void openFile();
-    void closeFile();
-    void showOptions();
     // A key, as the window sees it before its controls: Enter (13) and Space
     // (32) press Next or Start, "a" to "d" choose an answer.
-    void pressKey(int keyCode);
+    void pressKey(int keyCode) override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void stopGame() override;
+    bool gameInProgress() const override { return m_game.playing(); }
+    void enterEntryState() override;
+    void optionsClosed() override;
+    bool clickControl(QObject *watched) override;
 
 private:
     void buildPasses();
@@ -101,9 +80,7 @@ private:
     void buildWonPanel();
     void buildButtons();
     void buildScoreboard();
-    void buildMenus();
 
-    void onTimer1();
     void onAnswersShown();
     void onAnswerChosen();
     void onTimerCheck();
@@ -113,16 +90,9 @@ private:
     void onTimerEnd();
     void follow(SkyStep step);
 
-    void enterEntryState();
-    void stopGame();
     void endGame();
-    void askQuestionFailed();
     void showPasses();
     void showWon(bool shown);
-    void showFileOpen();
 
-    SharedState &m_state;
-    SharedDialogs &m_dialogs;
-    SkyOptionsDialog &m_options;
     SkyGame m_game;
 };

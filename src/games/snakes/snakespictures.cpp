@@ -43,9 +43,44 @@ QPointF normal(QPointF v)
     return QPointF(-v.y(), v.x());
 }
 
-void drawSquares(QPainter &p, QSize size)
+// The square's cell on the picture, and its pastel.
+QRectF cellOf(int square, QSize size, QColor *pastel = nullptr)
 {
     const double w = size.width() / 10.0;
+    const double h = size.height() / 10.0;
+    // The square's column and row on the screen, from the token's resting place.
+    const QPointF rest = restingPosition(square);
+    const int column = std::clamp(int(rest.x() / 1293.0), 0, 9);
+    const int rowFromTop = std::clamp(int(rest.y() / 1180.5), 0, 9);
+    if (pastel)
+        *pastel = kPastels[static_cast<size_t>((column + 2 * rowFromTop) % 5)];
+    return QRectF(column * w, rowFromTop * h, w, h);
+}
+
+void drawSquares(QPainter &p, QSize size)
+{
+    for (int square = 1; square <= kSnakesFinish; ++square) {
+        QColor pastel;
+        const QRectF cell = cellOf(square, size, &pastel);
+        p.setPen(QPen(QColor(150, 150, 150), 1));
+        p.setBrush(pastel);
+        p.drawRect(cell);
+    }
+}
+
+// One text of a square: where it goes in the cell, its font and colour.
+struct SquareText
+{
+    int square;
+    QRectF room;
+    int flags;
+    QFont font;
+    QColor colour;
+    QString text;
+};
+
+std::vector<SquareText> squareTexts(QSize size)
+{
     const double h = size.height() / 10.0;
     QFont numberFont(QStringLiteral("Verdana"));
     numberFont.setPixelSize(std::max(8, int(h * 0.17)));
@@ -53,35 +88,40 @@ void drawSquares(QPainter &p, QSize size)
     QFont wordFont(QStringLiteral("Verdana"));
     wordFont.setPixelSize(std::max(7, int(h * 0.15)));
     wordFont.setBold(true);
+    QFont finishFont(QStringLiteral("Verdana"));
+    finishFont.setPixelSize(std::max(8, int(h * 0.2)));
+    finishFont.setBold(true);
+    std::vector<SquareText> texts;
     for (int square = 1; square <= kSnakesFinish; ++square) {
-        // The square's column and row on the screen, from the token's resting place.
-        const QPointF rest = restingPosition(square);
-        const int column = std::clamp(int(rest.x() / 1293.0), 0, 9);
-        const int rowFromTop = std::clamp(int(rest.y() / 1180.5), 0, 9);
-        const QRectF cell(column * w, rowFromTop * h, w, h);
-        p.setPen(QPen(QColor(150, 150, 150), 1));
-        p.setBrush(kPastels[static_cast<size_t>((column + 2 * rowFromTop) % 5)]);
-        p.drawRect(cell);
-        p.setFont(numberFont);
-        p.setPen(QColor(60, 60, 90));
-        p.drawText(cell.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop, QString::number(square));
+        const QRectF cell = cellOf(square, size);
+        texts.push_back({square, cell.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop, numberFont,
+                         QColor(60, 60, 90), QString::number(square)});
         const QString words = squareWords(square);
-        if (!words.isEmpty()) {
-            p.setFont(wordFont);
-            p.setPen(QColor(170, 0, 60));
-            p.drawText(cell.adjusted(2, 2, -2, -3), Qt::AlignHCenter | Qt::AlignBottom, words);
-        }
+        if (!words.isEmpty())
+            texts.push_back({square, cell.adjusted(2, 2, -2, -3), Qt::AlignHCenter | Qt::AlignBottom, wordFont,
+                             QColor(170, 0, 60), words});
     }
-    {
-        // The finish square says so.
-        QFont finish(QStringLiteral("Verdana"));
-        finish.setPixelSize(std::max(8, int(h * 0.2)));
-        finish.setBold(true);
-        p.setFont(finish);
-        p.setPen(QColor(0, 110, 0));
-        const QPointF rest = restingPosition(kSnakesFinish);
-        const QRectF cell(int(rest.x() / 1293.0) * w, int(rest.y() / 1180.5) * h, w, h);
-        p.drawText(cell.adjusted(2, 2, -2, -4), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Finish"));
+    // The finish square says so.
+    texts.push_back({kSnakesFinish, cellOf(kSnakesFinish, size).adjusted(2, 2, -2, -4),
+                     Qt::AlignHCenter | Qt::AlignBottom, finishFont, QColor(0, 110, 0), QStringLiteral("Finish")});
+    return texts;
+}
+
+// The numbers and words of the squares, over the ladders and snakes: each on
+// a small patch of its square's pastel, so that what lies under it never
+// hides a digit or a letter.
+void drawSquareTexts(QPainter &p, QSize size)
+{
+    for (const SquareText &t : squareTexts(size)) {
+        QColor pastel;
+        cellOf(t.square, size, &pastel);
+        p.setFont(t.font);
+        const QRectF at = p.boundingRect(t.room, t.flags, t.text);
+        p.setPen(Qt::NoPen);
+        p.setBrush(pastel);
+        p.drawRoundedRect(at.adjusted(-2, -2, 2, 2), 3, 3);
+        p.setPen(t.colour);
+        p.drawText(t.room, t.flags, t.text);
     }
 }
 
@@ -200,13 +240,29 @@ QPointF tokenCentrePixels(QPointF tokenPlace, QSize size)
                    (tokenPlace.y() + half) * size.height() / kBoardHeightTw);
 }
 
-QPixmap drawSnakesBoard(QSize size)
+std::vector<std::pair<int, QRect>> boardTextPlaces(QSize size)
+{
+    QPixmap scratch(1, 1);
+    QPainter p(&scratch);
+    std::vector<std::pair<int, QRect>> places;
+    for (const SquareText &t : squareTexts(size)) {
+        p.setFont(t.font);
+        places.emplace_back(t.square, p.boundingRect(t.room, t.flags, t.text).toAlignedRect());
+    }
+    return places;
+}
+
+QPixmap drawSnakesBoard(QSize size, bool withSnakesAndLadders)
 {
     QPixmap pixmap(size);
     pixmap.fill(Qt::white);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     drawSquares(p, size);
+    if (!withSnakesAndLadders) {
+        drawSquareTexts(p, size);
+        return pixmap;
+    }
     const double scale = size.width() / kBoardWidthTw;
 
     // Ladders first, snakes over them.
@@ -225,6 +281,7 @@ QPixmap drawSnakesBoard(QSize size)
         points.push_back(tokenCentrePixels(path.back(), size));
         drawSnake(p, points, 330 * scale, kSnakeLooks[look++ % kSnakeLooks.size()]);
     }
+    drawSquareTexts(p, size);
     p.end();
     return pixmap;
 }

@@ -14,12 +14,9 @@
 #include "widgets/uikit.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -28,14 +25,6 @@ namespace {
 
 const QString Verdana = QStringLiteral("Verdana");
 const QColor PlayGrey(192, 192, 192);
-
-QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left, int top, int width)
-{
-    QPushButton *button = verdanaButton(parent, QString::fromLatin1(name), QString::fromLatin1(text), left, top,
-                                        width, 615, 14.25);
-    setButtonFace(button, colours::Teal);
-    return button;
-}
 
 QPoint twipsToPixels(const QWidget *widget, QPointF twips)
 {
@@ -46,32 +35,19 @@ QPoint twipsToPixels(const QWidget *widget, QPointF twips)
 
 SnakesWindow::SnakesWindow(SharedState &state, SharedDialogs &dialogs, SnakeOptionsDialog &options,
                            QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_options(options), m_game(state)
+    : GameWindowFrame(state, dialogs, options,
+                      {QStringLiteral("Snakes"), QStringLiteral("Snakes and Ladders"), PlayGrey, 13155,
+                       QStringLiteral("&Settings")},
+                      parent),
+      m_game(state)
 {
-    setObjectName(QStringLiteral("Snakes"));
-    setWindowTitle(QStringLiteral("Snakes and Ladders"));
-    resize(tw(18000), tw(13155));
-
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setBackground(client, PlayGrey);
-    setCentralWidget(client);
-    background = new QWidget(client);
-    background->setObjectName(QStringLiteral("Background"));
-    background->resize(tw(18000), tw(13155));
     background->setFocusPolicy(Qt::StrongFocus);
-    setBackground(background, PlayGrey);
 
     buildBoard();
     buildButtons();
     buildTurnPanel();
     buildDice();
-    buildMenus();
-    // The play area is 13155 twips high, below the menu bar: the board's top
-    // row is not cut off when the window first shows.
-    resize(tw(18000), tw(13155) + menuBar()->sizeHint().height());
 
-    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
     for (int i = 0; i < kSnakesTimerCount; ++i) {
         const auto t = static_cast<SnakesTimer>(i);
         timers[static_cast<size_t>(i)] =
@@ -81,14 +57,7 @@ SnakesWindow::SnakesWindow(SharedState &state, SharedDialogs &dialogs, SnakeOpti
     questions = std::make_unique<QuestionsWindow>(m_game.round(), this);
     questions->answered = [this](bool right) { m_game.answered(right); };
 
-    // The window sees every key first, for Ctrl+N; the rest go on to the
-    // control that has the focus.
-    installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>())
-        if (child->window() == this && !qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
-            child->installEventFilter(this);
-
-    centrePanel(client, background);
+    finishBuilding();
     // The entry state, without stopping a game: TimerMoveToken keeps the
     // shorter wait of the first throw after the window is made.
     showStopped();
@@ -124,15 +93,13 @@ void SnakesWindow::buildBoard()
 
 void SnakesWindow::buildButtons()
 {
-    menuButton = makeButton(background, "Command3", "Menu", 14760, 2160, 1680);
-    stopButton = makeButton(background, "Command2", "Stop", 14760, 3240, 1680);
-    startButton = makeButton(background, "Command1", "Start", 14760, 4320, 1680);
-    throwButton = makeButton(background, "ComDice", "Throw the dice", 14280, 7080, 2775);
+    menuButton = tealButton("Command3", "Menu", 14760, 2160, 1680);
+    stopButton = tealButton("Command2", "Stop", 14760, 3240, 1680);
+    startButton = tealButton("Command1", "Start", 14760, 4320, 1680);
+    throwButton = tealButton("ComDice", "Throw the dice", 14280, 7080, 2775);
     throwButton->setEnabled(false);
     stopButton->hide();
-    connect(menuButton, &QPushButton::clicked, this, [this] { clickMenu(); });
-    connect(stopButton, &QPushButton::clicked, this, [this] { clickStop(); });
-    connect(startButton, &QPushButton::clicked, this, [this] { clickStart(); });
+    connectButtons();
     connect(throwButton, &QPushButton::clicked, this, [this] { clickThrow(); });
 }
 
@@ -153,9 +120,21 @@ void SnakesWindow::buildTurnPanel()
     turnLabel->setObjectName(QStringLiteral("Label3"));
     turnLabel->setTextFormat(Qt::PlainText);
     turnLabel->setFont(pointFont(Verdana, 14.25));
+    turnLabel->setWordWrap(true);
     turnLabel->move(tw(615), tw(60));
     turnLabel->adjustSize();
     playerFrame->hide();
+
+    // While Ctrl+N has the questions off, the right-hand column says so.
+    noQuestionsSign = new QLabel(QStringLiteral("No questions (Ctrl+N)"), background);
+    noQuestionsSign->setObjectName(QStringLiteral("NoQuestions"));
+    placeTw(noQuestionsSign, 13080, 9720, 4515, 450);
+    noQuestionsSign->setAlignment(Qt::AlignCenter);
+    noQuestionsSign->setFont(pointFont(Verdana, 12, true));
+    setBackground(noQuestionsSign, QColor(255, 255, 200));
+    setTextColour(noQuestionsSign, QColor(170, 0, 0));
+    noQuestionsSign->setFrameShape(QFrame::Box);
+    noQuestionsSign->hide();
 }
 
 void SnakesWindow::buildDice()
@@ -169,29 +148,14 @@ void SnakesWindow::buildDice()
         roll->setObjectName(QStringLiteral("DiceRoll(%1)").arg(i));
         placeTw(roll, i == 0 ? 15360 : 16080, 8160, 1125, 1125);
         roll->hide();
+        if (i == 1) {
+            // The second die tumbles its own way, not in step with the first:
+            // it spins and drifts the other way round, and a little slower.
+            roll->setMirrored(1);
+            roll->setMinFrameDelay(85);
+        }
         diceRoll[i] = roll;
     }
-}
-
-void SnakesWindow::buildMenus()
-{
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
-    openFileAction = file->addAction(QStringLiteral("&Open file"), this, [this] { openFile(); });
-    openFileAction->setObjectName(QStringLiteral("mnuOpen"));
-    closeFileAction = file->addAction(QStringLiteral("&Close file"), this, [this] { closeFile(); });
-    closeFileAction->setObjectName(QStringLiteral("mnuClose"));
-    closeFileAction->setEnabled(false);
-    file->addSeparator();
-    menuAction = file->addAction(QStringLiteral("&Menu"), this, [this] { clickMenu(); });
-    menuAction->setObjectName(QStringLiteral("mnuMenu"));
-    exitAction = file->addAction(QStringLiteral("&Exit"), this, [] { QApplication::quit(); });
-    exitAction->setObjectName(QStringLiteral("mnuExit"));
-
-    optionsAction = menuBar()->addAction(QStringLiteral("Settings"));
-    optionsAction->setObjectName(QStringLiteral("mnuOptions"));
-    connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
-
-    addGamesHelpMenu(menuBar(), m_dialogs, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -245,13 +209,22 @@ void SnakesWindow::showTurn()
     const int side = m_game.sideToMove();
     turnCircles[0]->setVisible(side == 1);
     turnCircles[1]->setVisible(side == 2);
-    turnLabel->setText(m_game.turnCaption());
-    turnLabel->adjustSize();
+    // Every name the options allow fits beside the circle, within the panel:
+    // a long caption wraps at its blanks, and one that still does not fit
+    // (a long name without blanks) is written smaller.
+    const QString caption = m_game.turnCaption();
+    const QSize room(tw(4815 - 630), tw(1020)); // two lines, above "Throw the dice"
+    const QFont font = fittingFont(pointFont(Verdana, 14.25), caption, room, true, 7);
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), room),
+                                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    turnLabel->setFont(font);
+    turnLabel->setText(caption);
+    turnLabel->resize(std::min(needed.width() + 1, room.width()), needed.height());
     // Circle and caption centred over the right-hand column.
     const int captionWidth = pxToTw(turnLabel, turnLabel->width());
     playerFrame->move(twAt(playerFrame, 12930 + (4815 - captionWidth - 630) / 2), twAt(playerFrame, 5640));
-    playerFrame->resize(std::max(twAt(playerFrame, 4815), turnLabel->x() + turnLabel->width()),
-                        twAt(playerFrame, 540));
+    playerFrame->resize(twAt(playerFrame, 4815),
+                        std::max(twAt(playerFrame, 540), turnLabel->y() + turnLabel->height() + twAt(playerFrame, 60)));
     playerFrame->show();
     if (m_game.throwEnabled())
         throwButton->setFocus();
@@ -288,51 +261,18 @@ void SnakesWindow::layDice()
     diceStop[1]->setVisible(two);
 }
 
-void SnakesWindow::showFileState()
-{
-    closeFileAction->setEnabled(m_state.gameFileOpen());
-    if (!m_game.playing())
-        startButton->setEnabled(m_game.canStart());
-}
-
 // ---------------------------------------------------------------------------
 // Entry, stop and the file
 
-void SnakesWindow::startTimer1()
+void SnakesWindow::enterEntryState()
 {
-    timer1->start();
-}
-
-void SnakesWindow::onTimer1()
-{
-    timer1->stop();
+    // No game is stopped here: TimerMoveToken keeps the shorter wait of the
+    // first throw after the window is made.
     stopButton->hide();
     playerFrame->hide();
-    const auto &names = m_state.twoPlayer.names;
-    if (names[0].isEmpty() || names[1].isEmpty()) {
-        m_options.prepare(this);
-        m_state.prompts->showModal(&m_options);
-        if (names[0].isEmpty() || names[1].isEmpty()) {
-            if (showMenu)
-                showMenu(this);
-            return;
-        }
-    }
+    noQuestionsSign->setVisible(m_state.run.snakesWithoutQuestions);
     applyColours();
     layDice();
-    if (m_game.canStart()) {
-        startButton->show();
-        showFileState();
-        if (!m_game.playing())
-            startButton->setFocus();
-    } else {
-        startButton->hide();
-        startButton->setEnabled(false);
-        closeFileAction->setEnabled(false);
-        OpenGameFile(m_state, this);
-        startButton->setVisible(m_game.canStart());
-        showFileState();
-    }
 }
 
 void SnakesWindow::stopGame()
@@ -357,37 +297,8 @@ void SnakesWindow::showStopped()
     showFileState();
 }
 
-void SnakesWindow::openFile()
+void SnakesWindow::optionsClosed()
 {
-    // A game in progress ends first: its tokens and timers must not outlive
-    // the file its questions come from.
-    stopGame();
-    OpenGameFile(m_state, this);
-    startButton->show();
-    showFileState();
-}
-
-void SnakesWindow::closeFile()
-{
-    m_state.closeGameFile();
-    stopGame();
-    closeFileAction->setEnabled(false);
-    showFileState();
-}
-
-void SnakesWindow::clickMenu()
-{
-    stopGame();
-    if (showMenu)
-        showMenu(this);
-}
-
-void SnakesWindow::showOptions()
-{
-    if (m_game.playing())
-        return;
-    m_options.prepare(this);
-    m_state.prompts->showModal(&m_options);
     applyColours();
     layDice();
 }
@@ -395,24 +306,12 @@ void SnakesWindow::showOptions()
 void SnakesWindow::toggleNoQuestions()
 {
     m_game.toggleNoQuestions();
+    noQuestionsSign->setVisible(m_state.run.snakesWithoutQuestions);
     if (!m_game.playing()) {
         if (m_game.canStart())
             startButton->show();
         showFileState();
     }
-}
-
-void SnakesWindow::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    QApplication::quit();
-}
-
-void SnakesWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (centralWidget())
-        centrePanel(centralWidget(), background);
 }
 
 // ---------------------------------------------------------------------------
@@ -479,9 +378,7 @@ void SnakesWindow::follow(SnakesStep step)
         askQuestion();
         break;
     case SnakesStep::QuestionFailed:
-        // The file could not be read again: it is closed, as an open that fails.
-        m_state.prompts->message(this, messages::invalidFile);
-        closeFile();
+        askQuestionFailed();
         break;
     case SnakesStep::ShowWin:
         showWin();
@@ -510,16 +407,13 @@ void SnakesWindow::showWin()
         startButton->setFocus();
 }
 
-bool SnakesWindow::eventFilter(QObject *watched, QEvent *event)
+bool SnakesWindow::ownKey(QObject *watched, QKeyEvent *key)
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool ctrlN = (key->key() == Qt::Key_N && (key->modifiers() & Qt::ControlModifier)) ||
-                           key->text() == QString(QChar(14));
-        if (ctrlN) {
-            toggleNoQuestions();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    Q_UNUSED(watched);
+    const bool ctrlN = key->type() == QEvent::KeyPress &&
+                       ((key->key() == Qt::Key_N && (key->modifiers() & Qt::ControlModifier)) ||
+                        key->text() == QString(QChar(14)));
+    if (ctrlN)
+        toggleNoQuestions();
+    return ctrlN;
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "games/snakes/snakesgame.h"
+#include "shell/gamewindowframe.h"
 
-#include <QMainWindow>
 #include <array>
-#include <functional>
 #include <memory>
 
 class AnimatedPicture;
-class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -25,7 +23,7 @@ class SharedDialogs;
 // TimerUpLadder, TimerDownSnake, TimerQuestion, TimerContinue, TimerWinGame)
 // running exactly while the game says so. Questions are asked in the window
 // "Questions"; the win is told in the shared WinGame window.
-class SnakesWindow : public QMainWindow
+class SnakesWindow : public GameWindowFrame
 {
     Q_OBJECT
 public:
@@ -35,61 +33,47 @@ public:
 
     SnakesGame &game() { return m_game; }
 
-    // Back to the games menu: receives this window, for the menu to take its
-    // place. Left empty, "Menu" only stops the game.
-    std::function<void(QWidget *)> showMenu;
-
-    // The start-up timer: the games menu starts it when it shows the window.
-    void startTimer1();
-
-    QWidget *background = nullptr;               // Background, the play area
+    // Background is the play area; Command1 Start, Command2 Stop, Command3 Menu.
     QLabel *boardPicture = nullptr;              // Board
-    QPushButton *menuButton = nullptr;           // Command3
-    QPushButton *stopButton = nullptr;           // Command2
-    QPushButton *startButton = nullptr;          // Command1
     QPushButton *throwButton = nullptr;          // ComDice
     QWidget *playerFrame = nullptr;              // PlayerFrame, the turn panel
     std::array<ShapeWidget *, 2> turnCircles{};  // Shape1, Shape2
     QLabel *turnLabel = nullptr;                 // Label3
+    QLabel *noQuestionsSign = nullptr;           // NoQuestions: shown while Ctrl+N has the questions off
     std::array<AnimatedPicture *, 2> diceStop{}; // DiceStop(i)
     std::array<AnimatedPicture *, 2> diceRoll{}; // DiceRoll(i)
     std::array<ShapeWidget *, 2> tokens{};       // Token(i)
     QLabel *twoTokens = nullptr;                 // TwoTokens
-    QAction *openFileAction = nullptr;           // mnuOpen
-    QAction *closeFileAction = nullptr;          // mnuClose
-    QAction *menuAction = nullptr;               // mnuMenu
-    QAction *exitAction = nullptr;               // mnuExit
-    QAction *optionsAction = nullptr;            // mnuOptions, "Settings"
-    QTimer *timer1 = nullptr;
     std::array<QTimer *, kSnakesTimerCount> timers{};
     std::unique_ptr<QuestionsWindow> questions;
 
     // Events, as the user causes them.
-    void clickStart();
-    void clickStop();
-    void clickMenu();
+    void clickStart() override;
+    void clickStop() override;
     void clickThrow();
-    void openFile();
-    void closeFile();
-    void showOptions();
     void toggleNoQuestions(); // Ctrl+N
     // Shows the tokens, the marker and the turn as the game holds them (after
     // a game was set up directly, in a test or a picture).
     void refreshBoard();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void stopGame() override;
+    bool gameInProgress() const override { return m_game.playing(); }
+    void enterEntryState() override;
+    bool needsTwoNames() const override { return true; }
+    bool readyToStart() const override { return !m_game.playing() && m_game.canStart(); }
+    void optionsClosed() override;
+    // The window sees Ctrl+N first; every other key goes to the control with
+    // the focus.
+    bool keyPreview() const override { return false; }
+    bool ownKey(QObject *watched, QKeyEvent *key) override;
 
 private:
     void buildButtons();
     void buildTurnPanel();
     void buildDice();
     void buildBoard();
-    void buildMenus();
 
-    void onTimer1();
     void onGameTimer(SnakesTimer timer);
     void follow(SnakesStep step);
     void syncTimers();
@@ -97,15 +81,10 @@ private:
     void showTurn();
     void applyColours();
     void layDice();
-    void stopGame();
     void showStopped();
-    void showFileState();
     void askQuestion();
     void showWin();
 
-    SharedState &m_state;
-    SharedDialogs &m_dialogs;
-    SnakeOptionsDialog &m_options;
     SnakesGame m_game;
     std::array<int, kSnakesTimerCount> m_seenStarts{};
     int m_shownTurn = -1;

@@ -1,0 +1,113 @@
+#include "app/importcommand.h"
+
+#include "mctest/testfile.h"
+#include "mctest/testimport.h"
+#include "questions/gameimport.h"
+#include "questions/questionbank.h"
+#include "questions/questionexport.h"
+#include "questions/questionimport.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool hasSuffix(const QString &path, const char *suffix)
+{
+    return QFileInfo(path).suffix().compare(QLatin1StringView(suffix), Qt::CaseInsensitive) == 0;
+}
+
+// The test options of a test made by import: results saved, feedback shown,
+// a mark for each correct answer.
+TestFile newImportedTest(const QList<TestQuestion> &questions)
+{
+    TestFile test;
+    test.savePerformance = true;
+    test.immediateFeedback = true;
+    test.marking = MarkingScheme::MarkEachCorrect;
+    test.questions = questions;
+    test.font = editorDefaultFont();
+    return test;
+}
+
+} // namespace
+
+ImportCommandOutput importCommand(const QString &source, const QString &out, bool replace)
+{
+    ImportCommandOutput result;
+    const bool game = hasSuffix(out, "pdg");
+    if (!game && !hasSuffix(out, "pdt")) {
+        result.error = QStringLiteral("pondera: %1 must end in .pdg (a game question file) or .pdt (a test)").arg(out);
+        return result;
+    }
+    if (QFileInfo::exists(out)) {
+        result.error = QStringLiteral("pondera: %1 exists already; it is not overwritten").arg(out);
+        return result;
+    }
+    const ImportRead read = ReadImportFile(source);
+    if (!read.ok) {
+        result.error = QStringLiteral("pondera: ") + read.message;
+        return result;
+    }
+    bool written = false;
+    int imported = 0;
+    if (game) {
+        const GameImport fitted = FitForGames(read, Category::Easy, replace, kMaxQuestions);
+        result.report = fitted.report.lines();
+        imported = fitted.report.imported;
+        if (imported > 0)
+            written = WriteQuestionFile(out, fitted.questions, editorFileFont()) == WriteStatus::Ok;
+    } else {
+        const TestImport fitted = FitForTest(read, replace, kTestCapacity);
+        result.report = fitted.report.lines();
+        imported = fitted.report.imported;
+        if (imported > 0)
+            written = WriteTestFile(newImportedTest(fitted.questions), out, TestName(out)).status == WriteStatus::Ok;
+    }
+    if (imported == 0) {
+        result.exitCode = 1;
+        return result;
+    }
+    if (!written) {
+        result.error = QStringLiteral("pondera: %1 cannot be written").arg(out);
+        return result;
+    }
+    result.exitCode = 0;
+    return result;
+}
+
+ExportCommandOutput exportCommand(const QString &format, const QString &file)
+{
+    ExportCommandOutput result;
+    const QString f = format.toLower();
+    const bool gift = f == u"gift";
+    const bool xml = f == u"xml" || f == u"moodle" || f == u"moodlexml";
+    const bool csv = f == u"csv";
+    if (!gift && !xml && !csv) {
+        result.error = QStringLiteral("pondera: --export writes gift, xml (Moodle XML) or csv, not \"%1\"").arg(format);
+        return result;
+    }
+    QList<ImportedQuestion> questions;
+    const QString name = TestName(file);
+    if (hasSuffix(file, "pdt")) {
+        if (csv) {
+            result.error = QStringLiteral("pondera: CSV is written for game question files only");
+            return result;
+        }
+        const TestReadResult read = ReadTestFile(file, TestReader::Editor);
+        if (!read.ok) {
+            result.error = QStringLiteral("pondera: cannot read the test %1 (%2)").arg(file, read.message.trimmed());
+            return result;
+        }
+        questions = TestQuestionsForExport(read.test.questions, name);
+    } else {
+        const QuestionListRead read = ReadQuestionList(file, kMaxQuestions, editorFileFont());
+        if (read.status != ListReadStatus::Ok) {
+            result.error = QStringLiteral("pondera: cannot read the game question file %1").arg(file);
+            return result;
+        }
+        questions = GameQuestionsForExport(read.questions, name);
+    }
+    result.bytes = gift ? WriteGift(questions, name) : xml ? WriteMoodleXml(questions) : WriteCsv(questions);
+    result.exitCode = 0;
+    return result;
+}

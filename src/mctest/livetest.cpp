@@ -1,0 +1,639 @@
+#include "mctest/livetest.h"
+
+#include "questions/textcodec.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QStringDecoder>
+#include <chrono>
+
+namespace {
+
+constexpr qint64 kMaxPictureBytes = 16 * 1024 * 1024;
+
+namespace text {
+const QString wrongCode = QStringLiteral("That is not the code on the board. Please try again.");
+const QString lockedOut = QStringLiteral("Too many wrong codes. Please wait a minute, then try again.");
+const QString badName = QStringLiteral("Please type your name (letters, numbers and blanks).");
+const QString nameInUse = QStringLiteral("Someone has already joined with this name. Please type another.");
+const QString full = QStringLiteral("The class is full: no more pupils can join this test.");
+const QString over = QStringLiteral("The test is over.");
+const QString notStarted = QStringLiteral("The test has not started yet.");
+const QString finished = QStringLiteral("You have finished this test.");
+const QString joinFirst = QStringLiteral("Please join the test first.");
+const QString otherDevice = QStringLiteral("This test was joined from another device.");
+const QString badRequest = QStringLiteral("The request could not be understood.");
+const QString tooLarge = QStringLiteral("The request is too large.");
+const QString notFound = QStringLiteral("There is no such page.");
+const QString noPicture = QStringLiteral("Picture file not found");
+} // namespace text
+
+LiveResponse json(int status, const QJsonObject &object)
+{
+    LiveResponse r;
+    r.status = status;
+    r.body = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    return r;
+}
+
+LiveResponse refusal(int status, const QString &message)
+{
+    return json(status, QJsonObject{{QStringLiteral("error"), message}});
+}
+
+QByteArray hashOf(const QByteArray &token)
+{
+    return QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex();
+}
+
+// The session token in a Cookie header: 64 hex digits, or empty.
+QByteArray tokenIn(const QByteArray &cookieHeader)
+{
+    const QByteArray prefix = QByteArray(kLiveCookie) + '=';
+    for (const QByteArray &part : cookieHeader.split(';')) {
+        const QByteArray item = part.trimmed();
+        if (!item.startsWith(prefix))
+            continue;
+        const QByteArray token = item.mid(prefix.size());
+        if (token.size() != 64)
+            return {};
+        for (char c : token)
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+                return {};
+        return token;
+    }
+    return {};
+}
+
+QByteArray newToken()
+{
+    std::array<quint32, 8> words{};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return QByteArray(reinterpret_cast<const char *>(words.data()), sizeof words).toHex();
+}
+
+QByteArray encoded(const QString &s)
+{
+    return s.toUtf8().toPercentEncoding();
+}
+
+QByteArray pictureType(const QByteArray &bytes)
+{
+    if (bytes.startsWith("BM"))
+        return "image/bmp";
+    if (bytes.startsWith(QByteArray("\0\0\1\0", 4)))
+        return "image/x-icon";
+    if (bytes.startsWith("\x89PNG"))
+        return "image/png";
+    if (bytes.startsWith("\xFF\xD8"))
+        return "image/jpeg";
+    if (bytes.startsWith("GIF8"))
+        return "image/gif";
+    return {};
+}
+
+const char *panelName(AnswerPanel panel)
+{
+    switch (panel) {
+    case AnswerPanel::TrueFalse:
+        return "truefalse";
+    case AnswerPanel::SingleAnswer:
+        return "single";
+    case AnswerPanel::SeveralAnswers:
+        break;
+    }
+    return "several";
+}
+
+int selectionBits(const QuestionState &s)
+{
+    int bits = 0;
+    for (int b = 0; b < kMaxOptions; ++b)
+        bits |= s.selected[static_cast<size_t>(b)] ? 1 << b : 0;
+    return bits;
+}
+
+} // namespace
+
+std::optional<QHash<QString, QString>> parseForm(const QByteArray &body, int maxFields)
+{
+    QHash<QString, QString> fields;
+    if (body.isEmpty())
+        return fields;
+    const QList<QByteArray> pairs = body.split('&');
+    if (pairs.size() > maxFields)
+        return std::nullopt;
+    auto decode = [](QByteArray part) -> std::optional<QString> {
+        part.replace('+', ' ');
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            if (part[i] != '%')
+                continue;
+            if (i + 2 >= part.size() || !isxdigit(static_cast<unsigned char>(part[i + 1])) ||
+                !isxdigit(static_cast<unsigned char>(part[i + 2])))
+                return std::nullopt;
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString out = utf8(QByteArray::fromPercentEncoding(part));
+        if (utf8.hasError())
+            return std::nullopt;
+        return out;
+    };
+    for (const QByteArray &pair : pairs) {
+        const qsizetype eq = pair.indexOf('=');
+        if (eq <= 0)
+            return std::nullopt;
+        const auto key = decode(pair.left(eq));
+        const auto value = decode(pair.mid(eq + 1));
+        if (!key || !value || fields.contains(*key))
+            return std::nullopt;
+        fields.insert(*key, *value);
+    }
+    return fields;
+}
+
+QString acceptedPupilName(const QString &typed)
+{
+    QString name = typed;
+    while (name.endsWith(u' '))
+        name.chop(1);
+    if (name.size() > kCandidateNameMaxLength || !isSafeCandidateName(name) || !textcodec::fitsCp1252(name))
+        return {};
+    return name;
+}
+
+QString newJoinCode()
+{
+    return QString::number(QRandomGenerator::system()->bounded(1000, 10000));
+}
+
+LiveTest::LiveTest(const TestAttempt &loaded, const Clock &clock, const QString &journalPath,
+                   const QLocale &locale)
+    : m_base(loaded), m_clock(clock), m_locale(locale), m_code(newJoinCode())
+{
+    m_base.inProgress = false;
+    m_base.clearSelections();
+    m_base.current = 1;
+    monotonicMs = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    if (journalPath.isEmpty())
+        return;
+    m_journal.create(journalPath);
+    journal("pondera-live 1");
+    journal("test " + encoded(m_base.path));
+    for (int k = 1; k <= m_base.questionCount(); ++k) {
+        QByteArray line = "order " + QByteArray::number(k);
+        for (int p : m_base.state(k)->positionOf)
+            line += ' ' + QByteArray::number(p);
+        journal(line);
+    }
+}
+
+std::unique_ptr<LiveTest> LiveTest::resume(const JournalContents &contents, const TestAttempt &loaded,
+                                           const Clock &clock, const QString &journalPath,
+                                           const QLocale &locale)
+{
+    if (!contents.valid || contents.order.size() != loaded.questionCount())
+        return nullptr;
+    TestAttempt base = loaded;
+    // The pupils answered by display position: they go on with the order
+    // they saw, provided it still fits the test.
+    for (int k = 1; k <= base.questionCount(); ++k) {
+        const TestQuestion &q = *base.test.question(k);
+        QuestionState &s = base.states[k - 1];
+        const auto &order = contents.order[k - 1];
+        if (q.isTrueFalse()) {
+            if (order != s.positionOf)
+                return nullptr;
+            continue;
+        }
+        const int n = q.optionCount;
+        std::array<bool, kMaxOptions> seen{};
+        for (int i = 0; i < kMaxOptions; ++i) {
+            const int p = order[static_cast<size_t>(i)];
+            if (i < n ? (p < 0 || p >= n || seen[static_cast<size_t>(p)]) : p != -1)
+                return nullptr;
+            if (i < n)
+                seen[static_cast<size_t>(p)] = true;
+        }
+        s.positionOf = order;
+        s.correctAt.fill(false);
+        for (int i = 0; i < q.correctCount && i < n; ++i)
+            s.correctAt[static_cast<size_t>(order[static_cast<size_t>(i)])] = true;
+    }
+    auto live = std::make_unique<LiveTest>(base, clock, QString(), locale);
+    live->m_port = contents.port;
+    live->m_phase =
+        contents.stopped ? LivePhase::Stopped : (contents.started ? LivePhase::Running : LivePhase::Waiting);
+    for (const JournalPupil &jp : contents.pupils) {
+        if (live->m_pupils.size() >= static_cast<size_t>(kLiveMaxPupils))
+            break;
+        LivePupil p;
+        p.name = jp.name;
+        p.tokenHash = jp.tokenHash;
+        p.address = jp.address;
+        p.attempt = live->m_base;
+        p.attempt.StartAttempt(p.name);
+        for (int k = 1; k <= p.attempt.questionCount(); ++k)
+            p.attempt.states[k - 1].selected = jp.selected.value(k - 1);
+        p.attempt.GoTo(jp.current);
+        // An attempt finished or dropped before the stop was recorded (or
+        // left) then; it is not marked again.
+        p.finished = jp.finished;
+        p.dropped = jp.dropped;
+        if (p.finished || p.dropped)
+            p.attempt.inProgress = false;
+        live->m_byToken.insert(p.tokenHash, live->m_pupils.size());
+        live->m_pupils.push_back(std::move(p));
+    }
+    if (!journalPath.isEmpty())
+        live->m_journal.reopen(journalPath);
+    return live;
+}
+
+void LiveTest::setJoinCode(const QString &code)
+{
+    m_code = code;
+}
+
+void LiveTest::setPort(int port)
+{
+    if (m_port == port)
+        return;
+    m_port = port;
+    journal("port " + QByteArray::number(port));
+}
+
+int LiveTest::unfinishedCount() const
+{
+    int n = 0;
+    for (const LivePupil &p : m_pupils)
+        n += !p.finished && !p.dropped;
+    return n;
+}
+
+void LiveTest::start()
+{
+    if (m_phase != LivePhase::Waiting)
+        return;
+    m_phase = LivePhase::Running;
+    journal("start");
+    notify();
+}
+
+void LiveTest::stop()
+{
+    if (m_phase == LivePhase::Stopped)
+        return;
+    m_phase = LivePhase::Stopped;
+    journal("stop");
+    notify();
+}
+
+void LiveTest::recordUnfinished()
+{
+    for (LivePupil &p : m_pupils)
+        if (!p.finished && !p.dropped)
+            endAttempt(p);
+    notify();
+}
+
+void LiveTest::dropUnfinished()
+{
+    for (LivePupil &p : m_pupils) {
+        if (p.finished || p.dropped)
+            continue;
+        p.dropped = true;
+        p.attempt.inProgress = false;
+        p.attempt.clearSelections();
+        journal("drop " + p.tokenHash);
+    }
+    notify();
+}
+
+void LiveTest::close()
+{
+    m_journal.remove();
+}
+
+void LiveTest::journal(const QByteArray &line)
+{
+    m_journal.append(line);
+}
+
+void LiveTest::notify()
+{
+    if (changed)
+        changed();
+}
+
+LivePupil *LiveTest::pupilFor(const LiveRequest &request, LiveResponse &refused)
+{
+    const QByteArray token = tokenIn(request.cookie);
+    const auto it = token.isEmpty() ? m_byToken.cend() : m_byToken.constFind(hashOf(token));
+    if (it == m_byToken.cend()) {
+        refused = refusal(401, text::joinFirst);
+        return nullptr;
+    }
+    LivePupil &pupil = m_pupils[*it];
+    // A session stays with the device that joined.
+    if (pupil.address != request.address) {
+        refused = refusal(403, text::otherDevice);
+        return nullptr;
+    }
+    return &pupil;
+}
+
+LiveResponse LiveTest::handle(const LiveRequest &request)
+{
+    if (request.body.size() > kLiveMaxBody)
+        return refusal(413, text::tooLarge);
+
+    const QByteArray &path = request.path;
+    enum class Route { None, Join, State, Answer, Go, Finish, Picture } route = Route::None;
+    int pictureNumber = 0;
+    if (path == "/join")
+        route = Route::Join;
+    else if (path == "/state")
+        route = Route::State;
+    else if (path == "/answer")
+        route = Route::Answer;
+    else if (path == "/go")
+        route = Route::Go;
+    else if (path == "/finish")
+        route = Route::Finish;
+    else if (path.startsWith("/picture/") && path.size() > 9 && path.size() <= 12) {
+        bool ok = true;
+        for (char c : path.mid(9))
+            ok = ok && c >= '0' && c <= '9';
+        pictureNumber = ok ? path.mid(9).toInt() : 0;
+        if (ok && pictureNumber >= 1 && pictureNumber <= m_base.questionCount())
+            route = Route::Picture;
+    }
+    if (route == Route::None)
+        return refusal(404, text::notFound);
+
+    const bool wantsPost = route != Route::State && route != Route::Picture;
+    if (request.method != (wantsPost ? "POST" : "GET")) {
+        LiveResponse r = refusal(405, text::badRequest);
+        r.headers << qMakePair(QByteArray("Allow"), QByteArray(wantsPost ? "POST" : "GET"));
+        return r;
+    }
+    std::optional<QHash<QString, QString>> form;
+    if (wantsPost) {
+        if (!request.contentType.startsWith("application/x-www-form-urlencoded"))
+            return refusal(415, text::badRequest);
+        form = parseForm(request.body);
+        if (!form)
+            return refusal(400, text::badRequest);
+    }
+    if (route == Route::Join)
+        return join(request);
+
+    LiveResponse refused;
+    LivePupil *pupil = pupilFor(request, refused);
+    if (!pupil)
+        return refused;
+    switch (route) {
+    case Route::State:
+        return state(*pupil);
+    case Route::Answer:
+        return answer(*pupil, *form);
+    case Route::Go:
+        return go(*pupil, *form);
+    case Route::Finish:
+        return finish(*pupil, *form);
+    case Route::Picture:
+        return picture(*pupil, pictureNumber);
+    default:
+        break;
+    }
+    return refusal(404, text::notFound);
+}
+
+LiveResponse LiveTest::join(const LiveRequest &request)
+{
+    const auto form = parseForm(request.body);
+    if (!form || !form->contains(QStringLiteral("code")) || !form->contains(QStringLiteral("name")))
+        return refusal(400, text::badRequest);
+    if (m_phase == LivePhase::Stopped)
+        return refusal(409, text::over);
+
+    const qint64 now = monotonicMs();
+    Lock &lock = m_locks[request.address];
+    if (lock.until > now)
+        return refusal(429, text::lockedOut);
+    if (form->value(QStringLiteral("code")).trimmed() != m_code) {
+        if (++lock.wrong >= kLiveWrongCodesAllowed) {
+            lock.wrong = 0;
+            lock.until = now + kLiveLockOutMs;
+            return refusal(429, text::lockedOut);
+        }
+        return refusal(403, text::wrongCode);
+    }
+    lock.wrong = 0;
+
+    const QString name = acceptedPupilName(form->value(QStringLiteral("name")));
+    if (name.isEmpty())
+        return refusal(400, text::badName);
+    // Two names that differ only in capitals would share a results file.
+    for (const LivePupil &p : m_pupils)
+        if (!p.dropped && p.name.compare(name, Qt::CaseInsensitive) == 0)
+            return refusal(409, text::nameInUse);
+    if (m_pupils.size() >= static_cast<size_t>(kLiveMaxPupils))
+        return refusal(503, text::full);
+
+    const QByteArray token = newToken();
+    LivePupil p;
+    p.name = name;
+    p.tokenHash = hashOf(token);
+    p.address = request.address;
+    p.attempt = m_base;
+    p.attempt.StartAttempt(name);
+    m_byToken.insert(p.tokenHash, m_pupils.size());
+    m_pupils.push_back(std::move(p));
+    journal("join " + m_pupils.back().tokenHash + ' ' + encoded(request.address) + ' ' + encoded(name));
+    notify();
+
+    LiveResponse r = state(m_pupils.back());
+    r.headers << qMakePair(QByteArray("Set-Cookie"),
+                           QByteArray(kLiveCookie) + '=' + token + "; Path=/; HttpOnly; SameSite=Strict");
+    return r;
+}
+
+LiveResponse LiveTest::state(LivePupil &pupil) const
+{
+    QJsonObject o;
+    o[QStringLiteral("name")] = pupil.name;
+    o[QStringLiteral("test")] = m_base.test.name;
+    if (pupil.finished) {
+        o[QStringLiteral("phase")] = QStringLiteral("finished");
+        if (!pupil.feedback.isEmpty())
+            o[QStringLiteral("feedback")] = pupil.feedback;
+        return json(200, o);
+    }
+    if (m_phase == LivePhase::Waiting) {
+        o[QStringLiteral("phase")] = QStringLiteral("waiting");
+        return json(200, o);
+    }
+    if (m_phase == LivePhase::Stopped || pupil.dropped) {
+        o[QStringLiteral("phase")] = QStringLiteral("stopped");
+        return json(200, o);
+    }
+    const TestAttempt &a = pupil.attempt;
+    const int k = a.current;
+    o[QStringLiteral("phase")] = QStringLiteral("running");
+    o[QStringLiteral("question")] = k;
+    o[QStringLiteral("count")] = a.questionCount();
+    const TestQuestion *q = a.currentQuestion();
+    const QuestionState *s = a.state(k);
+    if (!q || !s) {
+        o[QStringLiteral("text")] = QString();
+        o[QStringLiteral("panel")] = QStringLiteral("none");
+        o[QStringLiteral("options")] = QJsonArray();
+        o[QStringLiteral("selected")] = QJsonArray();
+        return json(200, o);
+    }
+    o[QStringLiteral("text")] = q->text;
+    const AnswerPanel panel = panelFor(*q);
+    o[QStringLiteral("panel")] = QString::fromLatin1(panelName(panel));
+    QJsonArray options;
+    QJsonArray selected;
+    if (panel == AnswerPanel::TrueFalse) {
+        options << QStringLiteral("True") << QStringLiteral("False");
+    } else {
+        for (int p = 0; p < q->optionCount; ++p) {
+            const int i = s->optionAt(p);
+            options << (i >= 0 ? q->options[static_cast<size_t>(i)] : QString());
+        }
+    }
+    for (qsizetype p = 0; p < options.size(); ++p)
+        selected << s->selected[static_cast<size_t>(p)];
+    o[QStringLiteral("options")] = options;
+    o[QStringLiteral("selected")] = selected;
+    if (panel == AnswerPanel::SeveralAnswers)
+        o[QStringLiteral("note")] = noteLineFor(*q);
+    o[QStringLiteral("picture")] = q->hasPicture;
+    o[QStringLiteral("fit")] = q->fitPicture;
+    return json(200, o);
+}
+
+LiveResponse LiveTest::answer(LivePupil &pupil, const QHash<QString, QString> &form)
+{
+    if (pupil.finished || pupil.dropped)
+        return refusal(409, text::finished);
+    if (m_phase != LivePhase::Running)
+        return refusal(409, m_phase == LivePhase::Waiting ? text::notStarted : text::over);
+    bool ok = false;
+    const int k = form.value(QStringLiteral("q")).toInt(&ok);
+    if (!ok || k < 1 || k > pupil.attempt.questionCount() || form.size() != 2 ||
+        !form.contains(QStringLiteral("sel")))
+        return refusal(400, text::badRequest);
+    const TestQuestion &q = *pupil.attempt.test.question(k);
+    const AnswerPanel panel = panelFor(q);
+    const int positions = panel == AnswerPanel::TrueFalse ? 2 : q.optionCount;
+    std::array<bool, kMaxOptions> chosen{};
+    int count = 0;
+    const QString sel = form.value(QStringLiteral("sel"));
+    if (!sel.isEmpty()) {
+        for (const QString &part : sel.split(u',')) {
+            const int p = part.toInt(&ok);
+            if (!ok || p < 0 || p >= positions || chosen[static_cast<size_t>(p)])
+                return refusal(400, text::badRequest);
+            chosen[static_cast<size_t>(p)] = true;
+            ++count;
+        }
+    }
+    if (count > 1 && panel != AnswerPanel::SeveralAnswers)
+        return refusal(400, text::badRequest);
+    QuestionState &s = pupil.attempt.states[k - 1];
+    s.selected = chosen;
+    journal("answer " + pupil.tokenHash + ' ' + QByteArray::number(k) + ' ' +
+            QByteArray::number(selectionBits(s)));
+    notify();
+    return json(200, QJsonObject{{QStringLiteral("ok"), true}});
+}
+
+LiveResponse LiveTest::go(LivePupil &pupil, const QHash<QString, QString> &form)
+{
+    if (pupil.finished || pupil.dropped || m_phase != LivePhase::Running)
+        return state(pupil);
+    bool ok = false;
+    const int to = form.value(QStringLiteral("to")).toInt(&ok);
+    if (!ok || to < 1 || to > qMax(1, pupil.attempt.questionCount()))
+        return refusal(400, text::badRequest);
+    if (form.value(QStringLiteral("check")) != QStringLiteral("0")) {
+        if (const auto warning = pupil.attempt.CheckAnswerCount())
+            return json(200, QJsonObject{{QStringLiteral("warning"), *warning}});
+    }
+    pupil.attempt.GoTo(to);
+    journal("at " + pupil.tokenHash + ' ' + QByteArray::number(pupil.attempt.current));
+    notify();
+    return state(pupil);
+}
+
+LiveResponse LiveTest::finish(LivePupil &pupil, const QHash<QString, QString> &form)
+{
+    if (pupil.finished || pupil.dropped || m_phase != LivePhase::Running)
+        return state(pupil);
+    // How far the candidate has gone past the warnings: 1 past the answer
+    // count, 2 past the unanswered questions too.
+    const int passed = form.value(QStringLiteral("passed")).toInt();
+    if (passed < 1) {
+        if (const auto warning = pupil.attempt.CheckAnswerCount())
+            return json(200,
+                        QJsonObject{{QStringLiteral("warning"), *warning}, {QStringLiteral("passed"), 1}});
+    }
+    if (passed < 2) {
+        if (const auto k = pupil.attempt.FirstUnanswered())
+            return json(200, QJsonObject{{QStringLiteral("warning"), messages::questionsUnanswered},
+                                         {QStringLiteral("passed"), 2},
+                                         {QStringLiteral("unanswered"), *k}});
+    }
+    endAttempt(pupil);
+    notify();
+    return state(pupil);
+}
+
+void LiveTest::endAttempt(LivePupil &pupil)
+{
+    const AttemptEnd end = pupil.attempt.EndAttempt(m_clock, m_locale);
+    pupil.mark = end.mark;
+    pupil.finished = true;
+    if (end.showFeedback)
+        pupil.feedback = end.feedback;
+    if (end.results) {
+        pupil.recorded = end.results->status == ResultsStatus::Ok;
+        pupil.resultsMessage = end.results->message;
+    }
+    journal("finish " + pupil.tokenHash);
+}
+
+LiveResponse LiveTest::picture(LivePupil &, int k)
+{
+    const TestQuestion &q = *m_base.test.question(k);
+    if (!q.hasPicture)
+        return refusal(404, text::noPicture);
+    auto it = m_pictures.find(k);
+    if (it == m_pictures.end()) {
+        QByteArray bytes;
+        QFile file(PicturePath(m_base.test.folder, m_base.test.name, k));
+        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxPictureBytes)
+            bytes = file.read(kMaxPictureBytes);
+        if (pictureType(bytes).isEmpty())
+            bytes.clear();
+        it = m_pictures.insert(k, bytes);
+    }
+    if (it->isEmpty())
+        return refusal(404, text::noPicture);
+    LiveResponse r;
+    r.contentType = pictureType(*it);
+    r.body = *it;
+    return r;
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "mctest/livejournal.h"
+#include "mctest/testattempt.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QLocale>
+#include <QPair>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// A live test: the class sits the loaded test in their own browsers. This is
+// everything but the network: the join code, the pupils and their attempts,
+// the answers, the checks on leaving a question and on finishing, marking
+// and the results file (through TestAttempt, exactly as the runner does),
+// and the journal that lets a live test outlive a crash. The server hands
+// each request to handle() and sends back what it returns.
+
+inline constexpr int kLiveMaxPupils = 200;
+inline constexpr qsizetype kLiveMaxBody = 16 * 1024;
+inline constexpr int kLiveWrongCodesAllowed = 5;
+inline constexpr qint64 kLiveLockOutMs = 60 * 1000;
+inline constexpr const char *kLiveCookie = "pondera_live";
+// As long a name as the runner's name window takes.
+inline constexpr int kCandidateNameMaxLength = 60;
+
+struct LiveRequest
+{
+    QByteArray method; // "GET", "POST"
+    QByteArray path;   // as sent, without the query
+    QByteArray body;
+    QByteArray cookie;      // the Cookie header
+    QByteArray contentType; // the Content-Type header
+    QString address;        // the pupil's address
+};
+
+struct LiveResponse
+{
+    int status = 200;
+    QByteArray contentType = "application/json";
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+};
+
+enum class LivePhase {
+    Waiting, // pupils join; nobody answers yet
+    Running, // pupils answer; latecomers may still join
+    Stopped, // no joins and no answers any more
+};
+
+struct LivePupil
+{
+    QString name;
+    QByteArray tokenHash; // SHA-256 of the session token, in hex
+    QString address;
+    TestAttempt attempt;
+    bool finished = false;
+    bool dropped = false; // left unrecorded when the test was stopped
+    MarkResult mark;      // once finished
+    QString feedback;     // once finished, when the test gives feedback
+    bool recorded = false;
+    QString resultsMessage; // why the results could not be written, if they could not
+};
+
+class LiveTest
+{
+public:
+    // The loaded test with its display order, which every pupil sees as a
+    // candidate in the runner would. The journal (may be empty: none) records
+    // every join and answer as it comes.
+    LiveTest(const TestAttempt &loaded, const Clock &clock, const QString &journalPath,
+             const QLocale &locale = QLocale::system());
+
+    // A live test taken up again from its journal after the program stopped.
+    // Empty when the journal cannot be used with this test.
+    static std::unique_ptr<LiveTest> resume(const JournalContents &journal, const TestAttempt &loaded,
+                                            const Clock &clock, const QString &journalPath,
+                                            const QLocale &locale = QLocale::system());
+
+    QString joinCode() const { return m_code; }
+    void setJoinCode(const QString &code);
+    LivePhase phase() const { return m_phase; }
+    const TestAttempt &base() const { return m_base; }
+    const std::vector<LivePupil> &pupils() const { return m_pupils; }
+    int unfinishedCount() const;
+    // The journal could not be written: answers from now on are not kept.
+    bool journalFailed() const { return m_journal.failed(); }
+    QString journalPath() const { return m_journal.path(); }
+
+    void start();
+    void stop();
+    // After stop: the attempts not finished are marked and recorded as they
+    // stand, or left without a record.
+    void recordUnfinished();
+    void dropUnfinished();
+    // The live test is over and nothing is left to lose: the journal goes.
+    void close();
+
+    // The port the pupils' pages reach the server on, kept in the journal
+    // so that a resumed test listens where the pages are.
+    void setPort(int port);
+    int port() const { return m_port; }
+
+    LiveResponse handle(const LiveRequest &request);
+
+    // Called whenever a pupil joins, moves, answers or finishes.
+    std::function<void()> changed;
+    // The clock of the lock-out, in milliseconds (monotonic by default).
+    std::function<qint64()> monotonicMs;
+
+private:
+    struct Lock
+    {
+        int wrong = 0;
+        qint64 until = 0;
+    };
+
+    LiveResponse join(const LiveRequest &request);
+    LiveResponse state(LivePupil &pupil) const;
+    LiveResponse answer(LivePupil &pupil, const QHash<QString, QString> &form);
+    LiveResponse go(LivePupil &pupil, const QHash<QString, QString> &form);
+    LiveResponse finish(LivePupil &pupil, const QHash<QString, QString> &form);
+    LiveResponse picture(LivePupil &pupil, int k);
+
+    LivePupil *pupilFor(const LiveRequest &request, LiveResponse &refusal);
+    void endAttempt(LivePupil &pupil);
+    void journal(const QByteArray &line);
+    void notify();
+
+    TestAttempt m_base;
+    const Clock &m_clock;
+    QLocale m_locale;
+    QString m_code;
+    LivePhase m_phase = LivePhase::Waiting;
+    std::vector<LivePupil> m_pupils;
+    QHash<QByteArray, size_t> m_byToken; // token hash -> pupil
+    QHash<QString, Lock> m_locks;        // by address
+    QHash<int, QByteArray> m_pictures;   // read once, by question number
+    LiveJournal m_journal;
+    int m_port = 0;
+};
+
+// The form fields of a request body (application/x-www-form-urlencoded).
+// Empty when the body is not such a form: bad escapes, text that is not
+// UTF-8, a field twice, or more than `maxFields` fields.
+std::optional<QHash<QString, QString>> parseForm(const QByteArray &body, int maxFields = 8);
+
+// The name a pupil typed, as the runner's name window would take it: without
+// trailing blanks, at most GetName2's length, able to name the results file.
+// Empty when it is not acceptable.
+QString acceptedPupilName(const QString &typed);
+
+// A fresh four-digit join code, 1000 to 9999.
+QString newJoinCode();

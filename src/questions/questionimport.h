@@ -1,0 +1,170 @@
+#pragma once
+
+#include "questions/questionbank.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Questions brought in from other programs: a learning platform's question
+// bank (GIFT or Moodle XML), Aiken text files and spreadsheets (CSV). Each
+// reader turns a file into a list of neutral questions, which the games
+// editor and the test editor then fit to their own kind of question, and a
+// list of what was left out, each with where it stands in the file and why.
+
+enum class ImportFormat { Gift, Aiken, MoodleXml, Csv };
+
+QString importFormatName(ImportFormat format);
+
+enum class ImportedKind {
+    SingleAnswer,   // one answer is chosen (usually one is correct)
+    SeveralAnswers, // any number of answers may be chosen
+    TrueFalse,
+};
+
+struct ImportedOption
+{
+    QString text;
+    // The share of the mark the option carries, in percent: above 0 for a
+    // correct option, 0 or below for a wrong one.
+    double weight = 0;
+
+    bool correct() const { return weight > 0; }
+    friend bool operator==(const ImportedOption &, const ImportedOption &) = default;
+};
+
+struct ImportedQuestion
+{
+    ImportedKind kind = ImportedKind::SingleAnswer;
+    QString text;
+    QList<ImportedOption> options; // in file order; none for true/false
+    bool answerIsTrue = true;      // true/false only
+    // The candidate is told how many answers are correct (a several-answer
+    // question of this program that says so; a platform does not).
+    bool tellHowMany = false;
+    QString category;               // the file's category path, as written
+    std::optional<Category> level;  // a level the file gives, by name or number
+    int line = 0;                   // where the question begins in the file
+
+    int correctCount() const;
+    friend bool operator==(const ImportedQuestion &, const ImportedQuestion &) = default;
+};
+
+// A question of the file that was not taken in.
+struct LeftOut
+{
+    int line = 0;
+    QString reason; // "a matching question; Pondera asks multiple-choice and true/false questions only"
+
+    // "line 14: a matching question; ..."
+    QString text() const;
+    friend bool operator==(const LeftOut &, const LeftOut &) = default;
+};
+
+struct ImportRead
+{
+    // False when the file cannot be read or is not of its format at all; the
+    // message then says why.
+    bool ok = false;
+    QString message;
+    ImportFormat format = ImportFormat::Gift;
+    QList<ImportedQuestion> questions;
+    QList<LeftOut> leftOut;
+    // What was dropped from questions that were taken in, said once each
+    // ("Feedback in the file was not taken in.").
+    QStringList notes;
+};
+
+// Larger files are refused without being read.
+inline constexpr qint64 kMaxImportFileBytes = 16 * 1024 * 1024;
+// The longest text an editor's box holds.
+inline constexpr int kMaxImportedTextLength = 32767;
+
+namespace importreasons {
+inline const QString onlyChoiceQuestions =
+    QStringLiteral("; Pondera asks multiple-choice and true/false questions only");
+} // namespace importreasons
+
+// The format of a file by its name: .gift, .xml, .csv and .tsv by the name
+// alone; .txt by its content (Aiken or GIFT). Empty when it is none of these.
+std::optional<ImportFormat> DetectImportFormat(const QString &path, const QByteArray &bytes);
+
+// Reads a file of questions in the format its name and content say.
+ImportRead ReadImportFile(const QString &path);
+
+// The readers, on the bytes of a whole file.
+ImportRead ReadGift(const QByteArray &bytes);
+ImportRead ReadAiken(const QByteArray &bytes);
+ImportRead ReadMoodleXml(const QByteArray &bytes);
+// delimiter: ',', ';' or '\t', or 0 to find it from the first row.
+ImportRead ReadCsv(const QByteArray &bytes, char delimiter = 0);
+
+// The text of an exchange file: UTF-8 (with or without the mark) when it is
+// valid UTF-8, else Windows-1252.
+QString DecodeExchangeText(const QByteArray &bytes);
+
+// HTML source as plain text: tags dropped (never followed: no picture or
+// file is loaded), character references replaced, runs of white space one
+// blank, no blank at either end. *hadPicture is set when a picture or an
+// embedded object was dropped.
+QString HtmlToPlainText(QStringView html, bool *hadPicture = nullptr);
+// Plain text as HTML source that HtmlToPlainText gives back unchanged.
+QString PlainTextToHtml(const QString &text);
+
+// Text that an editor's box and a Pondera file keep as it is.
+struct StorableText
+{
+    bool ok = true;
+    QString text;
+    // When not ok, what is wrong with it: "holds the character "ł", which a
+    // Pondera file cannot store", "holds a line break, ...", "is 40000
+    // characters long, ...".
+    QString problem;
+    // With replacing: each character replaced, as "ł" by "l".
+    QStringList replacements;
+};
+
+// Checks a text against what a Pondera file and the editors can keep: every
+// character in Windows-1252 (the character 165 stands for a double quote in
+// the files, so it cannot stand for itself), one line, at most the length of
+// an editor's box. With replace, a character that cannot be kept becomes the
+// closest letter that can ("ł" becomes "l", a line break a blank) and the
+// replacement is listed; a character with no such letter is still a problem.
+StorableText MakeStorable(const QString &text, bool replace);
+
+// The closest letters Windows-1252 holds for a character that it does not
+// ("ł" gives "l", "ŵ" gives "w"); empty when there are none.
+QString ClosestLetters(QChar c);
+
+// The level a category names in its last part ("$course$/Maths/Easy" gives
+// Easy); empty when the last part is not Easy, Medium or Difficult.
+std::optional<Category> LevelFromCategory(QStringView path);
+// A level column's value: Easy, Medium, Difficult, 1, 2 or 3.
+std::optional<Category> LevelFromColumn(QStringView value);
+
+// What the editors and the command line report of an import.
+struct ImportReport
+{
+    int imported = 0;
+    QList<LeftOut> leftOut;
+    QStringList notes;        // said once each
+    QStringList replacements; // "line 14: "ł" became "l""
+
+    // One line a question left out, the notes and replacements, then
+    // "N imported, M left out".
+    QStringList lines() const;
+    QString summary() const;
+};
+
+// The file's own left-out questions and notes, to which the fitting adds.
+ImportReport StartReport(const ImportRead &read);
+// Puts what was left out and what was replaced in the order of the file.
+void SortByLine(ImportReport &report);
+
+// Checks the texts of one question (texts[0] the question, then its answers)
+// against what the editors keep. On a problem, the reason the question is
+// left out; else empty. With replace the texts are changed in place and each
+// replacement is listed in the report under the question's line.
+QString MakeTextsStorable(const QList<QString *> &texts, bool replace, int line, ImportReport &report);

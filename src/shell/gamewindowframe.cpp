@@ -1,0 +1,293 @@
+#include "shell/gamewindowframe.h"
+
+#include "shell/dialogs.h"
+#include "shell/gameoptionsdialog.h"
+#include "shell/helpwindows.h"
+#include "shell/opengamefile.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "widgets/animatedpicture.h"
+#include "widgets/uikit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+GameWindowFrame::GameWindowFrame(SharedState &state, SharedDialogs &dialogs, GameOptionsDialog &options,
+                                 const Look &look, QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_options(options)
+{
+    setObjectName(look.objectName);
+    setWindowTitle(look.caption);
+    quitApplication = [] { QApplication::quit(); };
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setBackground(client, look.colour);
+    setCentralWidget(client);
+    background = new QWidget(client);
+    background->setObjectName(QStringLiteral("Background"));
+    background->resize(tw(18000), tw(look.panelHeightTw));
+    setBackground(background, look.colour);
+
+    buildMenus(look);
+    timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
+
+    // The client area is the games menu's, so that nothing moves when the
+    // class goes from the menu to a game and back.
+    sizeLargeWindow(this);
+    centrePanel(client, background);
+}
+
+GameWindowFrame::~GameWindowFrame() = default;
+
+void GameWindowFrame::buildMenus(const Look &look)
+{
+    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    openFileAction = fileMenu->addAction(QStringLiteral("&Open file"), this, [this] { openFile(); });
+    openFileAction->setObjectName(QStringLiteral("mnuOpen"));
+    closeFileAction = fileMenu->addAction(QStringLiteral("&Close file"), this, [this] { closeFile(); });
+    closeFileAction->setObjectName(QStringLiteral("mnuClose"));
+    closeFileAction->setEnabled(false);
+    fileMenu->addSeparator();
+    menuAction = fileMenu->addAction(QStringLiteral("&Menu"), this, [this] { clickMenu(); });
+    menuAction->setObjectName(QStringLiteral("mnuMenu"));
+    exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, [this] { quitApplication(); });
+    exitAction->setObjectName(QStringLiteral("mnuExit"));
+
+    optionsAction = menuBar()->addAction(look.optionsCaption);
+    optionsAction->setObjectName(QStringLiteral("mnuOptions"));
+    connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
+
+    helpMenu = addGamesHelpMenu(menuBar(), m_dialogs, this);
+}
+
+QPushButton *GameWindowFrame::tealButton(const char *name, const char *text, int left, int top, int width)
+{
+    QPushButton *button = verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text), left,
+                                        top, width, 615, 14.25);
+    setButtonFace(button, colours::Teal);
+    return button;
+}
+
+void GameWindowFrame::connectButtons()
+{
+    connect(startButton, &QPushButton::clicked, this, [this] { clickStart(); });
+    connect(stopButton, &QPushButton::clicked, this, [this] { clickStop(); });
+    connect(menuButton, &QPushButton::clicked, this, [this] { clickMenu(); });
+}
+
+void GameWindowFrame::finishBuilding()
+{
+    // The window sees every key before its controls (the menus keep theirs,
+    // and windows of their own theirs).
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        if (child->window() == this && !qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child))
+            child->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------
+// Entry, the file and the menu
+
+void GameWindowFrame::startTimer1()
+{
+    timer1->start();
+}
+
+bool GameWindowFrame::namesMissing() const
+{
+    return m_state.twoPlayer.names[0].isEmpty() || m_state.twoPlayer.names[1].isEmpty();
+}
+
+bool GameWindowFrame::readyToStart() const
+{
+    return m_state.gameFileOpen();
+}
+
+void GameWindowFrame::showFileState()
+{
+    closeFileAction->setEnabled(m_state.gameFileOpen());
+    startButton->setEnabled(readyToStart());
+}
+
+void GameWindowFrame::onTimer1()
+{
+    timer1->stop();
+    enterEntryState();
+    if (needsTwoNames() && namesMissing()) {
+        runOptionsWindow();
+        if (namesMissing()) {
+            // Without two names there is no game: back to the games menu.
+            if (showMenu)
+                showMenu(this);
+            return;
+        }
+    }
+    if (readyToStart()) {
+        startButton->show();
+    } else {
+        startButton->hide();
+        startButton->setEnabled(false);
+        closeFileAction->setEnabled(false);
+        fileChanged();
+        OpenGameFile(m_state, this);
+        startButton->setVisible(readyToStart());
+    }
+    showFileState();
+    fileChanged();
+    if (!startButton->isHidden() && startButton->isEnabled())
+        startButton->setFocus();
+}
+
+void GameWindowFrame::openFile()
+{
+    // A game in progress ends first: nothing of it may outlive the file its
+    // questions come from.
+    stopGame();
+    startButton->setEnabled(false);
+    closeFileAction->setEnabled(false);
+    stopButton->hide();
+    OpenGameFile(m_state, this);
+    startButton->show();
+    showFileState();
+    fileChanged();
+    if (startButton->isEnabled())
+        startButton->setFocus();
+}
+
+void GameWindowFrame::closeFile()
+{
+    m_state.closeGameFile();
+    stopGame();
+    stopButton->hide();
+    showFileState();
+    fileChanged();
+}
+
+void GameWindowFrame::askQuestionFailed()
+{
+    // The file could not be read again: it is closed, as an open that fails.
+    m_state.prompts->message(this, messages::invalidFile);
+    closeFile();
+}
+
+void GameWindowFrame::clickMenu()
+{
+    stopGame();
+    if (showMenu)
+        showMenu(this);
+}
+
+void GameWindowFrame::showOptions()
+{
+    // Not during a game.
+    if (!optionsAction->isEnabled())
+        return;
+    runOptionsWindow();
+}
+
+void GameWindowFrame::runOptionsWindow()
+{
+    optionsOpening();
+    m_options.prepare(this);
+    m_state.prompts->showModal(&m_options);
+    optionsClosed();
+}
+
+// ---------------------------------------------------------------------------
+// Leaving, hiding and resizing
+
+void GameWindowFrame::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (gameInProgress())
+        stopGame();
+    quitApplication();
+}
+
+void GameWindowFrame::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    // Minimising is no leaving; a window that is left keeps no timer running.
+    if (!event->spontaneous())
+        stopTimers();
+}
+
+void GameWindowFrame::stopTimers()
+{
+    if (gameInProgress())
+        stopGame();
+    // The animated pictures look after their own timers.
+    for (QTimer *timer : findChildren<QTimer *>())
+        if (!qobject_cast<AnimatedPicture *>(timer->parent()))
+            timer->stop();
+}
+
+void GameWindowFrame::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (centralWidget())
+        centrePanel(centralWidget(), background);
+}
+
+// ---------------------------------------------------------------------------
+// Keys and clicks
+
+void GameWindowFrame::pressKey(int keyCode)
+{
+    Q_UNUSED(keyCode);
+}
+
+bool GameWindowFrame::ownKey(QObject *watched, QKeyEvent *key)
+{
+    Q_UNUSED(watched);
+    Q_UNUSED(key);
+    return false;
+}
+
+bool GameWindowFrame::clickControl(QObject *watched)
+{
+    Q_UNUSED(watched);
+    return false;
+}
+
+bool GameWindowFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Tab and Shift+Tab move the focus through the controls as in any
+        // window.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            break;
+        if (!keyPreview())
+            return ownKey(watched, key) || QMainWindow::eventFilter(watched, event);
+        if (event->type() == QEvent::KeyPress) {
+            int code = 0;
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                code = 13;
+            else if (!key->text().isEmpty())
+                code = key->text().at(0).unicode();
+            if (code > 0)
+                pressKey(code);
+        }
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && clickControl(watched))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

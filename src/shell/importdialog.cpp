@@ -1,0 +1,273 @@
+#include "shell/importdialog.h"
+
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "widgets/uikit.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QSaveFile>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString Verdana = QStringLiteral("Verdana");
+
+QRadioButton *radio(QWidget *parent, const QString &name, const QString &text, int left, int top, int width)
+{
+    auto *button = new QRadioButton(text, parent);
+    button->setObjectName(name);
+    placeTw(button, left, top, width, 375);
+    button->setFont(pointFont(Verdana, 12));
+    return button;
+}
+
+QString questions(int n)
+{
+    return n == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(n);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Import
+
+ImportDialog::ImportDialog(SharedState &state)
+    : SharedDialog(state, QStringLiteral("ImportQuestions"), Qt::Dialog, 10200, 8400)
+{
+    setWindowTitle(QStringLiteral("Import"));
+    addLabel(QStringLiteral("Label1"), QStringLiteral("File:"), 240, 240, 1215, 375, 12, Qt::AlignLeft);
+    fileLabel = addLabel(QStringLiteral("FileName"), QString(), 1440, 240, 8520, 375, 12, Qt::AlignLeft);
+    fileLabel->setWordWrap(false);
+    addLabel(QStringLiteral("Label2"), QStringLiteral("Format:"), 240, 660, 1215, 375, 12, Qt::AlignLeft);
+    formatLabel = addLabel(QStringLiteral("Format"), QString(), 1440, 660, 8520, 375, 12, Qt::AlignLeft);
+
+    levelLabel = addLabel(QStringLiteral("LevelLabel"), QStringLiteral("Level when the file gives none:"), 240,
+                          1200, 4455, 375, 12, Qt::AlignLeft);
+    auto *levels = new QButtonGroup(this);
+    const std::array<const char *, 3> names{"Easy", "Medium", "Difficult"};
+    const std::array<int, 3> lefts{4800, 6240, 7800};
+    const std::array<int, 3> widths{1335, 1455, 1695};
+    for (int i = 0; i < 3; ++i) {
+        levelOptions[static_cast<size_t>(i)] =
+            radio(this, QStringLiteral("Level(%1)").arg(i + 1), QString::fromLatin1(names[static_cast<size_t>(i)]),
+                  lefts[static_cast<size_t>(i)], 1200, widths[static_cast<size_t>(i)]);
+        levels->addButton(levelOptions[static_cast<size_t>(i)], i + 1);
+    }
+    connect(levels, &QButtonGroup::idClicked, this, [this](int id) { chooseLevel(static_cast<Category>(id)); });
+
+    replaceCheck = new QCheckBox(QStringLiteral("replace what cannot be stored with the closest letter"), this);
+    replaceCheck->setObjectName(QStringLiteral("Replace"));
+    placeTw(replaceCheck, 240, 1680, 9720, 375);
+    replaceCheck->setFont(pointFont(Verdana, 12));
+    connect(replaceCheck, &QCheckBox::clicked, this, [this](bool on) { setReplace(on); });
+
+    importedLabel = addLabel(QStringLiteral("Imported"), QString(), 240, 2280, 4695, 375, 12, Qt::AlignLeft);
+    leftOutLabel = addLabel(QStringLiteral("LeftOut"), QString(), 5040, 2280, 4920, 375, 12, Qt::AlignLeft);
+    addLabel(QStringLiteral("Label3"), QStringLiteral("What is left out or changed, and why:"), 240, 2760, 9720,
+             375, 12, Qt::AlignLeft);
+    reportBox = new QPlainTextEdit(this);
+    reportBox->setObjectName(QStringLiteral("Report"));
+    placeTw(reportBox, 240, 3120, 9720, 3975);
+    reportBox->setReadOnly(true);
+    reportBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    reportBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    reportBox->setFont(pointFont(Verdana, 9.75));
+
+    importButton = addButton(QStringLiteral("Command1"), QStringLiteral("Import"), 6240, 7440, 1695, 615, 12);
+    cancelButton = addButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), 8160, 7440, 1695, 615, 12);
+    importButton->setDefault(true);
+    connect(importButton, &QPushButton::clicked, this, [this] { pressImport(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { pressCancel(); });
+}
+
+void ImportDialog::prepare(const QString &path, ImportFormat format, bool withLevel, Preview preview)
+{
+    m_preview = std::move(preview);
+    m_accepted = false;
+    m_level = Category::Easy;
+    fileLabel->setText(QFileInfo(path).fileName());
+    fileLabel->setToolTip(QFileInfo(path).absoluteFilePath());
+    formatLabel->setText(importFormatName(format));
+    levelLabel->setVisible(withLevel);
+    for (QRadioButton *option : levelOptions)
+        option->setVisible(withLevel);
+    levelOptions[0]->setChecked(true);
+    replaceCheck->setChecked(false);
+    refresh();
+}
+
+bool ImportDialog::replace() const
+{
+    return replaceCheck->isChecked();
+}
+
+void ImportDialog::chooseLevel(Category level)
+{
+    m_level = level;
+    levelOptions[static_cast<size_t>(level) - 1]->setChecked(true);
+    refresh();
+}
+
+void ImportDialog::setReplace(bool on)
+{
+    replaceCheck->setChecked(on);
+    refresh();
+}
+
+void ImportDialog::refresh()
+{
+    m_report = m_preview ? m_preview(m_level, replace()) : ImportReport();
+    importedLabel->setText(QStringLiteral("To import: ") + questions(m_report.imported));
+    leftOutLabel->setText(QStringLiteral("Left out: ") + questions(static_cast<int>(m_report.leftOut.size())));
+    QStringList lines = m_report.lines();
+    lines.removeLast(); // the counts, shown above
+    reportBox->setPlainText(lines.isEmpty() ? QStringLiteral("Nothing is left out.") : lines.join(u'\n'));
+    importButton->setEnabled(m_report.imported > 0);
+}
+
+void ImportDialog::pressImport()
+{
+    if (!importButton->isEnabled())
+        return;
+    m_accepted = true;
+    finish();
+}
+
+void ImportDialog::pressCancel()
+{
+    m_accepted = false;
+    finish();
+}
+
+// ---------------------------------------------------------------------------
+// Export
+
+ExportDialog::ExportDialog(SharedState &state)
+    : SharedDialog(state, QStringLiteral("ExportQuestions"), Qt::Dialog, 6600, 3840)
+{
+    setWindowTitle(QStringLiteral("Export"));
+    addLabel(QStringLiteral("Label1"), QStringLiteral("Write the questions as:"), 240, 240, 6120, 375, 12,
+             Qt::AlignLeft);
+    auto *group = new QButtonGroup(this);
+    giftOption = radio(this, QStringLiteral("Option1"), QStringLiteral("GIFT, for a learning platform"), 480, 720,
+                       5880);
+    xmlOption = radio(this, QStringLiteral("Option2"), QStringLiteral("Moodle XML, for a learning platform"), 480,
+                      1200, 5880);
+    csvOption = radio(this, QStringLiteral("Option3"), QStringLiteral("CSV, for a spreadsheet"), 480, 1680, 5880);
+    for (QRadioButton *option : {giftOption, xmlOption, csvOption})
+        group->addButton(option);
+    okButton = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), 1440, 2760, 1455, 615, 12);
+    cancelButton = addButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), 3600, 2760, 1455, 615, 12);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, [this] { pressOk(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { pressCancel(); });
+}
+
+void ExportDialog::prepare(bool withCsv)
+{
+    m_accepted = false;
+    m_withCsv = withCsv;
+    csvOption->setVisible(withCsv);
+    giftOption->setChecked(true);
+}
+
+ImportFormat ExportDialog::format() const
+{
+    if (xmlOption->isChecked())
+        return ImportFormat::MoodleXml;
+    if (csvOption->isChecked() && m_withCsv)
+        return ImportFormat::Csv;
+    return ImportFormat::Gift;
+}
+
+void ExportDialog::choose(ImportFormat format)
+{
+    switch (format) {
+    case ImportFormat::MoodleXml: xmlOption->setChecked(true); break;
+    case ImportFormat::Csv: csvOption->setChecked(true); break;
+    case ImportFormat::Gift:
+    case ImportFormat::Aiken: giftOption->setChecked(true); break;
+    }
+}
+
+void ExportDialog::pressOk()
+{
+    m_accepted = true;
+    finish();
+}
+
+void ExportDialog::pressCancel()
+{
+    m_accepted = false;
+    finish();
+}
+
+QString exportExtension(ImportFormat format)
+{
+    switch (format) {
+    case ImportFormat::MoodleXml: return QStringLiteral(".xml");
+    case ImportFormat::Csv: return QStringLiteral(".csv");
+    case ImportFormat::Gift:
+    case ImportFormat::Aiken: break;
+    }
+    return QStringLiteral(".gift");
+}
+
+QString exportFilter(ImportFormat format)
+{
+    switch (format) {
+    case ImportFormat::MoodleXml: return QStringLiteral("Moodle XML (*.xml)");
+    case ImportFormat::Csv: return QStringLiteral("CSV (*.csv)");
+    case ImportFormat::Gift:
+    case ImportFormat::Aiken: break;
+    }
+    return QStringLiteral("GIFT (*.gift *.txt)");
+}
+
+QString withExportExtension(const QString &path, ImportFormat format)
+{
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + exportExtension(format);
+}
+
+QString importFilter()
+{
+    return QStringLiteral("Questions (*.gift *.txt *.xml *.csv *.tsv)");
+}
+
+QString chooseExportPath(Prompts &prompts, QWidget *owner, ImportFormat format, const QString &folder,
+                         const QString &name)
+{
+    QString start = folder;
+    if (!start.isEmpty() && !start.endsWith(u'/') && !start.endsWith(QDir::separator()))
+        start += u'/';
+    for (;;) {
+        const QString chosen =
+            prompts.saveFile(owner, QStringLiteral("Export"), exportFilter(format), start, name + exportExtension(format));
+        if (chosen.isEmpty())
+            return {};
+        const QString path = withExportExtension(chosen, format);
+        // The dialog asked about the name it was given, not about the name
+        // with its extension.
+        if (path == chosen || !QFileInfo::exists(path))
+            return path;
+        switch (prompts.askYesNoCancel(owner, QStringLiteral("File already exists\nDo you want to relace it?"))) {
+        case PromptAnswer::Yes: return path;
+        case PromptAnswer::No: continue;
+        case PromptAnswer::Cancel: return {};
+        }
+    }
+}
+
+bool writeExportFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "questions/questionimport.h"
+#include "shell/shareddialog.h"
+
+#include <array>
+#include <functional>
+
+class Prompts;
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+// "ImportQuestions": what a file of questions would bring into an editor,
+// before anything is changed. It shows the file, how many questions would be
+// imported and how many left out, with the reasons as text that can be
+// copied; in the games editor the level of the questions whose file gives
+// none; and the choice to replace what a Pondera file cannot store with the
+// closest letter. "Import" takes the questions in, "Cancel" leaves the list
+// as it was. Both editors use it.
+class ImportDialog final : public SharedDialog
+{
+    Q_OBJECT
+public:
+    // What the questions of the file would be with a level and the replacing
+    // choice: the report of the import that "Import" would make.
+    using Preview = std::function<ImportReport(Category level, bool replace)>;
+
+    explicit ImportDialog(SharedState &state);
+
+    // Sets the window up for a file: no replacing, the level Easy (shown only
+    // withLevel), and the report of that choice.
+    void prepare(const QString &path, ImportFormat format, bool withLevel, Preview preview);
+
+    bool accepted() const { return m_accepted; }
+    Category level() const { return m_level; }
+    bool replace() const;
+    const ImportReport &report() const { return m_report; }
+
+    void chooseLevel(Category level);
+    void setReplace(bool replace);
+    void pressImport();
+    void pressCancel();
+    // Esc is Cancel.
+    void reject() override { pressCancel(); }
+
+    QLabel *fileLabel = nullptr;         // FileName
+    QLabel *formatLabel = nullptr;       // Format
+    QLabel *levelLabel = nullptr;        // LevelLabel
+    std::array<QRadioButton *, 3> levelOptions{}; // Level(1) to Level(3)
+    QCheckBox *replaceCheck = nullptr;   // Replace
+    QLabel *importedLabel = nullptr;     // Imported
+    QLabel *leftOutLabel = nullptr;      // LeftOut
+    QPlainTextEdit *reportBox = nullptr; // Report
+    QPushButton *importButton = nullptr; // Command1
+    QPushButton *cancelButton = nullptr; // Command2
+
+private:
+    void refresh();
+
+    Preview m_preview;
+    ImportReport m_report;
+    Category m_level = Category::Easy;
+    bool m_accepted = false;
+};
+
+// "ExportQuestions": the format an editor's questions are written in: GIFT
+// or Moodle XML for a learning platform, or CSV for a spreadsheet (the games
+// editor only).
+class ExportDialog final : public SharedDialog
+{
+    Q_OBJECT
+public:
+    explicit ExportDialog(SharedState &state);
+
+    // GIFT chosen; CSV offered only withCsv.
+    void prepare(bool withCsv);
+    bool accepted() const { return m_accepted; }
+    ImportFormat format() const;
+    void choose(ImportFormat format);
+    void pressOk();
+    void pressCancel();
+    void reject() override { pressCancel(); }
+
+    QRadioButton *giftOption = nullptr; // Option1
+    QRadioButton *xmlOption = nullptr;  // Option2
+    QRadioButton *csvOption = nullptr;  // Option3
+    QPushButton *okButton = nullptr;     // Command1
+    QPushButton *cancelButton = nullptr; // Command2
+
+private:
+    bool m_accepted = false;
+    bool m_withCsv = true;
+};
+
+// The file name an export proposes and the filter of the save dialog for a
+// format; the extension a chosen name is given when it has none.
+QString exportFilter(ImportFormat format);
+QString exportExtension(ImportFormat format);
+QString withExportExtension(const QString &path, ImportFormat format);
+// The open dialog's filter of the files an editor imports.
+QString importFilter();
+
+// The save dialog of an export, titled "Export", with the format's filter,
+// proposing name and the format's extension in folder. The extension is
+// added to a chosen name without one; a file that name then finds is
+// replaced only when the user says so. Empty when cancelled.
+QString chooseExportPath(Prompts &prompts, QWidget *owner, ImportFormat format, const QString &folder,
+                         const QString &name);
+// Writes the bytes of an export whole (the old file stays whole when the
+// write fails); false when it could not be written.
+bool writeExportFile(const QString &path, const QByteArray &bytes);

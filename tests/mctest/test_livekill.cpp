@@ -1,0 +1,140 @@
+// A live test outlives the death of its program: the serving process is
+// killed in the middle of a pupil's test, started again from its journal,
+// and the pupil's browser (the same cookies) goes on where it was and
+// finishes, with every answer given before the kill counted.
+#include "mctest/livetest.h"
+#include "mctestfixtures.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Reply
+{
+    int status = 0;
+    QJsonObject json;
+};
+
+class Browser
+{
+public:
+    void setPort(int port) { m_base = QStringLiteral("http://127.0.0.1:%1").arg(port); }
+    Reply post(const QString &path, const QByteArray &body)
+    {
+        QNetworkRequest request(QUrl(m_base + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArray("application/x-www-form-urlencoded"));
+        return wait(m_nam.post(request, body));
+    }
+    Reply get(const QString &path) { return wait(m_nam.get(QNetworkRequest(QUrl(m_base + path)))); }
+
+private:
+    Reply wait(QNetworkReply *reply)
+    {
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        if (!reply->isFinished())
+            done.wait(20000);
+        Reply out;
+        out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        out.json = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        return out;
+    }
+    QString m_base;
+    QNetworkAccessManager m_nam;
+};
+
+struct Host
+{
+    int port = 0;
+    QString code;
+};
+
+// Starts the serving process and waits for its "ready" line.
+Host startHost(QProcess &process, const QStringList &args)
+{
+    process.start(QStringLiteral(LIVE_HOST), args);
+    if (!process.waitForStarted(10000))
+        return {};
+    QSignalSpy ready(&process, &QProcess::readyReadStandardOutput);
+    while (!process.canReadLine() && ready.wait(20000)) {
+    }
+    const QList<QByteArray> words = process.readLine().trimmed().split(' ');
+    if (words.size() != 3 || words[0] != "ready")
+        return {};
+    return {words[1].toInt(), QString::fromLatin1(words[2])};
+}
+
+} // namespace
+
+class LiveKillTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aKilledLiveTestIsTakenUpWhereItWas()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString testPath = dir.filePath(QStringLiteral("Quiz.pdt"));
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(6), testPath, QStringLiteral("Quiz")).status,
+                 WriteStatus::Ok);
+        const QString journal = dir.filePath(QStringLiteral("Live test.journal"));
+
+        QProcess first;
+        const Host before = startHost(first, {testPath, journal, QStringLiteral("0"), QStringLiteral("new")});
+        QVERIFY(before.port > 0);
+        Browser browser;
+        browser.setPort(before.port);
+        QCOMPARE(browser.post(QStringLiteral("/join"), "code=" + before.code.toUtf8() + "&name=Ann").status,
+                 200);
+        // Questions 1 to 3 answered with the first option shown; now on 4.
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(browser.post(QStringLiteral("/go"), "check=0&to=" + QByteArray::number(k)).status, 200);
+            QCOMPARE(browser.post(QStringLiteral("/answer"), "sel=0&q=" + QByteArray::number(k)).status, 200);
+        }
+        QCOMPARE(browser.post(QStringLiteral("/go"), "check=0&to=4").status, 200);
+
+        first.kill();
+        QVERIFY(first.waitForFinished(10000));
+        QCOMPARE(first.exitStatus(), QProcess::CrashExit);
+
+        QProcess second;
+        const Host after =
+            startHost(second, {testPath, journal, QString::number(before.port), QStringLiteral("resume")});
+        QCOMPARE(after.port, before.port);
+        Reply r = browser.get(QStringLiteral("/state"));
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.json.value(QStringLiteral("name")).toString(), QStringLiteral("Ann"));
+        QCOMPARE(r.json.value(QStringLiteral("question")).toInt(), 4);
+        for (int k = 1; k <= 3; ++k) {
+            r = browser.post(QStringLiteral("/go"), "check=0&to=" + QByteArray::number(k));
+            QCOMPARE(r.json.value(QStringLiteral("selected")).toArray().first().toBool(), true);
+        }
+        // The pupil goes on and finishes.
+        for (int k = 4; k <= 6; ++k) {
+            QCOMPARE(browser.post(QStringLiteral("/go"), "check=0&to=" + QByteArray::number(k)).status, 200);
+            QCOMPARE(browser.post(QStringLiteral("/answer"), "sel=0&q=" + QByteArray::number(k)).status, 200);
+        }
+        r = browser.post(QStringLiteral("/finish"), "passed=0");
+        QCOMPARE(r.json.value(QStringLiteral("phase")).toString(), QStringLiteral("finished"));
+        second.kill();
+        second.waitForFinished(10000);
+
+        const QByteArray results = fixtures::readBytes(
+            ResultsFilePath(TestFolder(testPath), QStringLiteral("Ann"), QStringLiteral("Quiz")));
+        QVERIFY(results.contains("Score: "));
+        QVERIFY(!results.contains("unanswered"));
+    }
+};
+
+QTEST_GUILESS_MAIN(LiveKillTest)
+#include "test_livekill.moc"

@@ -1,0 +1,640 @@
+// The live test over real HTTP on 127.0.0.1: pupils join with the code and a
+// name, answer, move with the runner's warnings and finish; the results file
+// is the runner's, byte for byte; hostile requests are refused and change
+// nothing; the journal keeps every answer and a live test resumes from it.
+#include "mctest/liveserver.h"
+#include "mctest/livetest.h"
+#include "mctestfixtures.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QLocale kLocale(QLocale::English, QLocale::UnitedKingdom);
+const QByteArray kForm = "application/x-www-form-urlencoded";
+
+struct Reply
+{
+    int status = 0;
+    QByteArray body;
+    QJsonObject json;
+    QList<QNetworkReply::RawHeaderPair> headers;
+
+    QByteArray header(const QByteArray &name) const
+    {
+        for (const auto &h : headers)
+            if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+                return h.second;
+        return {};
+    }
+};
+
+// One pupil's browser: its own connection and its own cookies.
+class Client
+{
+public:
+    explicit Client(int port) : m_base(QStringLiteral("http://127.0.0.1:%1").arg(port)) {}
+
+    Reply get(const QString &path) { return send("GET", path, {}, {}); }
+    Reply post(const QString &path, const QByteArray &body, const QByteArray &type = kForm)
+    {
+        return send("POST", path, body, type);
+    }
+    Reply send(const QByteArray &verb, const QString &path, const QByteArray &body, const QByteArray &type)
+    {
+        QNetworkRequest request(QUrl(m_base + path));
+        if (!type.isEmpty())
+            request.setHeader(QNetworkRequest::ContentTypeHeader, type);
+        QNetworkReply *reply = m_nam.sendCustomRequest(request, verb, body);
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        if (!reply->isFinished())
+            done.wait(20000);
+        Reply out;
+        out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        out.body = reply->readAll();
+        out.json = QJsonDocument::fromJson(out.body).object();
+        out.headers = reply->rawHeaderPairs();
+        reply->deleteLater();
+        return out;
+    }
+    Reply join(const QString &code, const QString &name)
+    {
+        return post(QStringLiteral("/join"),
+                    form({{QStringLiteral("code"), code}, {QStringLiteral("name"), name}}));
+    }
+    QNetworkCookieJar *cookies() { return m_nam.cookieJar(); }
+
+    static QByteArray form(const QList<QPair<QString, QString>> &fields)
+    {
+        QByteArray out;
+        for (const auto &f : fields)
+            out += (out.isEmpty() ? "" : "&") + QUrl::toPercentEncoding(f.first) + '=' +
+                   QUrl::toPercentEncoding(f.second);
+        return out;
+    }
+
+private:
+    QString m_base;
+    QNetworkAccessManager m_nam;
+};
+
+// The status code of a request written by hand, byte for byte.
+int rawStatus(int port, const QByteArray &request)
+{
+    // The server runs in this thread: the waits keep its event loop going.
+    QTcpSocket socket;
+    QSignalSpy connected(&socket, &QTcpSocket::connected);
+    QSignalSpy closed(&socket, &QTcpSocket::disconnected);
+    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    if (!connected.wait(5000))
+        return -1;
+    socket.write(request);
+    QByteArray answer;
+    QSignalSpy arrived(&socket, &QTcpSocket::readyRead);
+    while (!answer.contains("\r\n") && closed.isEmpty() && arrived.wait(10000))
+        answer += socket.readAll();
+    const QList<QByteArray> words = answer.left(answer.indexOf("\r\n")).split(' ');
+    return words.size() >= 2 ? words[1].toInt() : -1;
+}
+
+// Everything in a folder, with its bytes.
+QMap<QString, QByteArray> folderContents(const QString &folder)
+{
+    QMap<QString, QByteArray> out;
+    for (const QString &name : QDir(folder).entryList(QDir::Files))
+        out.insert(name, fixtures::readBytes(QDir(folder).filePath(name)));
+    return out;
+}
+
+// The display positions that show the given options of question k.
+QList<int> positionsOf(const QJsonObject &state, const QStringList &texts)
+{
+    QList<int> out;
+    const QJsonArray options = state.value(QStringLiteral("options")).toArray();
+    for (const QString &t : texts)
+        for (qsizetype p = 0; p < options.size(); ++p)
+            if (options[p].toString() == t)
+                out << static_cast<int>(p);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QByteArray selection(const QList<int> &positions)
+{
+    QStringList parts;
+    for (int p : positions)
+        parts << QString::number(p);
+    return parts.join(u',').toUtf8();
+}
+
+} // namespace
+
+class LiveServerTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_testPath;
+    TestAttempt m_loaded;
+    FixedClock m_clock{QDateTime(QDate(2026, 3, 4), QTime(10, 31, 22))};
+    // What the candidate chooses, by option text, question by question.
+    const QList<QStringList> m_answers{{QStringLiteral("True")},
+                                       {QStringLiteral("Rome")},
+                                       {QStringLiteral("3"), QStringLiteral("9")},
+                                       {QStringLiteral("2")},
+                                       {}};
+
+    std::unique_ptr<LiveTest> m_live;
+    std::unique_ptr<LiveServer> m_server;
+    qint64 m_now = 1000;
+
+    QString journalPath() const { return m_dir.filePath(QStringLiteral("Live test.journal")); }
+
+    void startLive(bool start = true)
+    {
+        m_server.reset();
+        m_live = std::make_unique<LiveTest>(m_loaded, m_clock, journalPath(), kLocale);
+        m_live->monotonicMs = [this] { return m_now; };
+        m_server = std::make_unique<LiveServer>(*m_live);
+        QVERIFY(m_server->listen(0, QHostAddress::LocalHost));
+        m_live->setPort(m_server->port());
+        if (start)
+            m_live->start();
+    }
+
+    // Joins and answers every question as m_answers says, as a browser would.
+    void sitOverHttp(Client &client, const QString &name)
+    {
+        Reply r = client.join(m_live->joinCode(), name);
+        QCOMPARE(r.status, 200);
+        for (int k = 1; k <= m_answers.size(); ++k) {
+            r = client.post(QStringLiteral("/go"),
+                            Client::form({{QStringLiteral("to"), QString::number(k)},
+                                          {QStringLiteral("check"), QStringLiteral("0")}}));
+            QCOMPARE(r.status, 200);
+            QCOMPARE(r.json.value(QStringLiteral("question")).toInt(), k);
+            const QByteArray sel = selection(positionsOf(r.json, m_answers[k - 1]));
+            r = client.post(QStringLiteral("/answer"), "q=" + QByteArray::number(k) + "&sel=" + sel);
+            QCOMPARE(r.status, 200);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        using namespace fixtures;
+        TestFile test = testOf(
+            {trueFalse(QStringLiteral("Paris is in France."), true),
+             choice(QStringLiteral("The capital of Italy?"),
+                    {QStringLiteral("Rome"), QStringLiteral("Paris"), QStringLiteral("Berlin")}, 1, true,
+                    true),
+             choice(QStringLiteral("Which are prime?"),
+                    {QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("15")}, 2,
+                    true),
+             choice(QStringLiteral("Which are even?"),
+                    {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("5")}, 2, false),
+             trueFalse(QStringLiteral("The sea is dry."), false)},
+            MarkingScheme::MarkEachCorrect, true, true);
+        m_testPath = m_dir.filePath(QStringLiteral("Quiz.pdt"));
+        QCOMPARE(WriteTestFile(test, m_testPath, QStringLiteral("Quiz")).status, WriteStatus::Ok);
+        QVERIFY(picture(Qt::red).save(PicturePath(TestFolder(m_testPath), QStringLiteral("Quiz"), 2), "BMP"));
+        ScriptedRandom random({0.7, 0.2, 0.9, 0.4, 0.1, 0.55});
+        QVERIFY(m_loaded.LoadTest(m_testPath, random, {}).ok);
+    }
+
+    void cleanup()
+    {
+        m_server.reset();
+        m_live.reset();
+        for (const QString &name : QDir(m_dir.path()).entryList({QStringLiteral("*.txt")}, QDir::Files))
+            QFile::remove(m_dir.filePath(name));
+        QFile::remove(journalPath());
+    }
+
+    void thePageComesFromTheProgram()
+    {
+        startLive();
+        Client client(m_server->port());
+        const Reply page = client.get(QStringLiteral("/"));
+        QCOMPARE(page.status, 200);
+        QVERIFY(page.header("Content-Type").startsWith("text/html"));
+        QVERIFY(page.body.contains("/live.js"));
+        QVERIFY(page.header("Content-Security-Policy").contains("default-src 'self'"));
+        QCOMPARE(client.get(QStringLiteral("/live.js")).status, 200);
+        QCOMPARE(client.get(QStringLiteral("/live.css")).status, 200);
+    }
+
+    void joiningNeedsTheCodeAndGivesASessionCookie()
+    {
+        startLive(false);
+        Client client(m_server->port());
+        QCOMPARE(client.get(QStringLiteral("/state")).status, 401);
+
+        const QString wrong =
+            m_live->joinCode() == QStringLiteral("1234") ? QStringLiteral("4321") : QStringLiteral("1234");
+        Reply r = client.join(wrong, QStringLiteral("Ann"));
+        QCOMPARE(r.status, 403);
+        QVERIFY(r.header("Set-Cookie").isEmpty());
+        QVERIFY(m_live->pupils().empty());
+
+        r = client.join(m_live->joinCode(), QStringLiteral("Ann  "));
+        QCOMPARE(r.status, 200);
+        const QByteArray cookie = r.header("Set-Cookie");
+        QVERIFY(cookie.startsWith("pondera_live="));
+        QVERIFY(cookie.contains("HttpOnly"));
+        QVERIFY(cookie.contains("SameSite=Strict"));
+        // 256 random bits, in hex.
+        QCOMPARE(cookie.mid(13, cookie.indexOf(';') - 13).size(), 64);
+        QCOMPARE(r.json.value(QStringLiteral("phase")).toString(), QStringLiteral("waiting"));
+        QCOMPARE(m_live->pupils().front().name, QStringLiteral("Ann"));
+
+        // Answers wait for Start; then the first question is shown.
+        QCOMPARE(client.post(QStringLiteral("/answer"), "q=1&sel=0").status, 409);
+        m_live->start();
+        r = client.get(QStringLiteral("/state"));
+        QCOMPARE(r.json.value(QStringLiteral("phase")).toString(), QStringLiteral("running"));
+        QCOMPARE(r.json.value(QStringLiteral("question")).toInt(), 1);
+        QCOMPARE(r.json.value(QStringLiteral("count")).toInt(), 5);
+
+        // A name in use, in whatever capitals, asks for another.
+        Client other(m_server->port());
+        r = other.join(m_live->joinCode(), QStringLiteral("ANN"));
+        QCOMPARE(r.status, 409);
+        QVERIFY(!r.json.value(QStringLiteral("error")).toString().isEmpty());
+        QCOMPARE(other.join(m_live->joinCode(), QStringLiteral("Bob")).status, 200);
+        QCOMPARE(m_live->pupils().size(), size_t(2));
+    }
+
+    void fiveWrongCodesLockAnAddressOutForAMinute()
+    {
+        startLive();
+        Client client(m_server->port());
+        const QString wrong =
+            m_live->joinCode() == QStringLiteral("1111") ? QStringLiteral("2222") : QStringLiteral("1111");
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(client.join(wrong, QStringLiteral("Eve")).status, 403);
+        QCOMPARE(client.join(wrong, QStringLiteral("Eve")).status, 429);
+        // Locked: even the right code is refused, from any browser at that address.
+        QCOMPARE(client.join(m_live->joinCode(), QStringLiteral("Eve")).status, 429);
+        QCOMPARE(Client(m_server->port()).join(m_live->joinCode(), QStringLiteral("Eve")).status, 429);
+        m_now += 59 * 1000;
+        QCOMPARE(client.join(m_live->joinCode(), QStringLiteral("Eve")).status, 429);
+        m_now += 2 * 1000;
+        QCOMPARE(client.join(m_live->joinCode(), QStringLiteral("Eve")).status, 200);
+        QCOMPARE(m_live->pupils().size(), size_t(1));
+    }
+
+    void aSessionWorksOnlyForItsOwnBrowser()
+    {
+        startLive();
+        Client ann(m_server->port());
+        QCOMPARE(ann.join(m_live->joinCode(), QStringLiteral("Ann")).status, 200);
+        const QList<QNetworkCookie> annCookies =
+            ann.cookies()->cookiesForUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_server->port())));
+        QCOMPARE(annCookies.size(), 1);
+
+        // Another browser without the cookie, or with a made-up one, is nobody.
+        Client eve(m_server->port());
+        QCOMPARE(eve.post(QStringLiteral("/answer"), "q=1&sel=1").status, 401);
+        QNetworkCookie forged = annCookies.first();
+        forged.setValue(QByteArray(64, 'a'));
+        eve.cookies()->insertCookie(forged);
+        QCOMPARE(eve.post(QStringLiteral("/answer"), "q=1&sel=1").status, 401);
+        QVERIFY(!m_live->pupils().front().attempt.isAnswered(1));
+
+        // The real token from another device is refused too.
+        LiveRequest stolen;
+        stolen.method = "POST";
+        stolen.path = "/answer";
+        stolen.contentType = kForm;
+        stolen.body = "q=1&sel=1";
+        stolen.cookie = "pondera_live=" + annCookies.first().value();
+        stolen.address = QStringLiteral("192.168.1.77");
+        QCOMPARE(m_live->handle(stolen).status, 403);
+        QVERIFY(!m_live->pupils().front().attempt.isAnswered(1));
+
+        // Ann herself answers.
+        QCOMPARE(ann.post(QStringLiteral("/answer"), "q=1&sel=1").status, 200);
+        QVERIFY(m_live->pupils().front().attempt.isSelected(1, 1));
+    }
+
+    void finishingWritesTheRunnersResultsFileByteForByte()
+    {
+        // The runner: the same test, the same order, the same answers.
+        TestAttempt runner = m_loaded;
+        runner.StartAttempt(QStringLiteral("Pupil One"));
+        for (int k = 1; k <= m_answers.size(); ++k) {
+            runner.GoTo(k);
+            const TestQuestion &q = *runner.currentQuestion();
+            for (const QString &t : m_answers[k - 1]) {
+                int position = t == QStringLiteral("True") ? 0 : (t == QStringLiteral("False") ? 1 : -1);
+                for (int i = 0; i < q.optionCount && !q.isTrueFalse(); ++i)
+                    if (q.options[static_cast<size_t>(i)] == t)
+                        position = runner.state(k)->positionOf[static_cast<size_t>(i)];
+                runner.setSelected(position, true);
+            }
+        }
+        const AttemptEnd byRunner = runner.EndAttempt(m_clock, kLocale);
+        QVERIFY(byRunner.results && byRunner.results->status == ResultsStatus::Ok);
+        const QString resultsPath = byRunner.results->path;
+        // Twice, so that the second attempt is appended to the first.
+        runner.StartAttempt(QStringLiteral("Pupil One"));
+        QVERIFY(runner.EndAttempt(m_clock, kLocale).results->status == ResultsStatus::Ok);
+        const QByteArray expected = fixtures::readBytes(resultsPath);
+        QVERIFY(expected.contains("Score:"));
+        QVERIFY(QFile::remove(resultsPath));
+
+        // The same two attempts through the browser.
+        startLive();
+        Client client(m_server->port());
+        sitOverHttp(client, QStringLiteral("Pupil One"));
+        Reply r = client.post(QStringLiteral("/finish"), "passed=2");
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.json.value(QStringLiteral("phase")).toString(), QStringLiteral("finished"));
+        QCOMPARE(r.json.value(QStringLiteral("feedback")).toString(), byRunner.feedback);
+        QVERIFY(m_live->pupils().front().recorded);
+        QCOMPARE(m_live->pupils().front().mark.score, byRunner.mark.score);
+        // A finished pupil answers no more.
+        QCOMPARE(client.post(QStringLiteral("/answer"), "q=1&sel=1").status, 409);
+
+        startLive();
+        Client again(m_server->port());
+        QCOMPARE(again.join(m_live->joinCode(), QStringLiteral("Pupil One")).status, 200);
+        QCOMPARE(again.post(QStringLiteral("/finish"), "passed=2").status, 200);
+        QCOMPARE(fixtures::readBytes(resultsPath), expected);
+    }
+
+    void thePageNeverLearnsTheCorrectAnswers()
+    {
+        startLive();
+        Client client(m_server->port());
+        QCOMPARE(client.join(m_live->joinCode(), QStringLiteral("Ann")).status, 200);
+        const QStringList allowed{
+            QStringLiteral("name"),     QStringLiteral("test"),    QStringLiteral("phase"),
+            QStringLiteral("question"), QStringLiteral("count"),   QStringLiteral("text"),
+            QStringLiteral("panel"),    QStringLiteral("options"), QStringLiteral("selected"),
+            QStringLiteral("note"),     QStringLiteral("picture"), QStringLiteral("fit")};
+        QStringList panels;
+        for (int k = 1; k <= 5; ++k) {
+            const Reply r = client.post(QStringLiteral("/go"), "check=0&to=" + QByteArray::number(k));
+            for (const QString &key : r.json.keys())
+                QVERIFY2(allowed.contains(key), qPrintable(key));
+            panels << r.json.value(QStringLiteral("panel")).toString();
+            // The options come in the order the runner shows them.
+            const TestQuestion &q = *m_loaded.test.question(k);
+            const QJsonArray options = r.json.value(QStringLiteral("options")).toArray();
+            for (int i = 0; i < q.optionCount && !q.isTrueFalse(); ++i)
+                QCOMPARE(options[m_loaded.state(k)->positionOf[static_cast<size_t>(i)]].toString(),
+                         q.options[static_cast<size_t>(i)]);
+        }
+        QCOMPARE(panels, (QStringList{QStringLiteral("truefalse"), QStringLiteral("single"),
+                                      QStringLiteral("several"), QStringLiteral("several"),
+                                      QStringLiteral("truefalse")}));
+        const Reply told = client.post(QStringLiteral("/go"), "check=0&to=3");
+        QCOMPARE(told.json.value(QStringLiteral("note")).toString(),
+                 QStringLiteral("2 answers are correct."));
+        const Reply notTold = client.post(QStringLiteral("/go"), "check=0&to=4");
+        QCOMPARE(notTold.json.value(QStringLiteral("note")).toString(),
+                 QStringLiteral("You may select more than one answer."));
+    }
+
+    void theRunnersWarningsComeBeforeMovingAndFinishing()
+    {
+        startLive();
+        Client client(m_server->port());
+        QCOMPARE(client.join(m_live->joinCode(), QStringLiteral("Ann")).status, 200);
+        // Question 3: two answers are correct; three selected.
+        QCOMPARE(client.post(QStringLiteral("/go"), "check=0&to=3").status, 200);
+        QCOMPARE(client.post(QStringLiteral("/answer"), "q=3&sel=0,1,2").status, 200);
+        Reply r = client.post(QStringLiteral("/go"), "check=1&to=4");
+        QCOMPARE(r.json.value(QStringLiteral("warning")).toString(), messages::tooManyAnswers);
+        QCOMPARE(m_live->pupils().front().attempt.current, 3); // "Go back" stays
+        QCOMPARE(client.post(QStringLiteral("/answer"), "q=3&sel=1").status, 200);
+        r = client.post(QStringLiteral("/go"), "check=1&to=4");
+        QCOMPARE(r.json.value(QStringLiteral("warning")).toString(), messages::tooFewAnswers(2));
+        r = client.post(QStringLiteral("/go"), "check=0&to=4"); // "Ignore"
+        QCOMPARE(r.json.value(QStringLiteral("question")).toInt(), 4);
+
+        // Finish: question 1 is the first unanswered.
+        r = client.post(QStringLiteral("/finish"), "passed=0");
+        QCOMPARE(r.json.value(QStringLiteral("warning")).toString(), messages::questionsUnanswered);
+        QCOMPARE(r.json.value(QStringLiteral("unanswered")).toInt(), 1);
+        QVERIFY(!m_live->pupils().front().finished);
+        r = client.post(QStringLiteral("/finish"), "passed=2");
+        QCOMPARE(r.json.value(QStringLiteral("phase")).toString(), QStringLiteral("finished"));
+    }
+
+    void picturesAreServedByQuestionNumber()
+    {
+        startLive();
+        Client client(m_server->port());
+        QCOMPARE(client.get(QStringLiteral("/picture/2")).status, 401);
+        QCOMPARE(client.join(m_live->joinCode(), QStringLiteral("Ann")).status, 200);
+        const Reply r = client.get(QStringLiteral("/picture/2"));
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.header("Content-Type"), QByteArray("image/bmp"));
+        QCOMPARE(r.body, fixtures::readBytes(PicturePath(TestFolder(m_testPath), QStringLiteral("Quiz"), 2)));
+        QCOMPARE(client.get(QStringLiteral("/picture/1")).status, 404); // no picture
+        QCOMPARE(client.get(QStringLiteral("/picture/6")).status, 404); // no such question
+    }
+
+    void hostileRequestsAreRefusedAndChangeNothing()
+    {
+        startLive();
+        Client ann(m_server->port());
+        QCOMPARE(ann.join(m_live->joinCode(), QStringLiteral("Ann")).status, 200);
+        QCOMPARE(ann.post(QStringLiteral("/answer"), "q=1&sel=0").status, 200);
+        const QMap<QString, QByteArray> before = folderContents(m_dir.path());
+        const QByteArray code = m_live->joinCode().toUtf8();
+        const int port = m_server->port();
+
+        struct Case
+        {
+            const char *what;
+            QByteArray verb;
+            QString path;
+            QByteArray body;
+            QByteArray type;
+            int status;
+        };
+        const QList<Case> cases{
+            {"a body over 16 KB", "POST", "/answer", "q=1&sel=1&x=" + QByteArray(20 * 1024, 'x'), kForm, 413},
+            {"a body of a megabyte", "POST", "/answer", QByteArray(1024 * 1024, 'x'), kForm, 413},
+            {"a broken escape", "POST", "/answer", "q=1&sel=%zz", kForm, 400},
+            {"text that is not UTF-8", "POST", "/answer", "q=1&sel=%ff%fe", kForm, 400},
+            {"a field twice", "POST", "/answer", "q=1&q=2&sel=1", kForm, 400},
+            {"a field without a value", "POST", "/answer", "q&sel=1", kForm, 400},
+            {"a position beyond the options", "POST", "/answer", "q=1&sel=2", kForm, 400},
+            {"two answers to a true/false question", "POST", "/answer", "q=1&sel=0,1", kForm, 400},
+            {"a question that is not there", "POST", "/answer", "q=99&sel=0", kForm, 400},
+            {"a form of another kind", "POST", "/answer", "{\"q\":1}", "application/json", 415},
+            {"an unknown route", "GET", "/admin", {}, {}, 404},
+            {"a file by path", "GET", "/Quiz.pdt", {}, {}, 404},
+            {"a picture by name", "GET", "/picture/QuizPicture%202.bmp", {}, {}, 404},
+            {"picture 0", "GET", "/picture/0", {}, {}, 404},
+            {"a GET where a POST belongs", "GET", "/answer", {}, {}, 405},
+            {"a DELETE", "DELETE", "/state", {}, {}, 405},
+            {"a name with a path", "POST", "/join", "code=" + code + "&name=..%2F..%2Fetc", kForm, 400},
+            {"a name with a separator", "POST", "/join", "code=" + code + "&name=a%2Fb", kForm, 400},
+            {"a name with a drive", "POST", "/join", "code=" + code + "&name=C%3A%5CWindows", kForm, 400},
+            {"a name with a line end", "POST", "/join", "code=" + code + "&name=Ann%0D%0ABob", kForm, 400},
+            {"a name too long", "POST", "/join", "code=" + code + "&name=" + QByteArray(61, 'a'), kForm, 400},
+            {"an empty name", "POST", "/join", "code=" + code + "&name=%20%20", kForm, 400},
+        };
+        for (const Case &c : cases) {
+            Client eve(port);
+            Client &client = c.path == QStringLiteral("/join") ? eve : ann;
+            const Reply r = client.send(c.verb, c.path, c.body, c.type);
+            QVERIFY2(r.status == c.status,
+                     qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(c.what)).arg(r.status)));
+        }
+        // Paths written by hand, as no browser would send them.
+        const QList<QByteArray> rawPaths{"/../Quiz.pdt", "/picture/../../Quiz.pdt",
+                                         "/%2e%2e/%2e%2e/etc/passwd", "/picture/2/../1", "//state"};
+        for (const QByteArray &path : rawPaths) {
+            const int status = rawStatus(port, "GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n");
+            QVERIFY2(status == 404, qPrintable(path + ' ' + QByteArray::number(status)));
+        }
+
+        QCOMPARE(m_live->pupils().size(), size_t(1));
+        QVERIFY(m_live->pupils().front().attempt.isSelected(1, 0));
+        QVERIFY(!m_live->pupils().front().attempt.isSelected(1, 1));
+        // Nothing was written but the journal.
+        QMap<QString, QByteArray> after = folderContents(m_dir.path());
+        after.remove(QStringLiteral("Live test.journal"));
+        QMap<QString, QByteArray> expected = before;
+        expected.remove(QStringLiteral("Live test.journal"));
+        QCOMPARE(after, expected);
+        // And the server still serves.
+        QCOMPARE(ann.get(QStringLiteral("/state")).status, 200);
+    }
+
+    void atMostTwoHundredPupilsJoin()
+    {
+        startLive();
+        Client client(m_server->port());
+        int joined = 0;
+        int full = 0;
+        for (int i = 1; i <= 250; ++i) {
+            const Reply r = client.join(m_live->joinCode(), QStringLiteral("Pupil %1").arg(i));
+            joined += r.status == 200;
+            full += r.status == 503;
+        }
+        QCOMPARE(joined, kLiveMaxPupils);
+        QCOMPARE(full, 50);
+        QCOMPARE(m_live->pupils().size(), size_t(kLiveMaxPupils));
+    }
+
+    void stoppingRecordsOrDropsTheAttemptsLeft()
+    {
+        for (const bool record : {true, false}) {
+            startLive();
+            Client ann(m_server->port());
+            Client bob(m_server->port());
+            QCOMPARE(ann.join(m_live->joinCode(), QStringLiteral("Ann")).status, 200);
+            QCOMPARE(bob.join(m_live->joinCode(), QStringLiteral("Bob")).status, 200);
+            QCOMPARE(ann.post(QStringLiteral("/answer"), "q=1&sel=0").status, 200);
+            QCOMPARE(bob.post(QStringLiteral("/finish"), "passed=2").status, 200);
+            QCOMPARE(m_live->unfinishedCount(), 1);
+            m_live->stop();
+            QCOMPARE(ann.post(QStringLiteral("/answer"), "q=2&sel=0").status, 409);
+            QCOMPARE(Client(m_server->port()).join(m_live->joinCode(), QStringLiteral("Cy")).status, 409);
+            if (record)
+                m_live->recordUnfinished();
+            else
+                m_live->dropUnfinished();
+            QCOMPARE(m_live->unfinishedCount(), 0);
+            const QString annFile =
+                ResultsFilePath(TestFolder(m_testPath), QStringLiteral("Ann"), QStringLiteral("Quiz"));
+            QCOMPARE(QFile::exists(annFile), record);
+            if (record)
+                QVERIFY(fixtures::readBytes(annFile).contains("Score:  1  out of  7 "));
+            QVERIFY(QFile::exists(
+                ResultsFilePath(TestFolder(m_testPath), QStringLiteral("Bob"), QStringLiteral("Quiz"))));
+            cleanup();
+        }
+    }
+
+    void theJournalKeepsEveryAnswerAndTheTestResumesFromIt()
+    {
+        startLive();
+        Client ann(m_server->port());
+        sitOverHttp(ann, QStringLiteral("Ann"));
+        Client bob(m_server->port());
+        QCOMPARE(bob.join(m_live->joinCode(), QStringLiteral("Bob")).status, 200);
+        QCOMPARE(bob.post(QStringLiteral("/finish"), "passed=2").status, 200);
+        const int port = m_server->port();
+
+        // The program stops without closing the live test.
+        m_server.reset();
+        const TestAttempt annBefore = m_live->pupils().front().attempt;
+        m_live.reset();
+        QByteArray bytes = fixtures::readBytes(journalPath());
+        // A crash in the middle of a line leaves it cut short.
+        QVERIFY(fixtures::writeBytes(journalPath(), bytes + "answer 12"));
+        const JournalContents journal = ReadJournalFile(journalPath());
+        QVERIFY(journal.valid);
+        QCOMPARE(journal.port, port);
+        QCOMPARE(journal.pupils.size(), 2);
+        QCOMPARE(journal.unfinishedCount(), 1);
+
+        m_live = LiveTest::resume(journal, m_loaded, m_clock, journalPath(), kLocale);
+        QVERIFY(m_live);
+        QCOMPARE(m_live->phase(), LivePhase::Running);
+        QCOMPARE(m_live->port(), port);
+        const LivePupil &annAfter = m_live->pupils().front();
+        QCOMPARE(annAfter.name, QStringLiteral("Ann"));
+        QCOMPARE(annAfter.attempt.current, annBefore.current);
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(annAfter.attempt.state(k)->selected, annBefore.state(k)->selected);
+        QVERIFY(m_live->pupils().back().finished);
+
+        // Ann's browser comes back with its cookie and goes on.
+        m_server = std::make_unique<LiveServer>(*m_live);
+        QVERIFY(m_server->listen(port, QHostAddress::LocalHost));
+        Reply r = ann.get(QStringLiteral("/state"));
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.json.value(QStringLiteral("question")).toInt(), 5);
+        QCOMPARE(ann.post(QStringLiteral("/answer"), "q=5&sel=1").status, 200);
+        QCOMPARE(ReadJournalFile(journalPath()).pupils.front().selected[4],
+                 (std::array<bool, 5>{false, true}));
+
+        // A journal whose order does not fit the test is not resumed.
+        JournalContents other = journal;
+        other.order[1] = {0, 0, 1, -1, -1};
+        QVERIFY(!LiveTest::resume(other, m_loaded, m_clock, QString(), kLocale));
+
+        // Closed cleanly, the journal goes.
+        m_live->close();
+        QVERIFY(!QFile::exists(journalPath()));
+    }
+
+    void serverListensOnlyWhileOpen()
+    {
+        startLive();
+        const int port = m_server->port();
+        QVERIFY(port >= kLiveFirstPort);
+        // The next server finds the next free port.
+        LiveServer second(*m_live);
+        QVERIFY(second.listen(0, QHostAddress::LocalHost));
+        QVERIFY(second.port() > port);
+        second.close();
+        m_server->close();
+        QVERIFY(!m_server->isListening());
+        QCOMPARE(rawStatus(port, "GET / HTTP/1.1\r\nHost: x\r\n\r\n"), -1);
+    }
+};
+
+QTEST_MAIN(LiveServerTest)
+#include "test_liveserver.moc"

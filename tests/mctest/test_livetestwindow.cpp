@@ -1,0 +1,216 @@
+// The teacher's live test window: the address with its QR code and the join
+// code, the pupils as they come, Start and Stop, and the questions asked
+// before attempts are ended; the runner's way in.
+#include "mctest/liveserver.h"
+#include "mctest/livetest.h"
+#include "mctest/livetestwindow.h"
+#include "mctest/mctestwindow.h"
+#include "mctestfixtures.h"
+#include "shell/dialogs.h"
+#include "shell/prompts.h"
+#include "shell/sharedstate.h"
+#include "widgets/uikit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Env
+{
+    QTemporaryDir dir;
+    ScriptedRandom random{{0.1, 0.3, 0.5, 0.7, 0.9}};
+    RecordingSoundPlayer sound;
+    FixedClock clock{QDateTime(QDate(2025, 11, 20), QTime(14, 5, 9))};
+    ScriptedPrompts prompts;
+    SharedState state{random, sound, clock};
+    TestAttempt loaded;
+    QString testPath;
+
+    Env()
+    {
+        state.prompts = &prompts;
+        state.folders = AppFolders::under(dir.path());
+        QDir().mkpath(state.folders.data);
+        testPath = dir.filePath(QStringLiteral("Maths.pdt"));
+        WriteTestFile(fixtures::numberedTest(4), testPath, QStringLiteral("Maths"));
+        loaded.LoadTest(testPath, random, {});
+    }
+
+    // A pupil joins straight through the live test, as the server would pass it on.
+    LiveResponse send(LiveTest &live, const QByteArray &path, const QByteArray &body,
+                      const QByteArray &cookie = {})
+    {
+        LiveRequest r;
+        r.method = "POST";
+        r.path = path;
+        r.body = body;
+        r.cookie = cookie;
+        r.contentType = "application/x-www-form-urlencoded";
+        r.address = QStringLiteral("127.0.0.1");
+        return live.handle(r);
+    }
+    QByteArray join(LiveTest &live, const QString &name)
+    {
+        const LiveResponse r =
+            send(live, "/join", "code=" + live.joinCode().toUtf8() + "&name=" + name.toUtf8());
+        for (const auto &h : r.headers)
+            if (h.first == "Set-Cookie")
+                return h.second.left(h.second.indexOf(';'));
+        return {};
+    }
+};
+
+QString cell(QTableWidget *table, int row, int column)
+{
+    auto *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+class LiveTestWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsWhereToJoinAndThePupilsAsTheyCome()
+    {
+        Env env;
+        LiveTestWindow window(env.state);
+        QVERIFY(window.open(env.loaded, 0, nullptr));
+        QVERIFY(window.isVisible());
+        QVERIFY(window.server()->isListening());
+        const QString address = window.addressLabel->text();
+        QCOMPARE(address, window.server()->pageAddress());
+        QVERIFY(address.startsWith(QStringLiteral("http://")));
+        QVERIFY(address.endsWith(QStringLiteral(":%1").arg(window.server()->port())));
+        QCOMPARE(window.codeLabel->text(), QStringLiteral("Code: ") + window.live()->joinCode());
+        QCOMPARE(window.live()->joinCode().size(), 4);
+        QCOMPARE(window.titleLabel->text(), QStringLiteral("Live test: Maths"));
+        // The QR code holds the address: its three finder squares stand in the corners.
+        QCOMPARE(window.qrCode->text(), address);
+        const int n = window.qrCode->modules();
+        QVERIFY(n >= 21);
+        for (const auto &[x, y] : {std::pair{0, 0}, std::pair{n - 7, 0}, std::pair{0, n - 7}}) {
+            QVERIFY(window.qrCode->isDark(x, y) && window.qrCode->isDark(x + 6, y + 6));
+            QVERIFY(!window.qrCode->isDark(x + 1, y + 1) && window.qrCode->isDark(x + 3, y + 3));
+        }
+        QVERIFY(window.startButton->isEnabled());
+
+        const QByteArray ann = env.join(*window.live(), QStringLiteral("Ann"));
+        env.join(*window.live(), QStringLiteral("Bob"));
+        QVERIFY(fireTimer(&window, QStringLiteral("TimerRefresh")));
+        QCOMPARE(window.pupilsTable->rowCount(), 2);
+        QCOMPARE(cell(window.pupilsTable, 0, 0), QStringLiteral("Ann"));
+        QCOMPARE(cell(window.pupilsTable, 1, 0), QStringLiteral("Bob"));
+        QVERIFY(window.statusLabel->text().contains(QStringLiteral("2 pupils joined")));
+
+        QTest::mouseClick(window.startButton, Qt::LeftButton);
+        QCOMPARE(window.live()->phase(), LivePhase::Running);
+        QVERIFY(!window.startButton->isEnabled());
+        env.send(*window.live(), "/go", "check=0&to=3", ann);
+        env.send(*window.live(), "/finish", "passed=2", ann);
+        QVERIFY(fireTimer(&window, QStringLiteral("TimerRefresh")));
+        // The test gives feedback, so the teacher sees the score.
+        const LivePupil &p = window.live()->pupils().front();
+        QCOMPARE(cell(window.pupilsTable, 0, 2),
+                 QStringLiteral("%1 out of %2").arg(p.mark.score).arg(p.mark.maximum));
+        QCOMPARE(cell(window.pupilsTable, 1, 1), QStringLiteral("1 of 4"));
+    }
+
+    void stopAsksAboutTheAttemptsLeftOpen()
+    {
+        Env env;
+        LiveTestWindow window(env.state);
+        QVERIFY(window.open(env.loaded, 0, nullptr));
+        window.startTest();
+        env.join(*window.live(), QStringLiteral("Ann"));
+
+        env.prompts.yesNoCancelAnswers = {PromptAnswer::Cancel};
+        QTest::mouseClick(window.stopButton, Qt::LeftButton);
+        QCOMPARE(window.live()->phase(), LivePhase::Running);
+        QVERIFY(env.prompts.messages.last().startsWith(QStringLiteral("1 pupil has not finished the test.")));
+
+        env.prompts.yesNoCancelAnswers = {PromptAnswer::Yes};
+        QTest::mouseClick(window.stopButton, Qt::LeftButton);
+        QCOMPARE(window.live()->phase(), LivePhase::Stopped);
+        QVERIFY(QFile::exists(
+            ResultsFilePath(TestFolder(env.testPath), QStringLiteral("Ann"), QStringLiteral("Maths"))));
+        QVERIFY(!window.stopButton->isEnabled());
+        // Nothing is left open: closing asks no more, and the journal goes.
+        const int asked = env.prompts.messages.size();
+        const QString journal = window.live()->journalPath();
+        QVERIFY(QFile::exists(journal));
+        QVERIFY(window.close());
+        QCOMPARE(env.prompts.messages.size(), asked);
+        QVERIFY(!window.isLive());
+        QVERIFY(!QFile::exists(journal));
+    }
+
+    void closingAsksWhileAttemptsAreOpen()
+    {
+        Env env;
+        LiveTestWindow window(env.state);
+        QVERIFY(window.open(env.loaded, 0, nullptr));
+        window.startTest();
+        env.join(*window.live(), QStringLiteral("Ann"));
+        const int port = window.server()->port();
+
+        env.prompts.yesNoCancelAnswers = {PromptAnswer::Cancel};
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        QVERIFY(window.server()->isListening());
+
+        env.prompts.yesNoCancelAnswers = {PromptAnswer::No};
+        QVERIFY(window.close());
+        QVERIFY(!window.isVisible());
+        // Dropped: no results file; and the server listens no more.
+        QVERIFY(!QFile::exists(
+            ResultsFilePath(TestFolder(env.testPath), QStringLiteral("Ann"), QStringLiteral("Maths"))));
+        QVERIFY(!window.isLive());
+        LiveTest other(env.loaded, env.clock, QString());
+        LiveServer probe(other);
+        QVERIFY(probe.listen(port, QHostAddress::Any));
+    }
+
+    void aPortInUseIsReported()
+    {
+        Env env;
+        LiveTest other(env.loaded, env.clock, QString());
+        LiveServer taken(other);
+        QVERIFY(taken.listen(0));
+        LiveTestWindow window(env.state);
+        QVERIFY(!window.open(env.loaded, taken.port(), nullptr));
+        QCOMPARE(env.prompts.messages,
+                 QStringList{QStringLiteral("The live test cannot use port %1.").arg(taken.port())});
+        QVERIFY(!window.isVisible());
+    }
+
+    void theRunnerOffersTheLiveTestOnceATestIsLoaded()
+    {
+        Env env;
+        SharedDialogs dialogs(env.state);
+        McTestWindow runner(env.state, dialogs);
+        McTestWindow *asked = nullptr;
+        runner.connectLiveTest([&asked](McTestWindow *r) { asked = r; });
+        QVERIFY(!runner.liveAction->isEnabled());
+        QVERIFY(!runner.liveButton->isEnabled());
+        QCOMPARE(runner.liveAction->text(), QStringLiteral("Live test\u2026"));
+        runner.show();
+        runner.loadTestAt(env.testPath);
+        QVERIFY(runner.liveAction->isEnabled());
+        QVERIFY(runner.liveButton->isEnabled());
+        QTest::mouseClick(runner.liveButton, Qt::LeftButton);
+        QCOMPARE(asked, &runner);
+        runner.closeTest();
+        QVERIFY(!runner.liveAction->isEnabled());
+    }
+};
+
+QTEST_MAIN(LiveTestWindowTest)
+#include "test_livetestwindow.moc"

@@ -1,0 +1,161 @@
+// Questions of other programs made into test questions, and tests written
+// for a learning platform and read back.
+#include "mctest/testfile.h"
+#include "mctest/testimport.h"
+#include "questions/questionexport.h"
+#include "questions/questionimport.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+QStringList leftOutLines(const QList<LeftOut> &leftOut)
+{
+    QStringList out;
+    for (const LeftOut &l : leftOut)
+        out << l.text();
+    return out;
+}
+
+TestQuestion choice(const QString &text, const QStringList &options, int correct, bool tell)
+{
+    TestQuestion q;
+    q.text = text;
+    q.kind = QuestionKind::MultipleChoice;
+    q.optionCount = static_cast<qint16>(options.size());
+    for (int k = 0; k < options.size(); ++k)
+        q.options[static_cast<size_t>(k)] = options[k];
+    q.correctCount = static_cast<qint16>(correct);
+    q.tellCandidate = tell;
+    return q;
+}
+
+TestQuestion trueFalse(const QString &text, bool answer)
+{
+    TestQuestion q;
+    q.text = text;
+    q.kind = QuestionKind::TrueFalse;
+    q.answerIsTrue = answer;
+    return q;
+}
+
+// What a test keeps of a question that an export can carry: all but the
+// picture.
+TestQuestion withoutPicture(TestQuestion q)
+{
+    q.hasPicture = false;
+    q.fitPicture = false;
+    return q;
+}
+
+} // namespace
+
+class TestImportTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void questionsThatFitATest()
+    {
+        const ImportRead read = ReadGift(
+            "Capital? {~Lyon =Paris ~Nice}\n\n"
+            "Primes? {~%-100%4 ~%50%2 ~%-100%9 ~%50%3}\n\n"
+            "Only this one? {~%100%yes ~%-100%no}\n\n"
+            "Paris is in France. {T}\n\n"
+            "{F}\n\n"
+            "Too many? {=1 ~2 ~3 ~4 ~5 ~6}\n\n"
+            "Two right ones {=a =b ~c}\n\n"
+            "Blank option {=a ~}\n");
+        const TestImport fitted = FitForTest(read, false, kTestCapacity);
+        QCOMPARE(fitted.questions.size(), 6);
+        // Correct options first, in the file's order, then the wrong ones.
+        QCOMPARE(fitted.questions[0], choice("Capital?", {"Paris", "Lyon", "Nice"}, 1, true));
+        // Several answers: the candidate is not told how many, as on a platform.
+        QCOMPARE(fitted.questions[1], choice("Primes?", {"2", "3", "4", "9"}, 2, false));
+        QCOMPARE(fitted.questions[2], choice("Only this one?", {"yes", "no"}, 1, false));
+        QCOMPARE(fitted.questions[3], trueFalse("Paris is in France.", true));
+        QCOMPARE(fitted.questions[4], trueFalse("", false));
+        QCOMPARE(fitted.questions[5], choice("Two right ones", {"a", "b", "c"}, 2, true));
+        QCOMPARE(leftOutLines(fitted.report.leftOut),
+                 (QStringList{"line 11: has 6 answers; a test question has 2 to 5", "line 15: answer 2 has no text"}));
+
+        const ImportRead one = ReadAiken("Alone?\nA. yes\nB. no\nANSWER: A\n");
+        ImportRead lonely = one;
+        lonely.questions[0].options.removeLast();
+        QCOMPARE(leftOutLines(FitForTest(lonely, false, kTestCapacity).report.leftOut),
+                 QStringList{"line 1: has 1 answer; a test question has 2 to 5"});
+    }
+
+    void testCapacityAndReplacing()
+    {
+        QString gift;
+        for (int i = 1; i <= 4; ++i)
+            gift += QStringLiteral("Wroc\u0142aw %1? {T}\n\n").arg(i);
+        const ImportRead read = ReadGift(gift.toUtf8());
+        const TestImport kept = FitForTest(read, false, 2);
+        QCOMPARE(kept.questions.size(), 0);
+        QCOMPARE(kept.report.leftOut.first().text(),
+                 QStringLiteral("line 1: the question holds the character \"\u0142\", which a Pondera file "
+                                "cannot store"));
+        const TestImport replaced = FitForTest(read, true, 2);
+        QCOMPARE(replaced.questions.size(), 2);
+        QCOMPARE(replaced.questions[0].text, QStringLiteral("Wroclaw 1?"));
+        QCOMPARE(replaced.report.replacements,
+                 (QStringList{"line 1: \"\u0142\" became \"l\"", "line 3: \"\u0142\" became \"l\""}));
+        QCOMPARE(leftOutLines(replaced.report.leftOut),
+                 (QStringList{"line 5: the test is full: it holds 100 questions at most",
+                              "line 7: the test is full: it holds 100 questions at most"}));
+    }
+
+    // Every sample test, and a test of every kind of question, written as
+    // GIFT and as Moodle XML and read back gives the same questions.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QList<TestQuestion>>("questions");
+        QTest::addColumn<QString>("name");
+        const QDir samples(QStringLiteral(PONDERA_SAMPLES_DIR));
+        const QStringList files = samples.entryList({QStringLiteral("*.pdt")}, QDir::Files, QDir::Name);
+        QVERIFY(files.size() >= 2);
+        for (const QString &file : files) {
+            const TestReadResult read = ReadTestFile(samples.filePath(file), TestReader::Editor);
+            QVERIFY(read.ok);
+            QList<TestQuestion> questions;
+            for (const TestQuestion &q : read.test.questions)
+                questions << withoutPicture(q);
+            QTest::newRow(qPrintable(file)) << questions << read.test.name;
+        }
+        QTest::newRow("every kind, awkward texts")
+            << QList<TestQuestion>{choice("One of two", {"a", "b"}, 1, true),
+                                   choice("One, not told", {"a", "b", "c"}, 1, false),
+                                   choice("Three of five, told", {"a", "b", "c", "d", "e"}, 3, true),
+                                   choice("All right", {"x", "y"}, 2, false),
+                                   trueFalse("", true),
+                                   trueFalse("  blanks  around ", false),
+                                   choice("{=braces~} #hash :colon \\ <b>bold</b> &amp; \"quotes\"",
+                                          {"%50% weight", "[html] tag", "// slashes", " lead", "tab\there"}, 2,
+                                          true),
+                                   choice("\u20AC\u0153\u00E9\u00FF\u2122", {"\u00A0", "-"}, 1, true)}
+            << QStringLiteral("Awk/ward, name");
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QList<TestQuestion>, questions);
+        QFETCH(QString, name);
+        const QList<ImportedQuestion> out = TestQuestionsForExport(questions, name);
+        for (const bool gift : {true, false}) {
+            const ImportRead read = gift ? ReadGift(WriteGift(out, name)) : ReadMoodleXml(WriteMoodleXml(out));
+            QVERIFY(read.ok);
+            QCOMPARE(leftOutLines(read.leftOut), QStringList{});
+            const TestImport back = FitForTest(read, false, kTestCapacity);
+            QCOMPARE(leftOutLines(back.report.leftOut), QStringList{});
+            QCOMPARE(back.questions.size(), questions.size());
+            for (int k = 0; k < questions.size(); ++k)
+                QCOMPARE(back.questions[k], questions[k]);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImportTest)
+#include "test_testimport.moc"
