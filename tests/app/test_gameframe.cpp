@@ -255,7 +255,7 @@ void TestGameFrame::keyboardReachesButtonsAndMenus()
     const QString options =
         game == gameNumber(GameKind::Millionaire) || game == gameNumber(GameKind::Sky) ? QStringLiteral("&Options")
                                                                                         : QStringLiteral("&Settings");
-    QCOMPARE(titles, (QStringList{QStringLiteral("&File"), options, QStringLiteral("&Help")}));
+    QCOMPARE(titles, (QStringList{QStringLiteral("&File"), options, QStringLiteral("&View"), QStringLiteral("&Help")}));
     for (const char *name : {"mnuOpen", "mnuClose", "mnuMenu", "mnuExit", "mnuOptions"})
         QVERIFY2(w.findChild<QAction *>(QString::fromLatin1(name)), name);
 
