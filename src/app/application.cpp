@@ -42,6 +42,11 @@ Application::Application(const QString &applicationFolder)
     : m_sound(makeSoundPlayer(applicationFolder)), m_state(m_random, *m_sound, m_clock)
 {
     m_state.prompts = &m_prompts;
+    // Quitting while pupils are still answering asks what becomes of their
+    // attempts, as closing the live test window does; Cancel keeps it all running.
+    m_state.quitGuard = [this] {
+        return !m_liveTestWindow || !m_liveTestWindow->isLive() || m_liveTestWindow->closeTest();
+    };
     registerFontSubstitutes();
     installProgramStyle();
     installEnterClicksButtons();

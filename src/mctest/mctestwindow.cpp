@@ -495,6 +495,8 @@ void McTestWindow::openEditor()
 
 void McTestWindow::exitApplication()
 {
+    if (!m_state.mayQuit())
+        return;
     if (m_attempt.inProgress) {
         if (!confirmStop())
             return;
@@ -507,6 +509,10 @@ void McTestWindow::exitApplication()
 
 void McTestWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_state.mayQuit()) {
+        event->ignore();
+        return;
+    }
     if (m_attempt.inProgress) {
         if (!confirmStop()) {
             event->ignore();

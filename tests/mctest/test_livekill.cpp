@@ -2,6 +2,7 @@
 // killed in the middle of a pupil's test, started again from its journal,
 // and the pupil's browser (the same cookies) goes on where it was and
 // finishes, with every answer given before the kill counted.
+#include "mctest/livejournal.h"
 #include "mctest/livetest.h"
 #include "mctestfixtures.h"
 
@@ -73,6 +74,29 @@ Host startHost(QProcess &process, const QStringList &args)
     return {words[1].toInt(), QString::fromLatin1(words[2])};
 }
 
+// Starts the program's own start in a process and reads what it says up to
+// its "ready" (the port and join code) or "none" line; the questions it
+// asked go into asked.
+Host startApp(QProcess &process, const QStringList &args, QStringList &asked)
+{
+    process.start(QStringLiteral(LIVE_APP_HOST), args);
+    if (!process.waitForStarted(10000))
+        return {};
+    QSignalSpy output(&process, &QProcess::readyReadStandardOutput);
+    for (;;) {
+        while (!process.canReadLine())
+            if (!output.wait(30000))
+                return {};
+        const QString line = QString::fromUtf8(process.readLine().trimmed());
+        if (line.startsWith(QStringLiteral("asked: ")))
+            asked << line.mid(7);
+        else if (line == QStringLiteral("none"))
+            return {};
+        else if (const QStringList words = line.split(u' '); words.size() == 3 && words[0] == "ready")
+            return {words[1].toInt(), words[2]};
+    }
+}
+
 } // namespace
 
 class LiveKillTest : public QObject
@@ -133,6 +157,80 @@ private Q_SLOTS:
             ResultsFilePath(TestFolder(testPath), QStringLiteral("Ann"), QStringLiteral("Quiz")));
         QVERIFY(results.contains("Score: "));
         QVERIFY(!results.contains("unanswered"));
+    }
+
+    // The same through the program's own start: the live test opened as
+    // "pondera --live" opens it, the program killed while a pupil is in the
+    // middle, and the next start asks about it. Yes takes it up (the pupil
+    // goes on and finishes); No records the answers as they stand; Cancel
+    // keeps the journal for the start after.
+    void theNextStartAsksAboutAKilledLiveTest_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("yes: take it up") << QStringLiteral("yes");
+        QTest::newRow("no: record as they stand") << QStringLiteral("no");
+        QTest::newRow("cancel: ask again next time") << QStringLiteral("cancel");
+    }
+
+    void theNextStartAsksAboutAKilledLiveTest()
+    {
+        QFETCH(QString, answer);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString testPath = dir.filePath(QStringLiteral("Quiz.pdt"));
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(6), testPath, QStringLiteral("Quiz")).status,
+                 WriteStatus::Ok);
+        const QString results =
+            ResultsFilePath(TestFolder(testPath), QStringLiteral("Ann"), QStringLiteral("Quiz"));
+        const QString journal = liveJournalPath(dir.filePath(QStringLiteral("Data")) + u'/');
+
+        QProcess first;
+        QStringList asked;
+        const Host before = startApp(first, {dir.path(), testPath}, asked);
+        QVERIFY(before.port > 0);
+        QVERIFY(asked.isEmpty());
+        Browser browser;
+        browser.setPort(before.port);
+        QCOMPARE(browser.post(QStringLiteral("/join"), "code=" + before.code.toUtf8() + "&name=Ann").status,
+                 200);
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(browser.post(QStringLiteral("/go"), "check=0&to=" + QByteArray::number(k)).status, 200);
+            QCOMPARE(browser.post(QStringLiteral("/answer"), "sel=0&q=" + QByteArray::number(k)).status, 200);
+        }
+        first.kill();
+        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(QFile::exists(journal));
+        QVERIFY(!QFile::exists(results));
+
+        QProcess second;
+        const Host after = startApp(second, {dir.path(), answer}, asked);
+        QCOMPARE(asked, QStringList{QStringLiteral(
+                            "The live test of \"Quiz\" was left open when Pondera stopped; 1 pupil had not finished.")});
+        if (answer == QStringLiteral("yes")) {
+            QCOMPARE(after.port, before.port);
+            Reply r = browser.get(QStringLiteral("/state"));
+            QCOMPARE(r.json.value(QStringLiteral("name")).toString(), QStringLiteral("Ann"));
+            QCOMPARE(r.json.value(QStringLiteral("question")).toInt(), 3);
+            for (int k = 4; k <= 6; ++k) {
+                QCOMPARE(browser.post(QStringLiteral("/go"), "check=0&to=" + QByteArray::number(k)).status, 200);
+                QCOMPARE(browser.post(QStringLiteral("/answer"), "sel=0&q=" + QByteArray::number(k)).status,
+                         200);
+            }
+            r = browser.post(QStringLiteral("/finish"), "passed=0");
+            QCOMPARE(r.json.value(QStringLiteral("phase")).toString(), QStringLiteral("finished"));
+            second.kill();
+            second.waitForFinished(10000);
+            QVERIFY(!fixtures::readBytes(results).contains("unanswered"));
+        } else {
+            // Nothing is served: the program went on to its usual start.
+            QCOMPARE(after.port, 0);
+            QVERIFY(second.waitForFinished(10000));
+            QCOMPARE(second.exitCode(), 0);
+            QCOMPARE(QFile::exists(journal), answer == QStringLiteral("cancel"));
+            QCOMPARE(QFile::exists(results), answer == QStringLiteral("no"));
+            if (answer == QStringLiteral("no"))
+                QVERIFY(fixtures::readBytes(results).contains("unanswered"));
+        }
     }
 };
 
