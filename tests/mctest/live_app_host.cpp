@@ -25,22 +25,24 @@ int main(int argc, char *argv[])
     if (args.size() != 3)
         return 2;
     Application pondera(args[1]);
+    pondera.setLiveTestMaker([](SharedState &state) -> LiveTestPanel * { return new LiveTestWindow(state); });
     ScriptedPrompts prompts;
     pondera.state().prompts = &prompts;
     const QString how = args[2];
-    if (how == QStringLiteral("yes") || how == QStringLiteral("no") || how == QStringLiteral("cancel")) {
+    const bool restart = how == QStringLiteral("yes") || how == QStringLiteral("no") || how == QStringLiteral("cancel");
+    if (restart) {
         prompts.yesNoCancelAnswers = {how == QStringLiteral("yes")  ? PromptAnswer::Yes
                                       : how == QStringLiteral("no") ? PromptAnswer::No
                                                                     : PromptAnswer::Cancel};
         pondera.OfferLiveResume();
     } else {
         pondera.StartWithLiveTest(how, 0);
-        if (pondera.liveTestWindow().isLive())
-            pondera.liveTestWindow().startTest();
     }
+    auto &live = *dynamic_cast<LiveTestWindow *>(pondera.liveTestWindow());
+    if (!restart && live.isLive())
+        live.startTest();
     for (const QString &text : prompts.messages)
         std::printf("asked: %s\n", qPrintable(text.section(u'\n', 0, 0)));
-    LiveTestWindow &live = pondera.liveTestWindow();
     if (!live.isLive()) {
         std::printf("none\n");
         return 0;

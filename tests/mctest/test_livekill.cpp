@@ -6,6 +6,7 @@
 #include "mctest/livetest.h"
 #include "mctestfixtures.h"
 
+#include <QFileSystemWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +14,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -231,6 +233,62 @@ private Q_SLOTS:
             if (answer == QStringLiteral("no"))
                 QVERIFY(fixtures::readBytes(results).contains("unanswered"));
         }
+    }
+
+    // The program itself: "pondera --live" loads the live test from its
+    // module beside the program and serves the pupils' page.
+    void theProgramServesALiveTestFromItsModule()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // A copy of the program in a folder of its own keeps its Data folder there.
+        for (const QString &file : {QStringLiteral("pondera"), QStringLiteral("libpondera_live.so")})
+            QVERIFY(QFile::copy(QStringLiteral(PONDERA_APP_DIR "/") + file, dir.filePath(file)));
+        QFile(dir.filePath(QStringLiteral("pondera"))).setPermissions(QFile::ExeOwner | QFile::ReadOwner);
+        const QString testPath = dir.filePath(QStringLiteral("Quiz.pdt"));
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(3), testPath, QStringLiteral("Quiz")).status,
+                 WriteStatus::Ok);
+        const QString data = dir.filePath(QStringLiteral("Data"));
+        QVERIFY(QDir().mkpath(data));
+        const QString journal = liveJournalPath(data);
+        int port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            port = probe.serverPort();
+        }
+
+        // The journal gives the port once the server listens.
+        QFileSystemWatcher watcher({data});
+        QProcess program;
+        program.start(dir.filePath(QStringLiteral("pondera")),
+                      {QStringLiteral("--live"), testPath, QStringLiteral("--port"), QString::number(port)});
+        QVERIFY(program.waitForStarted(10000));
+        const auto listening = [&] {
+            if (QFile::exists(journal) && watcher.files().isEmpty())
+                watcher.addPath(journal);
+            return fixtures::readBytes(journal).contains("\nport " + QByteArray::number(port) + '\n');
+        };
+        for (int turn = 0; !listening() && turn < 60; ++turn) {
+            QEventLoop wait;
+            connect(&watcher, &QFileSystemWatcher::directoryChanged, &wait, &QEventLoop::quit);
+            connect(&watcher, &QFileSystemWatcher::fileChanged, &wait, &QEventLoop::quit);
+            connect(&program, &QProcess::finished, &wait, &QEventLoop::quit);
+            QTimer::singleShot(500, &wait, &QEventLoop::quit);
+            wait.exec();
+            QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
+        }
+        QVERIFY(listening());
+
+        QNetworkAccessManager nam;
+        QNetworkReply *page = nam.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))));
+        QSignalSpy done(page, &QNetworkReply::finished);
+        QVERIFY(page->isFinished() || done.wait(20000));
+        QCOMPARE(page->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QVERIFY(page->readAll().contains("<html"));
+        delete page;
+        program.kill();
+        program.waitForFinished(10000);
     }
 };
 

@@ -245,11 +245,12 @@ private Q_SLOTS:
         QCOMPARE(WriteTestFile(fixtures::numberedTest(4), testPath, QStringLiteral("Maths")).status,
                  WriteStatus::Ok);
         Application app(dir.path());
+        app.setLiveTestMaker([](SharedState &state) -> LiveTestPanel * { return new LiveTestWindow(state); });
         ScriptedPrompts prompts;
         app.state().prompts = &prompts;
         app.StartWithLiveTest(testPath, 0);
         McTestWindow &runner = app.mcTestWindow();
-        LiveTestWindow &live = app.liveTestWindow();
+        LiveTestWindow &live = *dynamic_cast<LiveTestWindow *>(app.liveTestWindow());
         QVERIFY(live.isLive());
         live.startTest();
         joinPupil(*live.live(), QStringLiteral("Ann"));
