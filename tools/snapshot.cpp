@@ -1,6 +1,9 @@
 // Renders the program's windows, in the states worth seeing, to PNG files.
-// Usage: QT_QPA_PLATFORM=offscreen snapshot OUTPUT_FOLDER [--app APP_FOLDER] [NAME...]
+// Usage: QT_QPA_PLATFORM=offscreen snapshot OUTPUT_FOLDER [--app APP_FOLDER] [--full-screen] [NAME...]
 // Without names every window is rendered; the names are listed by --list.
+// --full-screen shows the large windows over the whole screen, as on a
+// projector: give the screen's size to the offscreen platform, e.g.
+// QT_QPA_PLATFORM=offscreen:configfile=tools/screen-1920x1080.json
 #include "games/millionaire/lifelinewindows.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
@@ -43,6 +46,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,9 +74,15 @@ void settle()
         QApplication::processEvents();
 }
 
+// Large windows are shown over the whole screen.
+bool g_fullScreen = false;
+
 bool save(QWidget *window, const QString &folder, const QString &name)
 {
-    window->show();
+    if (g_fullScreen && qobject_cast<QMainWindow *>(window))
+        window->showFullScreen();
+    else
+        window->show();
     settle();
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     const bool ok = window->grab().save(path);
@@ -1338,6 +1348,10 @@ int main(int argc, char *argv[])
     if (const qsizetype i = args.indexOf(QStringLiteral("--app")); i >= 0 && i + 1 < args.size()) {
         appFolder = args[i + 1];
         args.remove(i, 2);
+    }
+    if (const qsizetype i = args.indexOf(QStringLiteral("--full-screen")); i >= 0) {
+        g_fullScreen = true;
+        args.remove(i);
     }
     QDir().mkpath(out);
     bool ok = true;

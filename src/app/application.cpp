@@ -14,6 +14,7 @@
 #include "shell/startup.h"
 #include "shell/startwindow.h"
 #include "shell/tipbox.h"
+#include "shell/viewmenu.h"
 #include "widgets/uikit.h"
 #include "games/races/raceoptions.h"
 #include "games/races/raceswindow.h"
@@ -77,6 +78,8 @@ MenuWindow &Application::menuWindow()
 {
     if (!m_menuWindow) {
         m_menuWindow = std::make_unique<MenuWindow>(m_state, dialogs());
+        // Esc on the menu starts Snakes and Ladders: F11 leaves full screen there.
+        addViewMenu(m_menuWindow.get(), m_state, false);
         m_menuWindow->connectGame(MenuWindow::Millionaire, [this](QWidget *menu) {
             MillionaireWindow &game = millionaireWindow();
             game.startTimer1();
@@ -136,6 +139,7 @@ McTestWindow &Application::mcTestWindow()
 {
     if (!m_mcTestWindow) {
         m_mcTestWindow = std::make_unique<McTestWindow>(m_state, dialogs());
+        addViewMenu(m_mcTestWindow.get(), m_state);
         m_mcTestWindow->connectGames([this](QWidget *runner) { menuWindow().arriveFrom(runner); });
         m_mcTestWindow->connectEditor([this](QWidget *runner) { testEditor().arriveFrom(runner); });
         m_mcTestWindow->connectLiveTest(
@@ -169,6 +173,7 @@ MillionaireWindow &Application::millionaireWindow()
     if (!m_millionaireWindow) {
         m_millionaireWindow = std::make_unique<MillionaireWindow>(m_state, dialogs(), millOptions());
         m_millionaireWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        addViewMenu(m_millionaireWindow.get(), m_state);
         centreOnScreen(m_millionaireWindow.get());
     }
     return *m_millionaireWindow;
@@ -186,6 +191,7 @@ SnakesWindow &Application::snakesWindow()
     if (!m_snakesWindow) {
         m_snakesWindow = std::make_unique<SnakesWindow>(m_state, dialogs(), snakeOptions());
         m_snakesWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        addViewMenu(m_snakesWindow.get(), m_state);
         centreOnScreen(m_snakesWindow.get());
     }
     return *m_snakesWindow;
@@ -203,6 +209,7 @@ ConnectionsWindow &Application::connectionsWindow()
     if (!m_connectionsWindow) {
         m_connectionsWindow = std::make_unique<ConnectionsWindow>(m_state, dialogs(), blockOptions());
         m_connectionsWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        addViewMenu(m_connectionsWindow.get(), m_state);
         centreOnScreen(m_connectionsWindow.get());
     }
     return *m_connectionsWindow;
@@ -220,6 +227,7 @@ SkyWindow &Application::skyWindow()
     if (!m_skyWindow) {
         m_skyWindow = std::make_unique<SkyWindow>(m_state, dialogs(), skyOptions());
         m_skyWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        addViewMenu(m_skyWindow.get(), m_state);
         centreOnScreen(m_skyWindow.get());
     }
     return *m_skyWindow;
@@ -351,6 +359,7 @@ RacesWindow &Application::racesWindow()
     if (!m_racesWindow) {
         m_racesWindow = std::make_unique<RacesWindow>(m_state, dialogs(), raceOptions());
         m_racesWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        addViewMenu(m_racesWindow.get(), m_state);
         centreOnScreen(m_racesWindow.get());
     }
     return *m_racesWindow;

@@ -122,7 +122,8 @@ QRect PictureFrame::pictureRect() const
         return {};
     if (m_fit)
         return rect();
-    const QSize size = m_image.size();
+    // A picture at its own size is shown at the window's scale.
+    const QSize size = m_image.size() * uiScale(this);
     const int x = size.width() < width() ? (width() - size.width()) / 2 : 0;
     const int y = size.height() < height() ? (height() - size.height()) / 2 : 0;
     return QRect(QPoint(x, y), size);
@@ -134,10 +135,8 @@ void PictureFrame::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setClipRect(rect());
-    if (m_fit)
-        painter.drawImage(rect(), m_image);
-    else
-        painter.drawImage(pictureRect().topLeft(), m_image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(pictureRect(), m_image);
 }
 
 // ---------------------------------------------------------------------------
@@ -611,12 +610,12 @@ void McTestWindow::applyDisplayFont()
         QRadioButton *option = trueFalseOptions[static_cast<size_t>(i)];
         option->setFont(font);
         // A large font keeps its words whole.
-        option->resize(qMax(tw(1695), option->sizeHint().width()),
-                       qMax(tw(495), option->sizeHint().height()));
-        option->move(0, tw(600 * i));
+        option->resize(qMax(twAt(option, 1695), option->sizeHint().width()),
+                       qMax(twAt(option, 495), option->sizeHint().height()));
+        option->move(0, twAt(option, 600 * i));
     }
-    type1->resize(qMax(tw(1815), trueFalseOptions[1]->width()),
-                  qMax(tw(1215), trueFalseOptions[1]->geometry().bottom() + 1));
+    type1->resize(qMax(twAt(type1, 1815), trueFalseOptions[1]->width()),
+                  qMax(twAt(type1, 1215), trueFalseOptions[1]->geometry().bottom() + 1));
 }
 
 // ---------------------------------------------------------------------------
@@ -842,13 +841,13 @@ void McTestWindow::clearQuestionDisplay()
 
 void McTestWindow::placeCentred(QLabel *label, int rowTopTw, int bandTw, bool neverAbove)
 {
-    const int h = AnswerArea::measureHeight(label->font(), label->text());
+    const int h = AnswerArea::measureHeight(unscaledFont(label), label->text());
     int top = rowTopTw + (bandTw - h) / 2;
     if (neverAbove)
         top = qMax(top, rowTopTw);
     QRect place = label->geometry();
-    place.moveTop(tw(top));
-    place.setHeight(tw(h));
+    place.moveTop(twAt(label, top));
+    place.setHeight(twAt(label, h));
     label->setGeometry(place);
 }
 
@@ -868,13 +867,14 @@ void McTestWindow::showQuestion()
     const QString text = q ? q->text : QString();
     // The question is centred on its band; a question too long for one line
     // wraps, and the box grows upwards and downwards alike.
-    const QFontMetrics metrics(questionBox->font());
-    const int oneLine = AnswerArea::measureHeight(questionBox->font(), text);
+    // Measured at scale 1, so that the layout is the same at every scale.
+    const QFontMetrics metrics(unscaledFont(questionBox));
+    const int oneLine = AnswerArea::measureHeight(unscaledFont(questionBox), text);
     const QRect wrapped = metrics.boundingRect(QRect(0, 0, tw(kQuestionWidth), 100000),
                                                Qt::TextWordWrap | Qt::AlignHCenter, text);
     const int h = qMax(oneLine, wrapped.height() * 15);
     const int top = kQuestionBandTop + (kQuestionBand - h) / 2;
-    questionBox->setGeometry(twRect(kQuestionLeft, top, kQuestionWidth, h));
+    placeTw(questionBox, kQuestionLeft, top, kQuestionWidth, h);
     questionBox->setText(text);
     questionBand->show();
     questionBox->show();

@@ -453,17 +453,20 @@ void TestEditorWindow::showPicture()
 
 void TestEditorWindow::layoutPicture(const QImage &image, bool fit)
 {
-    const QSize frame(tw(kFrameWidth), tw(kFrameHeight));
+    const QSize frame(twAt(image1, kFrameWidth), twAt(image1, kFrameHeight));
     if (fit) {
         image1->setPixmap(QPixmap::fromImage(image.scaled(frame)));
         image1->setGeometry(0, 0, frame.width(), frame.height());
     } else {
-        // Natural size: centred along an axis where it is smaller, cut off by
-        // the frame where it is larger.
-        const int x = image.width() < frame.width() ? (frame.width() - image.width()) / 2 : 0;
-        const int y = image.height() < frame.height() ? (frame.height() - image.height()) / 2 : 0;
-        image1->setPixmap(QPixmap::fromImage(image));
-        image1->setGeometry(x, y, image.width(), image.height());
+        // Natural size (at the window's scale): centred along an axis where
+        // it is smaller, cut off by the frame where it is larger.
+        const double scale = uiScale(image1);
+        const QImage shown =
+            scale == 1.0 ? image : image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const int x = shown.width() < frame.width() ? (frame.width() - shown.width()) / 2 : 0;
+        const int y = shown.height() < frame.height() ? (frame.height() - shown.height()) / 2 : 0;
+        image1->setPixmap(QPixmap::fromImage(shown));
+        image1->setGeometry(x, y, shown.width(), shown.height());
     }
     image1->show();
 }

@@ -73,7 +73,7 @@ QLabel *SharedDialog::addPicture(SmallPicture picture, int left, int top)
     auto *label = new QLabel(this);
     label->setObjectName(QStringLiteral("Picture1"));
     placeTw(label, left, top, 495, 495);
-    label->setPixmap(drawSmallPicture(picture, label->size()));
+    showDrawnPicture(label, [picture](QSize size) { return drawSmallPicture(picture, size); });
     return label;
 }
 
@@ -96,6 +96,8 @@ void SharedDialog::showEvent(QShowEvent *event)
         if (active && active != this)
             caller = active;
     }
+    // Drawn at the scale of the window that calls it.
+    setUiScale(this, caller ? uiScale(caller->window()) : 1.0);
     if (m_hasPlace) {
         move(m_place);
     } else if (caller) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/settings.h"
+#include "shell/viewsettings.h"
 #include "questions/questionbank.h"
 #include "questions/questionround.h"
 #include "questions/seams.h"
@@ -38,6 +39,7 @@ public:
     UsedMarks usedMarks;
     AppSettings settings;
     RunSettings run;
+    ViewSettings view; // the user's own: full screen or not
     TwoPlayerState twoPlayer;
     DialogAnswers answers;
     int helpPage = 0;

@@ -8,4 +8,6 @@ void PrepareStartup(SharedState &state, const QString &applicationFolder, const 
     state.resetDefaults();
     if (!ReadSettings(state.folders.settingsFile(), state.settings))
         WriteSettings(state.folders.settingsFile(), state.settings);
+    state.view.file = viewSettingsFile(user.config);
+    ReadViewSettings(state.view);
 }

@@ -342,11 +342,14 @@ const QPixmap &AnimatedPicture::pixmapOf(int frame)
         QImage image = m_frames[static_cast<size_t>(frame - 1)];
         if (m_mirrored != 0)
             image = image.mirrored(m_mirrored & 1, m_mirrored & 2);
-        const QSize target(std::max(1, static_cast<int>(std::lround(image.width() * m_scaleX))),
-                           std::max(1, static_cast<int>(std::lround(image.height() * m_scaleY))));
+        // Scaled once for the size it is shown at, in the screen's own pixels.
+        const qreal ratio = devicePixelRatioF();
+        const QSize target(std::max(1, static_cast<int>(std::lround(image.width() * m_scaleX * ratio))),
+                           std::max(1, static_cast<int>(std::lround(image.height() * m_scaleY * ratio))));
         if (target != image.size())
             image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         pixmap = QPixmap::fromImage(image);
+        pixmap.setDevicePixelRatio(ratio);
     }
     return pixmap;
 }

@@ -98,9 +98,10 @@ int AnswerArea::measureHeight(const QFont &font, const QString &text)
 void AnswerArea::placeCentred(QLabel *label, const QRect &bar, const QString &text)
 {
     const int height = measureHeight(m_font, text);
+    // Measured at scale 1, placed at the scale the area is drawn at.
     QRect place = label->geometry();
-    place.setTop(tw(bar.top() + (600 - height) / 2));
-    place.setHeight(tw(height));
+    place.setTop(twAt(label, bar.top() + (600 - height) / 2));
+    place.setHeight(twAt(label, height));
     label->setGeometry(place);
     // The texts come in caption form, every "&" doubled; the label shows
     // plain text, so it takes each "&" back once.

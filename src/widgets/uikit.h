@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -24,7 +25,54 @@ constexpr int tw(int twips)
     return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
 }
 QRect twRect(int left, int top, int width, int height);
+
+// ---------------------------------------------------------------------------
+// Drawing a window at a scale
+//
+// A large window's panel, or a small window, can be drawn at a scale: 1 when
+// the screen has room, smaller on a small screen, larger in full screen. The
+// layout stays in twips; setUiScale() takes every control under a root (the
+// panel, or a small window itself) from its size at scale 1 to its size at
+// the new scale, places and fonts alike, and remembers both.
+//
+// The rules for code that builds and moves controls:
+// - Fonts are always set at their size at scale 1 (pointFont() as the tables
+//   give it): a control under a scaled root takes the scale at once.
+// - A place or size given after the controls are built goes through the
+//   scale-aware helpers below (placeTw, moveTw, twAt): they turn twips into
+//   pixels at the control's scale.
+// - Text is measured in a font at scale 1 (unscaledFont()), so the layout a
+//   measure gives is the same at every scale.
+// - A picture drawn for a control is drawn for the size it is shown at
+//   (showDrawnPicture()); custom painting paints from the control's size.
+
+// The scale the control is drawn at: the scale of the nearest root at or
+// above it in its window, 1 when there is none.
+double uiScale(const QWidget *widget);
+// Draws everything under root (root included) at the scale.
+void setUiScale(QWidget *root, double scale);
+// Twips as pixels at the control's scale.
+int twAt(const QWidget *widget, int twips);
+QRect twRectAt(const QWidget *widget, int left, int top, int width, int height);
+// Pixels at the control's scale back to twips.
+int pxToTw(const QWidget *widget, int pixels);
+// The font as the program set it, at scale 1.
+QFont unscaledFont(const QWidget *widget);
+
+// Places a control in twips, at its scale.
 void placeTw(QWidget *widget, int left, int top, int width, int height);
+void moveTw(QWidget *widget, int left, int top);
+void resizeTw(QWidget *widget, int width, int height);
+
+// Shows a picture drawn for the label by draw(size in device pixels), and
+// draws it again whenever the label takes a new size (a new scale, a screen
+// of another pixel ratio).
+void showDrawnPicture(QLabel *label, std::function<QPixmap(QSize)> draw);
+
+// The scale at which the panel of a large window (18000 x 13155 twips) fits a
+// client area of the given size: never above 1 unless it is to fill it (full
+// screen).
+double fittingScale(QSize client, bool fill);
 
 // The colours that several windows share.
 namespace colours {
@@ -90,13 +138,15 @@ bool fireTimer(QObject *owner, const QString &timerName);
 
 // Keeps a large window's panel centred: top = half the window height - 6570
 // twips, left = half the window width - 9000 twips (halves rounded to the
-// nearest whole, ties to even).
+// nearest whole, ties to even). The panel is drawn at the scale that fits the
+// client area (fittingScale), filling it when the window is in full screen,
+// and the twips are counted at that scale.
 void centrePanel(QWidget *window, QWidget *panel);
 
-// The window that comes takes the state of the window that leaves (maximised
-// stays maximised, normal stays normal; a minimised one leaves the new
-// window's own state), is shown, and the old one hidden with every timer of
-// its own stopped.
+// The window that comes takes the state of the window that leaves (full
+// screen stays full screen, maximised stays maximised, normal stays normal; a
+// minimised one leaves the new window's own state), is shown, and the old one
+// hidden with every timer of its own stopped.
 void handOver(QWidget *from, QWidget *to);
 
 // The program's icon: a red disc with a white question mark, drawn here.
@@ -106,12 +156,15 @@ QIcon appIcon();
 QImage appIconImage(int side);
 QPainterPath appIconMark(qreal side);
 
-// Centres a window on the screen it will appear on.
+// Centres a window on the screen it will appear on. A window larger than the
+// screen's free area is first made smaller to fit it whole, title and menu
+// bar included (a large window's panel then shrinks with it).
 void centreOnScreen(QWidget *window);
 
 // Centres a window about to be shown on the window of its owner and makes it
 // belong to it, which keeps it in front of the owner and out of the task bar;
-// on the screen when there is no visible owner.
+// on the screen when there is no visible owner. The window is drawn at its
+// owner's scale.
 void centreOnOwner(QWidget *window, QWidget *owner);
 
 // Gives a large window (games menu, a game, an editor, the test runner) its

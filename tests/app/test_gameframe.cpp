@@ -252,7 +252,7 @@ void TestGameFrame::keyboardReachesButtonsAndMenus()
         titles << title->text();
     const QString options =
         game == MenuWindow::Millionaire || game == MenuWindow::Sky ? QStringLiteral("&Options") : QStringLiteral("&Settings");
-    QCOMPARE(titles, (QStringList{QStringLiteral("&File"), options, QStringLiteral("&Help")}));
+    QCOMPARE(titles, (QStringList{QStringLiteral("&File"), options, QStringLiteral("&View"), QStringLiteral("&Help")}));
     for (const char *name : {"mnuOpen", "mnuClose", "mnuMenu", "mnuExit", "mnuOptions"})
         QVERIFY2(w.findChild<QAction *>(QString::fromLatin1(name)), name);
 

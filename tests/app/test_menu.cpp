@@ -510,7 +510,9 @@ void TestMenu::panelStaysCentred_data()
     // top = half the height - 6570 twips, left = half the width - 9000 twips.
     QTest::newRow("as loaded") << twRect(0, 0, 18000, 13155).size() << QPoint(0, tw(8));
     QTest::newRow("larger") << QSize(1600, 1000) << QPoint(tw(12000 - 9000), tw(7500 - 6570));
-    QTest::newRow("smaller") << QSize(800, 600) << QPoint(tw(6000 - 9000), tw(4500 - 6570));
+    // A client smaller than the panel draws it at the scale that fits (2/3
+    // here, the width's), and the same rule counts its twips at that scale.
+    QTest::newRow("smaller") << QSize(800, 600) << QPoint(qRound(400 - 9000 / 15.0 * 2 / 3), qRound(300 - 6570 / 15.0 * 2 / 3));
     QTest::newRow("odd sizes") << QSize(1201, 901) << QPoint(tw(9008 - 9000), tw(6758 - 6570));
 }
 

@@ -105,7 +105,9 @@ void ConnectionsBoardControl::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), colours::White);
-    p.scale(1.0 / 15, 1.0 / 15);
+    // The board is laid out in twips and drawn for the size it is shown at.
+    p.setRenderHint(QPainter::Antialiasing, uiScale(this) != 1.0);
+    p.scale(width() / double(ConnectionsBoard::kBoxWidth), height() / double(ConnectionsBoard::kBoxHeight));
     p.setPen(Qt::NoPen);
     for (int side : {1, 2}) {
         p.setBrush(edgeColour(side));
@@ -156,7 +158,7 @@ bool ConnectionsBoardControl::eventFilter(QObject *watched, QEvent *event)
 QColor ConnectionsBoardControl::paintedAt(QPoint twips)
 {
     const QImage picture = grab().toImage();
-    const QPoint at(tw(twips.x()), tw(twips.y()));
+    const QPoint at(twAt(this, twips.x()), twAt(this, twips.y()));
     return picture.valid(at) ? picture.pixelColor(at) : QColor();
 }
 

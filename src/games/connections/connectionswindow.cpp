@@ -160,7 +160,7 @@ void ConnectionsWindow::showTurn()
     turnLabel->adjustSize();
     turnLabel->show();
     numberBox->clear();
-    numberBox->move(tw(kNumberBoxGap + turnLabel->width() * 15), numberBox->y());
+    numberBox->move(twAt(numberBox, kNumberBoxGap + pxToTw(turnLabel, turnLabel->width())), numberBox->y());
     numberBox->show();
     numberBox->setEnabled(true);
     numberBox->setFocus();

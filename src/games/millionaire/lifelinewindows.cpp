@@ -53,10 +53,12 @@ void LifelineDialog::placeOnScreen(int widthTw, int heightTw)
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // Drawn at the scale of the game's window, and placed in twips at it.
+    setUiScale(this, uiScale(parentWidget()));
     const QRect area = screen->geometry();
-    const int left = (area.width() * 15 - widthTw) / 2;
-    const int top = (area.height() * 15 - heightTw) / 2 - 1095;
-    move(area.left() + tw(left), area.top() + std::max(0, tw(top)));
+    const int left = (pxToTw(this, area.width()) - widthTw) / 2;
+    const int top = (pxToTw(this, area.height()) - heightTw) / 2 - 1095;
+    move(area.left() + twAt(this, left), area.top() + std::max(0, twAt(this, top)));
 }
 
 void LifelineDialog::showEvent(QShowEvent *event)
@@ -88,8 +90,13 @@ PhoneFriendDialog::PhoneFriendDialog(MillionaireGame &game, QWidget *owner)
     picture1->setObjectName(QStringLiteral("Picture1"));
     placeTw(picture1, 120, 240, 5055, 3255);
     // The advice is written in the bubble, where Label1 lies on the picture.
-    const QRect bubble = twRect(2370 - 120, 660 - 240, 2220, 1155);
-    picture1->setPixmap(drawExpertPicture(picture1->size(), bubble));
+    showDrawnPicture(picture1, [](QSize size) {
+        // The bubble's place at the size the picture is drawn.
+        const double f = size.width() / double(tw(5055));
+        const QRect b = twRect(2370 - 120, 660 - 240, 2220, 1155);
+        const QRect bubble(qRound(b.x() * f), qRound(b.y() * f), qRound(b.width() * f), qRound(b.height() * f));
+        return drawExpertPicture(size, bubble);
+    });
 
     label1 = new QLabel(this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -225,7 +232,8 @@ void AskTheAudDialog::onTimer2()
         percent[i]->setText(visible[i] ? QString::number(share) + u'%' : QString());
         const int height = surveyBarHeight(share);
         const QRect place = votes[i]->geometry();
-        votes[i]->setGeometry(place.left(), tw(3975 - height), place.width(), tw(3975) - tw(3975 - height));
+        votes[i]->setGeometry(place.left(), twAt(this, 3975 - height), place.width(),
+                              twAt(this, 3975) - twAt(this, 3975 - height));
         votes[i]->show();
     }
     okButton->show();

@@ -139,7 +139,7 @@ void MillionaireWindow::buildLifelines()
         auto *picture = new QLabel(background);
         picture->setObjectName(QStringLiteral("Assist(%1)").arg(i));
         placeTw(picture, lefts[i], 600, 1320, 705);
-        picture->setPixmap(drawLifelinePicture(i, picture->size()));
+        showDrawnPicture(picture, [i](QSize size) { return drawLifelinePicture(i, size); });
         picture->setToolTip(QString::fromLatin1(kLifelineTips[k]));
         picture->setCursor(Qt::PointingHandCursor);
         picture->hide();
@@ -389,8 +389,8 @@ void MillionaireWindow::onTimerEnd()
         return;
     const MillionaireEnd end = m_game.showEnd();
     timerEnd->setInterval(m_game.endDelayMs());
-    const QPoint place(frameGeometry().left() + centralWidget()->x() + background->x() + tw(3930),
-                       frameGeometry().top() + centralWidget()->y() + background->y() + tw(6420));
+    const QPoint place(frameGeometry().left() + centralWidget()->x() + background->x() + twAt(background, 3930),
+                       frameGeometry().top() + centralWidget()->y() + background->y() + twAt(background, 6420));
     WinGame2Dialog &endWindow = m_dialogs.winGame2();
     endWindow.setLines(end.ratingLine, end.prizeLine);
     endWindow.placeAt(place);

@@ -22,8 +22,9 @@ RaceOptionsDialog::RaceOptionsDialog(SharedState &state, QWidget *owner)
             auto *picture = new QLabel(frames[k]);
             picture->setObjectName(QStringLiteral("Picture%1(%2)").arg(p + 1).arg(i));
             placeTw(picture, 840, pictureTops[i], 1350, 540);
-            picture->setPixmap(
-                QPixmap::fromImage(SmallRacehorse(playerColour(i), picture->size(), Qt::transparent)));
+            showDrawnPicture(picture, [i](QSize size) {
+                return QPixmap::fromImage(SmallRacehorse(playerColour(i), size, Qt::transparent));
+            });
             picture->setCursor(Qt::PointingHandCursor);
             addColourPicker(p, i, picture);
             pictures[k][static_cast<size_t>(i)] = picture;

@@ -147,7 +147,11 @@ void RacesWindow::buildTrack()
     fence = new QLabel(track);
     fence->setObjectName(QStringLiteral("Fence"));
     placeTw(fence, 0, 0, 43770, 1350);
-    fence->setPixmap(QPixmap::fromImage(FenceStrip(fence->size(), tw(-kFenceWrap))));
+    showDrawnPicture(fence, [](QSize size) {
+        // The pattern repeats at the wrap, counted at the size it is drawn.
+        const int period = qRound(-kFenceWrap * size.width() / 43770.0);
+        return QPixmap::fromImage(FenceStrip(size, period));
+    });
     fence->setAttribute(Qt::WA_OpaquePaintEvent);
 
     startLine = new QWidget(track);
@@ -164,7 +168,7 @@ void RacesWindow::buildTrack()
     finishSign = new QLabel(track);
     finishSign->setObjectName(QStringLiteral("FinishSign"));
     placeTw(finishSign, kFinishSignAtRest, kSignTop, 690, 1290);
-    finishSign->setPixmap(QPixmap::fromImage(FinishSign(finishSign->size())));
+    showDrawnPicture(finishSign, [](QSize size) { return QPixmap::fromImage(FinishSign(size)); });
     finishSign->hide();
 
     for (size_t i = 0; i < 2; ++i) {
@@ -180,6 +184,8 @@ void RacesWindow::buildTrack()
         auto *still = new QLabel(track);
         still->setObjectName(QStringLiteral("HorseStop(%1)").arg(i));
         placeTw(still, 0, kHorseTops[i], 2700, 1320);
+        // The picture comes from a file: at another scale it is scaled smoothly.
+        still->setScaledContents(true);
         still->hide();
         horseStop[i] = still;
     }
@@ -203,11 +209,11 @@ void RacesWindow::buildButtons()
 void RacesWindow::showTrack()
 {
     const bool file = m_state.gameFileOpen();
-    fence->move(tw(m_game.fenceLeft()), 0);
-    startLine->move(tw(m_game.startLineLeft()), tw(kLineTop));
+    moveTw(fence, m_game.fenceLeft(), 0);
+    moveTw(startLine, m_game.startLineLeft(), kLineTop);
     startLine->setVisible(file);
-    finishLine->move(tw(m_game.finishLineLeft()), tw(kLineTop));
-    finishSign->move(tw(m_game.finishSignLeft()), tw(kSignTop));
+    moveTw(finishLine, m_game.finishLineLeft(), kLineTop);
+    moveTw(finishSign, m_game.finishSignLeft(), kSignTop);
     finishLine->setVisible(m_game.finishShown());
     finishSign->setVisible(m_game.finishShown());
     // Between races the still horses stand over the running ones, which
@@ -216,9 +222,8 @@ void RacesWindow::showTrack()
     const bool still = file && !m_game.racing();
     const bool running = file && m_game.horsesRunning();
     for (size_t i = 0; i < 2; ++i) {
-        const QPoint at(tw(m_game.horseLeft(static_cast<int>(i))), tw(kHorseTops[i]));
-        horseRun[i]->move(at);
-        horseStop[i]->move(at);
+        moveTw(horseRun[i], m_game.horseLeft(static_cast<int>(i)), kHorseTops[i]);
+        moveTw(horseStop[i], m_game.horseLeft(static_cast<int>(i)), kHorseTops[i]);
         horseStop[i]->setVisible(still);
         horseRun[i]->setVisible(running);
     }
@@ -416,7 +421,7 @@ void RacesWindow::onTimerMoveFence()
 {
     timerMoveFence->stop();
     m_game.fenceTick();
-    fence->move(tw(m_game.fenceLeft()), 0);
+    moveTw(fence, m_game.fenceLeft(), 0);
     runTimers();
 }
 
@@ -424,7 +429,7 @@ void RacesWindow::onTimerMoveStart()
 {
     timerMoveStart->stop();
     m_game.startLineTick();
-    startLine->move(tw(m_game.startLineLeft()), tw(kLineTop));
+    moveTw(startLine, m_game.startLineLeft(), kLineTop);
     runTimers();
 }
 

@@ -123,7 +123,7 @@ void SkyWindow::buildClock()
     timeStar = new QLabel(background);
     timeStar->setObjectName(QStringLiteral("TimeStar"));
     placeTw(timeStar, 1560, 720, 2685, 1695);
-    timeStar->setPixmap(drawTimeStar(timeStar->size()));
+    showDrawnPicture(timeStar, [](QSize size) { return drawTimeStar(size); });
     timeStar->hide();
     showTime =
         makeLabel(timeStar, QStringLiteral("ShowTime"), QStringLiteral("4:00"), 900, 630, 900, 450, 18);
@@ -364,8 +364,8 @@ void SkyWindow::onTimerEnd()
     const SkyEnd end = m_game.showEnd();
     timerEnd->setInterval(m_game.endDelayMs());
     showWon(false);
-    const QPoint place(frameGeometry().left() + centralWidget()->x() + background->x() + tw(3930),
-                       frameGeometry().top() + centralWidget()->y() + background->y() + tw(6420));
+    const QPoint place(frameGeometry().left() + centralWidget()->x() + background->x() + twAt(background, 3930),
+                       frameGeometry().top() + centralWidget()->y() + background->y() + twAt(background, 6420));
     WinGameDialog &endWindow = m_dialogs.winGame();
     // The rating stands above the prize: it tells, for one, that the time ran out.
     endWindow.setResult(end.ratingLine + u'\n' + end.prizeLine);

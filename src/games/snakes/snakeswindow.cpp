@@ -26,9 +26,9 @@ namespace {
 const QString Verdana = QStringLiteral("Verdana");
 const QColor PlayGrey(192, 192, 192);
 
-QPoint twipsToPixels(QPointF twips)
+QPoint twipsToPixels(const QWidget *widget, QPointF twips)
 {
-    return QPoint(tw(qRound(twips.x())), tw(qRound(twips.y())));
+    return QPoint(twAt(widget, qRound(twips.x())), twAt(widget, qRound(twips.y())));
 }
 
 } // namespace
@@ -74,7 +74,7 @@ void SnakesWindow::buildBoard()
     boardPicture = new QLabel(background);
     boardPicture->setObjectName(QStringLiteral("Board"));
     placeTw(boardPicture, 0, 0, 12930, 11805);
-    boardPicture->setPixmap(drawSnakesBoard(boardPicture->size()));
+    showDrawnPicture(boardPicture, [](QSize size) { return drawSnakesBoard(size); });
 
     for (size_t i = 0; i < 2; ++i) {
         auto *token = new ShapeWidget(ShapeWidget::Kind::Circle, playerColour(int(i)), background);
@@ -183,12 +183,12 @@ void SnakesWindow::showBoard()
 {
     const SnakesBoard &board = m_game.board();
     for (size_t i = 0; i < 2; ++i) {
-        tokens[i]->move(twipsToPixels(board.token(int(i)).position));
+        tokens[i]->move(twipsToPixels(tokens[i], board.token(int(i)).position));
         tokens[i]->setVisible(m_game.playing());
     }
     const bool marker = m_game.playing() && board.twoTokensShown();
     if (marker) {
-        twoTokens->move(twipsToPixels(board.twoTokensPosition()));
+        twoTokens->move(twipsToPixels(twoTokens, board.twoTokensPosition()));
         twoTokens->raise();
     }
     twoTokens->setVisible(marker);
@@ -221,9 +221,10 @@ void SnakesWindow::showTurn()
     turnLabel->setText(caption);
     turnLabel->resize(std::min(needed.width() + 1, room.width()), needed.height());
     // Circle and caption centred over the right-hand column.
-    const int captionWidth = turnLabel->width() * 15;
-    playerFrame->move(tw(12930 + (4815 - captionWidth - 630) / 2), tw(5640));
-    playerFrame->resize(tw(4815), std::max(tw(540), turnLabel->y() + turnLabel->height() + tw(60)));
+    const int captionWidth = pxToTw(turnLabel, turnLabel->width());
+    playerFrame->move(twAt(playerFrame, 12930 + (4815 - captionWidth - 630) / 2), twAt(playerFrame, 5640));
+    playerFrame->resize(twAt(playerFrame, 4815),
+                        std::max(twAt(playerFrame, 540), turnLabel->y() + turnLabel->height() + twAt(playerFrame, 60)));
     playerFrame->show();
     if (m_game.throwEnabled())
         throwButton->setFocus();
@@ -238,9 +239,9 @@ void SnakesWindow::applyColours()
     }
     const int first = std::clamp(SideColourIndex(m_state.settings, 1), 0, kPlayerColourCount - 1);
     const QPixmap marker(m_state.folders.pictures + QStringLiteral("TwoTokens%1.ico").arg(first));
-    twoTokens->setPixmap(
-        marker.isNull() ? QPixmap()
-                        : marker.scaled(twoTokens->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showDrawnPicture(twoTokens, [marker](QSize size) {
+        return marker.isNull() ? QPixmap() : marker.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    });
 }
 
 void SnakesWindow::layDice()
@@ -252,10 +253,10 @@ void SnakesWindow::layDice()
             diceStop[i]->LoadGifFile(m_state.folders.pictures + QStringLiteral("DiceStop.gif"));
     }
     const int first = two ? 14520 : 15360;
-    diceStop[0]->move(tw(first), tw(8160));
-    diceRoll[0]->move(tw(first), tw(8160));
-    diceStop[1]->move(tw(16080), tw(8160));
-    diceRoll[1]->move(tw(16080), tw(8160));
+    moveTw(diceStop[0], first, 8160);
+    moveTw(diceRoll[0], first, 8160);
+    moveTw(diceStop[1], 16080, 8160);
+    moveTw(diceRoll[1], 16080, 8160);
     diceStop[0]->show();
     diceStop[1]->setVisible(two);
 }

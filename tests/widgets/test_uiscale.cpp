@@ -1,0 +1,250 @@
+// Drawing a panel at a scale: places and fonts follow the scale and come back,
+// controls placed or given a font later take it, small windows take their
+// owner's, and a large window fits its screen or fills it.
+#include "widgets/uikit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+// Scale 1 places, edge by edge, at the scale.
+QRect expected(const QRect &atOne, double s)
+{
+    const int left = qRound(atOne.x() * s);
+    const int top = qRound(atOne.y() * s);
+    return QRect(left, top, qRound((atOne.x() + atOne.width()) * s) - left,
+                 qRound((atOne.y() + atOne.height()) * s) - top);
+}
+
+// A large window as the program builds one: a client area and the panel on it,
+// kept centred on every resize.
+struct LargeWindow : QObject
+{
+    QMainWindow window;
+    QWidget *client = new QWidget(&window);
+    QWidget *panel = new QWidget(client);
+    QLabel *label = new QLabel(QStringLiteral("Question"), panel);
+
+    LargeWindow()
+    {
+        window.menuBar()->addMenu(QStringLiteral("File"));
+        window.setCentralWidget(client);
+        panel->resize(tw(18000), tw(13155));
+        placeTw(label, 600, 600, 6000, 615);
+        label->setFont(pointFont(QStringLiteral("Verdana"), 18));
+        client->installEventFilter(this);
+        sizeLargeWindow(&window);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == client && event->type() == QEvent::Resize)
+            centrePanel(client, panel);
+        return false;
+    }
+};
+
+} // namespace
+
+class UiScaleTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { registerFontSubstitutes(); }
+
+    void placesAndFontsFollowTheScaleAndComeBack()
+    {
+        QWidget panel;
+        panel.resize(tw(18000), tw(13155));
+        auto *a = new QLabel(QStringLiteral("A"), &panel);
+        placeTw(a, 120, 600, 4335, 615);
+        a->setFont(pointFont(QStringLiteral("Verdana"), 18, true));
+        auto *b = new QLabel(QStringLiteral("B"), &panel);
+        placeTw(b, 4455, 600, 1000, 615); // meets A's right edge
+        auto *inner = new QWidget(&panel);
+        placeTw(inner, 6000, 6000, 3000, 3000);
+        auto *c = new QLabel(QStringLiteral("C"), inner); // takes the panel's font
+        placeTw(c, 150, 150, 1500, 300);
+        const QRect aAtOne = a->geometry(), bAtOne = b->geometry(), cAtOne = c->geometry();
+        const QSize panelAtOne = panel.size();
+        const double appPoints = panel.font().pointSizeF();
+
+        for (double s : {0.75, 1.6, 1.0 / 3}) {
+            setUiScale(&panel, s);
+            QCOMPARE(uiScale(c), s);
+            QCOMPARE(a->geometry(), expected(aAtOne, s));
+            QCOMPARE(c->geometry(), expected(cAtOne, s));
+            QCOMPARE(panel.size(), expected(QRect(QPoint(), panelAtOne), s).size());
+            QCOMPARE(a->x() + a->width(), b->x()); // controls that meet still meet
+            QCOMPARE(a->font().pointSizeF(), 18 * s);
+            QVERIFY(a->font().bold());
+            QCOMPARE(unscaledFont(a).pointSizeF(), 18.0);
+            QCOMPARE(c->font().pointSizeF(), appPoints * s);
+        }
+        setUiScale(&panel, 1.0);
+        QCOMPARE(a->geometry(), aAtOne);
+        QCOMPARE(b->geometry(), bAtOne);
+        QCOMPARE(c->geometry(), cAtOne);
+        QCOMPARE(panel.size(), panelAtOne);
+        QCOMPARE(a->font().pointSizeF(), 18.0);
+        QCOMPARE(c->font().pointSizeF(), appPoints);
+    }
+
+    void placesAndFontsGivenLaterTakeTheScale()
+    {
+        QWidget panel;
+        panel.resize(tw(18000), tw(13155));
+        auto *a = new QLabel(QStringLiteral("A"), &panel);
+        placeTw(a, 120, 600, 4335, 615);
+        setUiScale(&panel, 1.6);
+
+        moveTw(a, 3000, 1500);
+        QCOMPARE(a->pos(), QPoint(qRound(tw(3000) * 1.6), qRound(tw(1500) * 1.6)));
+        QCOMPARE(a->size(), expected(twRect(120, 600, 4335, 615), 1.6).size());
+        a->setFont(pointFont(QStringLiteral("Verdana"), 12));
+        QCOMPARE(a->font().pointSizeF(), 12 * 1.6);
+        QCOMPARE(unscaledFont(a).pointSizeF(), 12.0);
+        auto *d = new QLabel(QStringLiteral("D"), &panel);
+        placeTw(d, 150, 150, 1500, 300);
+        QCOMPARE(d->geometry(), expected(twRect(150, 150, 1500, 300), 1.6));
+        QCOMPARE(twAt(a, 1500), 160);
+        QCOMPARE(pxToTw(a, 160), 1500);
+        // A control the program moved in pixels at the scale keeps its place.
+        d->move(400, 80);
+        setUiScale(&panel, 0.8);
+        QCOMPARE(d->pos(), QPoint(200, 40));
+
+        setUiScale(&panel, 1.0);
+        QCOMPARE(a->geometry(), twRect(3000, 1500, 4335, 615));
+        QCOMPARE(a->font().pointSizeF(), 12.0);
+        QCOMPARE(d->size(), twRect(150, 150, 1500, 300).size());
+        QCOMPARE(twAt(a, 1500), tw(1500));
+    }
+
+    void aSmallWindowTakesItsOwnersScale()
+    {
+        LargeWindow large;
+        setUiScale(large.panel, 1.6);
+        QDialog dialog(&large.window);
+        dialog.setFixedSize(tw(4800), tw(2775));
+        auto *label = new QLabel(QStringLiteral("Close"), &dialog);
+        placeTw(label, 1680, 1800, 1575, 615);
+        label->setFont(pointFont(QStringLiteral("Verdana"), 12));
+
+        centreOnOwner(&dialog, large.label);
+        QCOMPARE(dialog.size(), QSize(qRound(tw(4800) * 1.6), qRound(tw(2775) * 1.6)));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize()); // still a fixed size
+        QCOMPARE(label->geometry(), expected(twRect(1680, 1800, 1575, 615), 1.6));
+        QCOMPARE(label->font().pointSizeF(), 12 * 1.6);
+
+        setUiScale(large.panel, 1.0);
+        centreOnOwner(&dialog, &large.window);
+        QCOMPARE(dialog.size(), QSize(tw(4800), tw(2775)));
+        QCOMPARE(label->geometry(), twRect(1680, 1800, 1575, 615));
+    }
+
+    void fittingScale_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<bool>("fill");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("room, scale 1") << QSize(1200, 877) << false << 1.0;
+        QTest::newRow("more room, still 1") << QSize(1920, 1040) << false << 1.0;
+        QTest::newRow("small laptop: height rules") << QSize(1366, 690) << false << 690 / 877.0;
+        QTest::newRow("narrow: width rules") << QSize(900, 877) << false << 0.75;
+        QTest::newRow("projector, full screen") << QSize(1920, 1058) << true << 1058 / 877.0;
+        QTest::newRow("4K, full screen") << QSize(3840, 2138) << true << 2138 / 877.0;
+        QTest::newRow("portrait, full screen") << QSize(1080, 1900) << true << 0.9;
+        QTest::newRow("never vanishes") << QSize(10, 10) << false << 0.25;
+    }
+
+    void fittingScale()
+    {
+        QFETCH(QSize, client);
+        QFETCH(bool, fill);
+        QFETCH(double, scale);
+        QCOMPARE(::fittingScale(client, fill), scale);
+    }
+
+    void aWindowTooLargeForTheScreenStartsWholeOnIt()
+    {
+        LargeWindow large;
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QRect area = screen->availableGeometry();
+        // Larger than any screen the tests run on.
+        large.window.resize(area.width() + 400, area.height() + 300);
+        centreOnScreen(&large.window);
+        large.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&large.window));
+        QVERIFY(area.contains(large.window.geometry()));
+        QVERIFY(large.window.menuBar()->geometry().bottom() < large.client->geometry().top() + 1);
+        // The panel is drawn at the scale its client area leaves it, whole.
+        QCOMPARE(uiScale(large.label), ::fittingScale(large.client->size(), false));
+        QVERIFY(large.client->rect().contains(large.panel->geometry().adjusted(1, 1, -1, -1)));
+    }
+
+    void inFullScreenThePanelFillsTheScreenCentred()
+    {
+        LargeWindow large;
+        large.window.showFullScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(&large.window));
+        QApplication::processEvents();
+        const QRect client = large.client->rect();
+        const QRect panel = large.panel->geometry();
+        QCOMPARE(uiScale(large.label), ::fittingScale(client.size(), true));
+        // It fills the height or the width, and is centred on the other.
+        QVERIFY2(qAbs(panel.height() - client.height()) <= 1 || qAbs(panel.width() - client.width()) <= 1,
+                 qPrintable(QStringLiteral("panel %1x%2 in %3x%4")
+                                .arg(panel.width())
+                                .arg(panel.height())
+                                .arg(client.width())
+                                .arg(client.height())));
+        QVERIFY(qAbs(panel.center().x() - client.center().x()) <= 1);
+        QVERIFY(qAbs(panel.center().y() - client.center().y()) <= 1);
+
+        // Back to a window with room: scale 1, the old rule.
+        large.window.showNormal();
+        large.window.resize(1500, 1000);
+        QApplication::processEvents();
+        QCOMPARE(uiScale(large.label), 1.0);
+        QCOMPARE(large.label->geometry(), twRect(600, 600, 6000, 615));
+        QCOMPARE(large.label->font().pointSizeF(), 18.0);
+    }
+
+    void aDrawnPictureIsDrawnForItsShownSize()
+    {
+        QWidget panel;
+        auto *label = new QLabel(&panel);
+        placeTw(label, 0, 0, 1500, 750);
+        panel.show(); // a hidden control is drawn for its size once it is shown
+        QList<QSize> asked;
+        showDrawnPicture(label, [&asked](QSize size) {
+            asked << size;
+            QPixmap p(size);
+            p.fill(Qt::red);
+            return p;
+        });
+        QCOMPARE(asked, QList<QSize>{QSize(100, 50)});
+        setUiScale(&panel, 1.6);
+        QCOMPARE(asked.last(), QSize(160, 80));
+        QCOMPARE(label->pixmap().size(), QSize(160, 80));
+        // Showing another picture replaces the first: only it is drawn again.
+        QList<QSize> second;
+        showDrawnPicture(label, [&second](QSize size) {
+            second << size;
+            return QPixmap(size);
+        });
+        setUiScale(&panel, 1.0);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(second, (QList<QSize>{QSize(160, 80), QSize(100, 50)}));
+    }
+};
+
+QTEST_MAIN(UiScaleTest)
+#include "test_uiscale.moc"
