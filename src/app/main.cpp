@@ -46,6 +46,30 @@ bool printsPdf(int argc, char *argv[])
     return false;
 }
 
+// The command's bytes on standard output exactly as they are (CR LF kept).
+int writeBytes(const QByteArray &bytes)
+{
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+// The one file a command works on; false, having said what the command
+// needs, when there is not exactly one.
+bool oneFile(const QCommandLineParser &parser, const char *needs, QString &file)
+{
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1) {
+        QTextStream(stderr) << "pondera: " << needs << '\n';
+        return false;
+    }
+    file = files.first();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -133,47 +157,33 @@ int main(int argc, char *argv[])
         return report.allOpened ? 0 : 1;
     }
 
+    QString file;
     if (parser.isSet(results)) {
-        const QStringList files = parser.positionalArguments();
-        if (files.size() != 1) {
-            QTextStream(stderr) << "pondera: --results needs one test file\n";
+        if (!oneFile(parser, "--results needs one test file", file))
             return 2;
-        }
-        const ResultsCommandOutput output = resultsCommand(files.first());
+        const ResultsCommandOutput output = resultsCommand(file);
         if (output.exitCode != 0) {
             QTextStream(stderr) << output.error << '\n';
             return output.exitCode;
         }
-#ifdef Q_OS_WIN
-        // The CSV's own CR LF line ends, byte for byte.
-        _setmode(_fileno(stdout), _O_BINARY);
-#endif
-        std::fwrite(output.csv.constData(), 1, static_cast<size_t>(output.csv.size()), stdout);
-        std::fflush(stdout);
-        return 0;
+        return writeBytes(output.csv);
     }
 
     if (parser.isSet(printPdf)) {
-        const QStringList files = parser.positionalArguments();
-        if (files.size() != 1) {
-            QTextStream(stderr) << "pondera: --print-pdf needs one game question file or test\n";
+        if (!oneFile(parser, "--print-pdf needs one game question file or test", file))
             return 2;
-        }
         registerFontSubstitutes();
-        const PrintCommandResult printed = printPdfCommand(parser.value(printPdf), files.first());
+        const PrintCommandResult printed = printPdfCommand(parser.value(printPdf), file);
         if (printed.exitCode != 0)
             QTextStream(stderr) << printed.error << '\n';
         return printed.exitCode;
     }
 
     if (parser.isSet(importOption)) {
-        const QStringList files = parser.positionalArguments();
-        if (files.size() != 1) {
-            QTextStream(stderr) << "pondera: --import needs a source file and one OUT.pdg or OUT.pdt\n";
+        if (!oneFile(parser, "--import needs a source file and one OUT.pdg or OUT.pdt", file))
             return 2;
-        }
         const ImportCommandOutput output =
-            importCommand(parser.value(importOption), files.first(), parser.isSet(closestLetters));
+            importCommand(parser.value(importOption), file, parser.isSet(closestLetters));
         QTextStream out(stdout);
         for (const QString &line : output.report)
             out << line << '\n';
@@ -184,22 +194,14 @@ int main(int argc, char *argv[])
     }
 
     if (parser.isSet(exportOption)) {
-        const QStringList files = parser.positionalArguments();
-        if (files.size() != 1) {
-            QTextStream(stderr) << "pondera: --export needs one game question file or test\n";
+        if (!oneFile(parser, "--export needs one game question file or test", file))
             return 2;
-        }
-        const ExportCommandOutput output = exportCommand(parser.value(exportOption), files.first());
+        const ExportCommandOutput output = exportCommand(parser.value(exportOption), file);
         if (output.exitCode != 0) {
             QTextStream(stderr) << output.error << '\n';
             return output.exitCode;
         }
-#ifdef Q_OS_WIN
-        _setmode(_fileno(stdout), _O_BINARY);
-#endif
-        std::fwrite(output.bytes.constData(), 1, static_cast<size_t>(output.bytes.size()), stdout);
-        std::fflush(stdout);
-        return 0;
+        return writeBytes(output.bytes);
     }
 
     if (parser.isSet(prepare)) {
@@ -218,17 +220,15 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    if (parser.isSet(live) && parser.positionalArguments().size() != 1) {
-        QTextStream(stderr) << "pondera: --live needs one test file\n";
+    if (parser.isSet(live) && !oneFile(parser, "--live needs one test file", file))
         return 2;
-    }
 
     Application pondera(QCoreApplication::applicationDirPath());
     // A live test left open when the program stopped comes first.
     if (pondera.OfferLiveResume())
         return app->exec();
     if (parser.isSet(live)) {
-        pondera.StartWithLiveTest(parser.positionalArguments().first(), livePort);
+        pondera.StartWithLiveTest(file, livePort);
         return app->exec();
     }
     // A test file on the command line opens straight in the test runner, a

@@ -9,22 +9,6 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 
-namespace {
-
-template <typename Dialog> Dialog *dialogOf(QWidget *owner, SharedState &state)
-{
-    // Made when first asked for, and kept with the editor.
-    auto *dialog = owner->findChild<Dialog *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!dialog) {
-        dialog = new Dialog(state);
-        dialog->setParent(owner, dialog->windowFlags());
-    }
-    dialog->centreOn(owner);
-    return dialog;
-}
-
-} // namespace
-
 void QuizEditorWindow::importQuestions()
 {
     if (!m_document.canImport())
@@ -40,7 +24,7 @@ void QuizEditorWindow::importQuestions()
         return;
     }
     const int room = kMaxQuestions - m_document.count();
-    auto *dialog = dialogOf<ImportDialog>(this, m_state);
+    auto *dialog = exchangeDialogOf<ImportDialog>(this, m_state);
     dialog->prepare(path, read.format, true, [&read, room](Category level, bool replace) {
         return FitForGames(read, level, replace, room).report;
     });
@@ -56,7 +40,7 @@ void QuizEditorWindow::exportQuestions()
 {
     if (m_document.count() == 0)
         return;
-    auto *dialog = dialogOf<ExportDialog>(this, m_state);
+    auto *dialog = exchangeDialogOf<ExportDialog>(this, m_state);
     dialog->prepare(true);
     m_state.prompts->showModal(dialog);
     if (!dialog->accepted())

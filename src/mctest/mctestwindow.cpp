@@ -536,6 +536,8 @@ void McTestWindow::showClassResults()
     if (!m_classResults)
         m_classResults = std::make_unique<ClassResultsWindow>(m_state, this);
     m_classResults->showResults(m_attempt.path, m_attempt.questionCount(), MaximumMark(m_attempt.test));
+    // A laptop's screen may be smaller than the window: it opens whole on it.
+    centreOnScreen(m_classResults.get());
     m_state.prompts->showModal(m_classResults.get());
 }
 

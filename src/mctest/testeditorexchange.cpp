@@ -10,22 +10,6 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 
-namespace {
-
-template <typename Dialog> Dialog *dialogOf(QWidget *owner, SharedState &state)
-{
-    // Made when first asked for, and kept with the editor.
-    auto *dialog = owner->findChild<Dialog *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!dialog) {
-        dialog = new Dialog(state);
-        dialog->setParent(owner, dialog->windowFlags());
-    }
-    dialog->centreOn(owner);
-    return dialog;
-}
-
-} // namespace
-
 void TestEditorWindow::importQuestions()
 {
     if (!m_document.canImport())
@@ -41,7 +25,7 @@ void TestEditorWindow::importQuestions()
         return;
     }
     const int room = m_document.importRoom();
-    auto *dialog = dialogOf<ImportDialog>(this, m_state);
+    auto *dialog = exchangeDialogOf<ImportDialog>(this, m_state);
     dialog->prepare(path, read.format, false,
                     [&read, room](Category, bool replace) { return FitForTest(read, replace, room).report; });
     m_state.prompts->showModal(dialog);
@@ -55,7 +39,7 @@ void TestEditorWindow::exportQuestions()
 {
     if (!m_document.controls().saveAs)
         return;
-    auto *dialog = dialogOf<ExportDialog>(this, m_state);
+    auto *dialog = exchangeDialogOf<ExportDialog>(this, m_state);
     dialog->prepare(false);
     m_state.prompts->showModal(dialog);
     if (!dialog->accepted())

@@ -112,3 +112,16 @@ QString chooseExportPath(Prompts &prompts, QWidget *owner, ImportFormat format, 
 // Writes the bytes of an export whole (the old file stays whole when the
 // write fails); false when it could not be written.
 bool writeExportFile(const QString &path, const QByteArray &bytes);
+
+// An editor's import or export window: made when first asked for, kept with
+// the editor, and centred on it.
+template <typename Dialog> Dialog *exchangeDialogOf(QWidget *owner, SharedState &state)
+{
+    auto *dialog = owner->findChild<Dialog *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!dialog) {
+        dialog = new Dialog(state);
+        dialog->setParent(owner, dialog->windowFlags());
+    }
+    dialog->centreOn(owner);
+    return dialog;
+}

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -785,6 +786,28 @@ private Q_SLOTS:
         QCOMPARE(readBytes(results).count("Date: "), 2);
         readyForTheNext();
         QVERIFY(env.allActed());
+    }
+
+    void classResultsOpenWholeOnASmallScreen()
+    {
+        // The offscreen screen (800 x 600) is smaller than the window's own size.
+        Env env;
+        env.load(env.write(everyKind()));
+        QAction *item = nullptr;
+        for (QAction *a : env.runner.findChildren<QAction *>())
+            if (a->text() == QStringLiteral("Class results\u2026"))
+                item = a;
+        QVERIFY(item);
+        QRect frame, room;
+        env.on(QStringLiteral("ClassResults"), [&](QWidget *w) {
+            frame = w->frameGeometry();
+            room = w->screen()->availableGeometry();
+            w->close();
+        });
+        item->trigger();
+        QVERIFY(env.allActed());
+        QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                      .arg(frame.width()).arg(frame.height())));
     }
 
     void aTestOfNoQuestions()
