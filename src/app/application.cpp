@@ -5,7 +5,7 @@
 #include "games/millionaire/milloptions.h"
 #include "mctest/livejournal.h"
 #include "mctest/livetest.h"
-#include "mctest/livetestwindow.h"
+#include "mctest/livetestpanel.h"
 #include "mctest/mctestwindow.h"
 #include "mctest/testeditorwindow.h"
 #include "shell/dialogs.h"
@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -40,9 +41,15 @@ QtSoundPlayer *makeSoundPlayer(const QString &applicationFolder)
 } // namespace
 
 Application::Application(const QString &applicationFolder)
-    : m_sound(makeSoundPlayer(applicationFolder)), m_state(m_random, *m_sound, m_clock)
+    : m_sound(makeSoundPlayer(applicationFolder)), m_state(m_random, *m_sound, m_clock),
+      m_applicationFolder(applicationFolder)
 {
     m_state.prompts = &m_prompts;
+    // Quitting while pupils are still answering asks what becomes of their
+    // attempts, as closing the live test window does; Cancel keeps it all running.
+    m_state.quitGuard = [this] {
+        return !m_liveTestWindow || !m_liveTestWindow->isLive() || m_liveTestWindow->closeTest();
+    };
     registerFontSubstitutes();
     installProgramStyle();
     installEnterClicksButtons();
@@ -136,7 +143,10 @@ McTestWindow &Application::mcTestWindow()
         m_mcTestWindow->connectGames([this](QWidget *runner) { menuWindow().arriveFrom(runner); });
         m_mcTestWindow->connectEditor([this](QWidget *runner) { testEditor().arriveFrom(runner); });
         m_mcTestWindow->connectLiveTest(
-            [this](McTestWindow *runner) { liveTestWindow().open(runner->attempt(), 0, runner); });
+            [this](McTestWindow *runner) {
+                if (LiveTestPanel *live = liveTestWindow())
+                    live->open(runner->attempt(), 0, runner);
+            });
     }
     return *m_mcTestWindow;
 }
@@ -253,7 +263,8 @@ void Application::StartWithLiveTest(const QString &path, int port)
     loaded.LoadTest(file, m_random, m_state.bank.font);
     // A file that cannot be read at all is reported by the runner.
     if (loaded.isLoaded())
-        liveTestWindow().open(loaded, port, &mcTestWindow());
+        if (LiveTestPanel *live = liveTestWindow())
+            live->open(loaded, port, &mcTestWindow());
 }
 
 bool Application::OfferLiveResume()
@@ -291,7 +302,9 @@ bool Application::OfferLiveResume()
     switch (m_state.prompts->askYesNoCancel(nullptr, text)) {
     case PromptAnswer::Yes:
         StartWithTestFile(journal.testPath);
-        return liveTestWindow().resume(journal, loaded, &mcTestWindow());
+        if (LiveTestPanel *live = liveTestWindow())
+            return live->resume(journal, loaded, &mcTestWindow());
+        return false;
     case PromptAnswer::No: {
         std::unique_ptr<LiveTest> live = LiveTest::resume(journal, loaded, m_clock, journalPath);
         live->stop();
@@ -305,11 +318,25 @@ bool Application::OfferLiveResume()
     return false;
 }
 
-LiveTestWindow &Application::liveTestWindow()
+LiveTestPanel *Application::liveTestWindow()
 {
+    if (m_liveTestWindow)
+        return m_liveTestWindow.get();
+    if (!m_makeLiveTest) {
+        // Every symbol is bound as it loads, so that a module that does not
+        // fit this program fails here, not in the middle of a class's test.
+        m_liveModule.setFileName(QDir(m_applicationFolder).filePath(QStringLiteral("pondera_live")));
+        m_liveModule.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        if (const auto make = reinterpret_cast<MakeLiveTestPanel>(m_liveModule.resolve(kMakeLiveTestPanel)))
+            m_makeLiveTest = make;
+    }
+    if (m_makeLiveTest)
+        m_liveTestWindow.reset(m_makeLiveTest(m_state));
     if (!m_liveTestWindow)
-        m_liveTestWindow = std::make_unique<LiveTestWindow>(m_state);
-    return *m_liveTestWindow;
+        m_state.prompts->message(nullptr, QStringLiteral("The live test cannot be opened: a part of Pondera "
+                                                         "is missing or damaged (%1).")
+                                              .arg(m_liveModule.errorString()));
+    return m_liveTestWindow.get();
 }
 
 void Application::RunStartup()

@@ -4,7 +4,9 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 
+#include <QLibrary>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class MillionaireWindow;
@@ -14,7 +16,7 @@ class MillOptionsDialog;
 class SnakeOptionsDialog;
 class SnakesWindow;
 class McTestWindow;
-class LiveTestWindow;
+class LiveTestPanel;
 class SkyOptionsDialog;
 class SkyWindow;
 class MenuWindow;
@@ -73,7 +75,13 @@ public:
     SkyOptionsDialog &skyOptions();
     QuizEditorWindow &quizEditor();
     TestEditorWindow &testEditor();
-    LiveTestWindow &liveTestWindow();
+    // The live test window, made at its first use by the module beside the
+    // program; null, after telling the teacher, when the module cannot be
+    // loaded.
+    LiveTestPanel *liveTestWindow();
+    // Makes the live test window without the module, in a program that
+    // links it (tests).
+    void setLiveTestMaker(std::function<LiveTestPanel *(SharedState &)> make) { m_makeLiveTest = std::move(make); }
 
 private:
     ClockRandom m_random;
@@ -98,5 +106,8 @@ private:
     std::unique_ptr<SkyWindow> m_skyWindow;
     std::unique_ptr<QuizEditorWindow> m_quizEditor;
     std::unique_ptr<TestEditorWindow> m_testEditor;
-    std::unique_ptr<LiveTestWindow> m_liveTestWindow;
+    QString m_applicationFolder;
+    QLibrary m_liveModule;
+    std::function<LiveTestPanel *(SharedState &)> m_makeLiveTest;
+    std::unique_ptr<LiveTestPanel> m_liveTestWindow;
 };

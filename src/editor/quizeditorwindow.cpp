@@ -381,7 +381,7 @@ void QuizEditorWindow::exitEditor()
 {
     const bool goOn = m_document.mayLeave();
     showDocument();
-    if (goOn)
+    if (goOn && m_state.mayQuit())
         quitApplication();
 }
 
@@ -389,7 +389,7 @@ void QuizEditorWindow::closeEvent(QCloseEvent *event)
 {
     const bool goOn = m_document.mayLeave();
     showDocument();
-    if (!goOn) {
+    if (!goOn || !m_state.mayQuit()) {
         event->ignore();
         return;
     }

@@ -418,3 +418,9 @@ void LiveTestWindow::showButtons()
     stopButton->setEnabled(m_live && phase != LivePhase::Stopped);
     closeButton->setEnabled(true);
 }
+
+// The module's entry point: the program makes its live test window here.
+extern "C" Q_DECL_EXPORT LiveTestPanel *pondera_make_live_test(SharedState &state)
+{
+    return new LiveTestWindow(state);
+}

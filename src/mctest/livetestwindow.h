@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mctest/livejournal.h"
+#include "mctest/livetestpanel.h"
 
 #include <QWidget>
 #include <memory>
@@ -40,7 +41,7 @@ private:
 // It shows the address pupils open with its QR code and the join code, and
 // the pupils as they join, answer and finish; Start lets them begin, Stop
 // ends the answering. The server listens only while this window is open.
-class LiveTestWindow final : public QWidget
+class LiveTestWindow final : public QWidget, public LiveTestPanel
 {
     Q_OBJECT
 public:
@@ -50,10 +51,11 @@ public:
     // Opens a live test of the loaded test, on the given port or the first
     // free one from 8400. False, after telling the teacher, when the server
     // cannot listen.
-    bool open(const TestAttempt &loaded, int port, QWidget *owner);
+    bool open(const TestAttempt &loaded, int port, QWidget *owner) override;
     // Takes up a live test from its journal; pupils reconnect and go on.
-    bool resume(const JournalContents &journal, const TestAttempt &loaded, QWidget *owner);
-    bool isLive() const { return m_live != nullptr; }
+    bool resume(const JournalContents &journal, const TestAttempt &loaded, QWidget *owner) override;
+    bool isLive() const override { return m_live != nullptr; }
+    QWidget *widget() override { return this; }
 
     void startTest();
     // Ends the answering; the attempts not finished are asked about first.
@@ -61,7 +63,7 @@ public:
     bool stopTest();
     // Ends the live test and closes the window; false when the teacher
     // cancels because attempts are still open.
-    bool closeTest();
+    bool closeTest() override;
 
     LiveTest *live() const { return m_live.get(); }
     LiveServer *server() const { return m_server.get(); }

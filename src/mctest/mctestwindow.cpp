@@ -494,6 +494,8 @@ void McTestWindow::openEditor()
 
 void McTestWindow::exitApplication()
 {
+    if (!m_state.mayQuit())
+        return;
     if (m_attempt.inProgress) {
         if (!confirmStop())
             return;
@@ -506,6 +508,10 @@ void McTestWindow::exitApplication()
 
 void McTestWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_state.mayQuit()) {
+        event->ignore();
+        return;
+    }
     if (m_attempt.inProgress) {
         if (!confirmStop()) {
             event->ignore();

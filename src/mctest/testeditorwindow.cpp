@@ -732,6 +732,10 @@ void TestEditorWindow::closeEvent(QCloseEvent *event)
         showDocument();
         return;
     }
+    if (!m_state.mayQuit()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (quitApplication)
         quitApplication();
@@ -941,7 +945,7 @@ void TestEditorWindow::exitEditor()
         showDocument();
         return;
     }
-    if (quitApplication)
+    if (quitApplication && m_state.mayQuit())
         quitApplication();
 }
 

@@ -101,9 +101,11 @@ struct Block
     bool tellHowMany = false;
 };
 
-QList<Block> splitBlocks(const QString &text)
+// Hands each block of the text to use, one at a time, so that a large file
+// is never held twice over as blocks.
+template<typename Use>
+void forEachBlock(const QString &text, Use use)
 {
-    QList<Block> blocks;
     Block current;
     bool open = false;
     int lineNo = 0;
@@ -121,7 +123,7 @@ QList<Block> splitBlocks(const QString &text)
         const QStringView t = line.trimmed();
         if (t.isEmpty()) {
             if (open)
-                blocks << current;
+                use(current);
             current = Block();
             open = false;
         } else if (t.startsWith(u"//")) {
@@ -140,8 +142,7 @@ QList<Block> splitBlocks(const QString &text)
             break;
     }
     if (open)
-        blocks << current;
-    return blocks;
+        use(current);
 }
 
 // The kind of a question that this program does not ask, named as a
@@ -325,7 +326,7 @@ ImportRead ReadGift(const QByteArray &bytes)
     read.ok = true;
     const QString text = DecodeExchangeText(bytes);
     QString category;
-    for (const Block &block : splitBlocks(text)) {
+    forEachBlock(text, [&](const Block &block) {
         QStringView s(block.text);
         int line = block.line;
         if (s.startsWith(u"$CATEGORY:")) {
@@ -336,10 +337,10 @@ ImportRead ReadGift(const QByteArray &bytes)
             s = s.mid(qMin(end + 1, s.size()));
             ++line;
             if (s.trimmed().isEmpty())
-                continue;
+                return;
         }
         readQuestion(s, line, block.tellHowMany, category, read);
-    }
+    });
     return read;
 }
 

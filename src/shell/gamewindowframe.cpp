@@ -59,7 +59,10 @@ void GameWindowFrame::buildMenus(const Look &look)
     fileMenu->addSeparator();
     menuAction = fileMenu->addAction(QStringLiteral("&Menu"), this, [this] { clickMenu(); });
     menuAction->setObjectName(QStringLiteral("mnuMenu"));
-    exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, [this] { quitApplication(); });
+    exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, [this] {
+        if (m_state.mayQuit())
+            quitApplication();
+    });
     exitAction->setObjectName(QStringLiteral("mnuExit"));
 
     optionsAction = menuBar()->addAction(look.optionsCaption);
@@ -207,6 +210,10 @@ void GameWindowFrame::runOptionsWindow()
 
 void GameWindowFrame::closeEvent(QCloseEvent *event)
 {
+    if (!m_state.mayQuit()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (gameInProgress())
         stopGame();

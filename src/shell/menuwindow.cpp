@@ -100,7 +100,10 @@ MenuWindow::MenuWindow(SharedState &state, SharedDialogs &dialogs, QWidget *pare
     exitButton->setObjectName(QStringLiteral("Command1"));
     placeTw(exitButton, 13680, 8760, 1575, 615);
     exitButton->setFont(pointFont(Verdana, 15.75));
-    connect(exitButton, &QPushButton::clicked, this, [this] { quitApplication(); });
+    connect(exitButton, &QPushButton::clicked, this, [this] {
+        if (m_state.mayQuit())
+            quitApplication();
+    });
 
     timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
 
@@ -123,7 +126,10 @@ void MenuWindow::buildMenus()
         fileMenu->addAction(QStringLiteral("&Multiple-Choice Tests"), this, [this] { showTests(); });
     testsAction->setEnabled(false);
     fileMenu->addSeparator();
-    exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, [this] { quitApplication(); });
+    exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, [this] {
+        if (m_state.mayQuit())
+            quitApplication();
+    });
 
     optionsMenu = menuBar()->addMenu(QStringLiteral("&Options"));
     const std::pair<GameKind, const char *> options[] = {{GameKind::Connections, "&Connections"},
@@ -311,6 +317,10 @@ void MenuWindow::keyPressEvent(QKeyEvent *event)
 
 void MenuWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_state.mayQuit()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     quitApplication();
 }

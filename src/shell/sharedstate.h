@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 class Prompts;
 
@@ -48,6 +49,10 @@ public:
     SoundPlayer &sound;
     Clock &clock;
     Prompts *prompts = nullptr; // set by the user-interface layer
+    // Asked by every window before it quits the program (a live test with
+    // pupils still answering asks the teacher); false keeps it running.
+    std::function<bool()> quitGuard;
+    bool mayQuit() const { return !quitGuard || quitGuard(); }
 
     // A game file is open while the bank holds questions: every window asks
     // here before it lets a game start.

@@ -93,6 +93,10 @@ void StartWindow::onTimer2()
 
 void StartWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_state.mayQuit()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QApplication::quit();
 }

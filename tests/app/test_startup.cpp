@@ -1,12 +1,20 @@
 // What the program does before its first window: a quiz opened from the
 // command line shows the games menu, and a test the test runner, without
-// making the windows that are not shown yet, loading the audio libraries or
-// the picture format plug-ins. Each of these once held the first window back.
+// making the windows that are not shown yet, loading the audio libraries, the
+// network libraries of the live test or the picture format plug-ins. Each of
+// these once held the first window back. The live test's libraries come with
+// its module when a live test is first opened.
 #include "app/application.h"
 #include "shell/dialogs.h"
 #include "shell/menuwindow.h"
+#include "mctest/livetestpanel.h"
 #include "mctest/mctestwindow.h"
+#include "shell/prompts.h"
+#include "widgets/uikit.h"
+#include "support/scriptedprompts.h"
+#include "support/firetimer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -90,10 +98,40 @@ private Q_SLOTS:
             for (const QString &name : topLevelNames())
                 QVERIFY2(name.startsWith(window + u':'),
                          qPrintable(name + QStringLiteral(" was made before it was needed")));
-            QCOMPARE(mapped(QStringLiteral("Multimedia")), QStringList());
-            QCOMPARE(mapped(QStringLiteral("pondera_sound")), QStringList());
-            QCOMPARE(mapped(QStringLiteral("imageformats")), QStringList());
+            for (const char *library :
+                 {"Multimedia", "pondera_sound", "imageformats", "Network", "HttpServer", "qrencode", "pondera_live"})
+                QVERIFY2(mapped(QString::fromLatin1(library)).isEmpty(),
+                         qPrintable(mapped(QString::fromLatin1(library)).join(u' ')));
         }
+    }
+
+    // Run last: from here on the network libraries are in this process.
+    void theLiveTestLoadsItsModuleWhenFirstOpened()
+    {
+        QTemporaryDir folder;
+        const QString test = folder.filePath(QStringLiteral("Question Types.pdt"));
+        QVERIFY(QFile::copy(QStringLiteral(PONDERA_SAMPLES_DIR "/Question Types.pdt"), test));
+        QVERIFY(QFile::copy(QStringLiteral(PONDERA_APP_DIR "/libpondera_live.so"),
+                            folder.filePath(QStringLiteral("libpondera_live.so"))));
+        Application app(folder.path());
+        ScriptedPrompts prompts;
+        app.state().prompts = &prompts;
+        app.StartWithTestFile(test);
+        QVERIFY(fireTimer(&app.mcTestWindow(), QStringLiteral("Timer1")));
+        QVERIFY(app.mcTestWindow().liveAction->isEnabled());
+        QCOMPARE(mapped(QStringLiteral("pondera_live")), QStringList());
+
+        app.mcTestWindow().liveAction->trigger();
+        QCOMPARE(prompts.messages, QStringList());
+        QCOMPARE(mapped(QStringLiteral("pondera_live")).size(), 1);
+        QVERIFY(!mapped(QStringLiteral("HttpServer")).isEmpty());
+        QVERIFY(!mapped(QStringLiteral("qrencode")).isEmpty());
+        LiveTestPanel *live = app.liveTestWindow();
+        QVERIFY(live && live->isLive());
+        QVERIFY(live->widget()->isVisible());
+        QCOMPARE(live->widget()->objectName(), QStringLiteral("LiveTest"));
+        QVERIFY(live->closeTest());
+        QVERIFY(!live->isLive());
     }
 };
 

@@ -65,6 +65,8 @@ set(app "${prefix}/lib/pondera")
 expect_file("${app}/pondera")
 # The sounds are played by a module looked for beside the program.
 expect_file("${app}/libpondera_sound.so")
+# And the live test by another.
+expect_file("${app}/libpondera_live.so")
 if(NOT IS_SYMLINK "${prefix}/bin/pondera")
   fail("bin/pondera is not a link to the program")
 endif()

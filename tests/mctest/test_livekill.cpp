@@ -2,9 +2,11 @@
 // killed in the middle of a pupil's test, started again from its journal,
 // and the pupil's browser (the same cookies) goes on where it was and
 // finishes, with every answer given before the kill counted.
+#include "mctest/livejournal.h"
 #include "mctest/livetest.h"
 #include "mctestfixtures.h"
 
+#include <QFileSystemWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +14,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,6 +74,29 @@ Host startHost(QProcess &process, const QStringList &args)
     if (words.size() != 3 || words[0] != "ready")
         return {};
     return {words[1].toInt(), QString::fromLatin1(words[2])};
+}
+
+// Starts the program's own start in a process and reads what it says up to
+// its "ready" (the port and join code) or "none" line; the questions it
+// asked go into asked.
+Host startApp(QProcess &process, const QStringList &args, QStringList &asked)
+{
+    process.start(QStringLiteral(LIVE_APP_HOST), args);
+    if (!process.waitForStarted(10000))
+        return {};
+    QSignalSpy output(&process, &QProcess::readyReadStandardOutput);
+    for (;;) {
+        while (!process.canReadLine())
+            if (!output.wait(30000))
+                return {};
+        const QString line = QString::fromUtf8(process.readLine().trimmed());
+        if (line.startsWith(QStringLiteral("asked: ")))
+            asked << line.mid(7);
+        else if (line == QStringLiteral("none"))
+            return {};
+        else if (const QStringList words = line.split(u' '); words.size() == 3 && words[0] == "ready")
+            return {words[1].toInt(), words[2]};
+    }
 }
 
 } // namespace
@@ -133,6 +159,136 @@ private Q_SLOTS:
             ResultsFilePath(TestFolder(testPath), QStringLiteral("Ann"), QStringLiteral("Quiz")));
         QVERIFY(results.contains("Score: "));
         QVERIFY(!results.contains("unanswered"));
+    }
+
+    // The same through the program's own start: the live test opened as
+    // "pondera --live" opens it, the program killed while a pupil is in the
+    // middle, and the next start asks about it. Yes takes it up (the pupil
+    // goes on and finishes); No records the answers as they stand; Cancel
+    // keeps the journal for the start after.
+    void theNextStartAsksAboutAKilledLiveTest_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("yes: take it up") << QStringLiteral("yes");
+        QTest::newRow("no: record as they stand") << QStringLiteral("no");
+        QTest::newRow("cancel: ask again next time") << QStringLiteral("cancel");
+    }
+
+    void theNextStartAsksAboutAKilledLiveTest()
+    {
+        QFETCH(QString, answer);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString testPath = dir.filePath(QStringLiteral("Quiz.pdt"));
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(6), testPath, QStringLiteral("Quiz")).status,
+                 WriteStatus::Ok);
+        const QString results =
+            ResultsFilePath(TestFolder(testPath), QStringLiteral("Ann"), QStringLiteral("Quiz"));
+        const QString journal = liveJournalPath(dir.filePath(QStringLiteral("Data")) + u'/');
+
+        QProcess first;
+        QStringList asked;
+        const Host before = startApp(first, {dir.path(), testPath}, asked);
+        QVERIFY(before.port > 0);
+        QVERIFY(asked.isEmpty());
+        Browser browser;
+        browser.setPort(before.port);
+        QCOMPARE(browser.post(QStringLiteral("/join"), "code=" + before.code.toUtf8() + "&name=Ann").status,
+                 200);
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(browser.post(QStringLiteral("/go"), "check=0&to=" + QByteArray::number(k)).status, 200);
+            QCOMPARE(browser.post(QStringLiteral("/answer"), "sel=0&q=" + QByteArray::number(k)).status, 200);
+        }
+        first.kill();
+        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(QFile::exists(journal));
+        QVERIFY(!QFile::exists(results));
+
+        QProcess second;
+        const Host after = startApp(second, {dir.path(), answer}, asked);
+        QCOMPARE(asked, QStringList{QStringLiteral(
+                            "The live test of \"Quiz\" was left open when Pondera stopped; 1 pupil had not finished.")});
+        if (answer == QStringLiteral("yes")) {
+            QCOMPARE(after.port, before.port);
+            Reply r = browser.get(QStringLiteral("/state"));
+            QCOMPARE(r.json.value(QStringLiteral("name")).toString(), QStringLiteral("Ann"));
+            QCOMPARE(r.json.value(QStringLiteral("question")).toInt(), 3);
+            for (int k = 4; k <= 6; ++k) {
+                QCOMPARE(browser.post(QStringLiteral("/go"), "check=0&to=" + QByteArray::number(k)).status, 200);
+                QCOMPARE(browser.post(QStringLiteral("/answer"), "sel=0&q=" + QByteArray::number(k)).status,
+                         200);
+            }
+            r = browser.post(QStringLiteral("/finish"), "passed=0");
+            QCOMPARE(r.json.value(QStringLiteral("phase")).toString(), QStringLiteral("finished"));
+            second.kill();
+            second.waitForFinished(10000);
+            QVERIFY(!fixtures::readBytes(results).contains("unanswered"));
+        } else {
+            // Nothing is served: the program went on to its usual start.
+            QCOMPARE(after.port, 0);
+            QVERIFY(second.waitForFinished(10000));
+            QCOMPARE(second.exitCode(), 0);
+            QCOMPARE(QFile::exists(journal), answer == QStringLiteral("cancel"));
+            QCOMPARE(QFile::exists(results), answer == QStringLiteral("no"));
+            if (answer == QStringLiteral("no"))
+                QVERIFY(fixtures::readBytes(results).contains("unanswered"));
+        }
+    }
+
+    // The program itself: "pondera --live" loads the live test from its
+    // module beside the program and serves the pupils' page.
+    void theProgramServesALiveTestFromItsModule()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // A copy of the program in a folder of its own keeps its Data folder there.
+        for (const QString &file : {QStringLiteral("pondera"), QStringLiteral("libpondera_live.so")})
+            QVERIFY(QFile::copy(QStringLiteral(PONDERA_APP_DIR "/") + file, dir.filePath(file)));
+        QFile(dir.filePath(QStringLiteral("pondera"))).setPermissions(QFile::ExeOwner | QFile::ReadOwner);
+        const QString testPath = dir.filePath(QStringLiteral("Quiz.pdt"));
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(3), testPath, QStringLiteral("Quiz")).status,
+                 WriteStatus::Ok);
+        const QString data = dir.filePath(QStringLiteral("Data"));
+        QVERIFY(QDir().mkpath(data));
+        const QString journal = liveJournalPath(data);
+        int port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            port = probe.serverPort();
+        }
+
+        // The journal gives the port once the server listens.
+        QFileSystemWatcher watcher({data});
+        QProcess program;
+        program.start(dir.filePath(QStringLiteral("pondera")),
+                      {QStringLiteral("--live"), testPath, QStringLiteral("--port"), QString::number(port)});
+        QVERIFY(program.waitForStarted(10000));
+        const auto listening = [&] {
+            if (QFile::exists(journal) && watcher.files().isEmpty())
+                watcher.addPath(journal);
+            return fixtures::readBytes(journal).contains("\nport " + QByteArray::number(port) + '\n');
+        };
+        for (int turn = 0; !listening() && turn < 60; ++turn) {
+            QEventLoop wait;
+            connect(&watcher, &QFileSystemWatcher::directoryChanged, &wait, &QEventLoop::quit);
+            connect(&watcher, &QFileSystemWatcher::fileChanged, &wait, &QEventLoop::quit);
+            connect(&program, &QProcess::finished, &wait, &QEventLoop::quit);
+            QTimer::singleShot(500, &wait, &QEventLoop::quit);
+            wait.exec();
+            QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
+        }
+        QVERIFY(listening());
+
+        QNetworkAccessManager nam;
+        QNetworkReply *page = nam.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))));
+        QSignalSpy done(page, &QNetworkReply::finished);
+        QVERIFY(page->isFinished() || done.wait(20000));
+        QCOMPARE(page->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QVERIFY(page->readAll().contains("<html"));
+        delete page;
+        program.kill();
+        program.waitForFinished(10000);
     }
 };
 

@@ -1,12 +1,14 @@
 // The teacher's live test window: the address with its QR code and the join
 // code, the pupils as they come, Start and Stop, and the questions asked
 // before attempts are ended; the runner's way in.
+#include "app/application.h"
 #include "mctest/liveserver.h"
 #include "mctest/livetest.h"
 #include "mctest/livetestwindow.h"
 #include "mctest/mctestwindow.h"
 #include "mctestfixtures.h"
 #include "shell/dialogs.h"
+#include "shell/menuwindow.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
@@ -67,6 +69,18 @@ struct Env
         return {};
     }
 };
+
+// A pupil joins the live test as the server would pass the request on.
+void joinPupil(LiveTest &live, const QString &name)
+{
+    LiveRequest r;
+    r.method = "POST";
+    r.path = "/join";
+    r.body = "code=" + live.joinCode().toUtf8() + "&name=" + name.toUtf8();
+    r.contentType = "application/x-www-form-urlencoded";
+    r.address = QStringLiteral("127.0.0.1");
+    QCOMPARE(live.handle(r).status, 200);
+}
 
 QString cell(QTableWidget *table, int row, int column)
 {
@@ -212,6 +226,75 @@ private Q_SLOTS:
         QCOMPARE(asked, &runner);
         runner.closeTest();
         QVERIFY(!runner.liveAction->isEnabled());
+    }
+
+    // Every way out of the program asks about the pupils still answering, as
+    // closing the live window does: Cancel keeps the program, the window it
+    // was left from and the live test running; Yes records them and quits.
+    void quittingAsksWhileAttemptsAreOpen_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("closing the runner") << QStringLiteral("close runner");
+        QTest::newRow("the runner's File, Exit") << QStringLiteral("runner exit");
+        QTest::newRow("the games menu's Exit") << QStringLiteral("menu exit");
+        QTest::newRow("closing the games menu") << QStringLiteral("close menu");
+    }
+
+    void quittingAsksWhileAttemptsAreOpen()
+    {
+        QFETCH(QString, way);
+        QTemporaryDir dir;
+        const QString testPath = dir.filePath(QStringLiteral("Maths.pdt"));
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(4), testPath, QStringLiteral("Maths")).status,
+                 WriteStatus::Ok);
+        Application app(dir.path());
+        app.setLiveTestMaker([](SharedState &state) -> LiveTestPanel * { return new LiveTestWindow(state); });
+        ScriptedPrompts prompts;
+        app.state().prompts = &prompts;
+        app.StartWithLiveTest(testPath, 0);
+        McTestWindow &runner = app.mcTestWindow();
+        LiveTestWindow &live = *dynamic_cast<LiveTestWindow *>(app.liveTestWindow());
+        QVERIFY(live.isLive());
+        live.startTest();
+        joinPupil(*live.live(), QStringLiteral("Ann"));
+
+        int quits = 0;
+        runner.quitApplication = [&quits] { ++quits; };
+        MenuWindow &menu = app.menuWindow();
+        menu.quitApplication = [&quits] { ++quits; };
+        QWidget *left = &runner;
+        if (way.endsWith(QStringLiteral("menu"))) {
+            menu.arriveFrom(&runner);
+            left = &menu;
+        }
+        QVERIFY(left->isVisible());
+        const auto quit = [&] {
+            if (way.startsWith(QStringLiteral("close")))
+                left->close();
+            else if (left == &runner)
+                runner.exitAction->trigger();
+            else
+                menu.exitAction->trigger();
+        };
+
+        prompts.yesNoCancelAnswers = {PromptAnswer::Cancel};
+        quit();
+        QCOMPARE(quits, 0);
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY(prompts.messages.last().startsWith(QStringLiteral("1 pupil has not finished the test.")));
+        QVERIFY(left->isVisible());
+        QVERIFY(live.isLive());
+        QVERIFY(live.isVisible());
+        QVERIFY(live.server()->isListening());
+        QCOMPARE(live.live()->phase(), LivePhase::Running);
+
+        prompts.yesNoCancelAnswers = {PromptAnswer::Yes};
+        quit();
+        QCOMPARE(quits, 1);
+        QCOMPARE(prompts.messages.size(), 2);
+        QVERIFY(!live.isLive());
+        QVERIFY(!live.isVisible());
+        QVERIFY(QFile::exists(ResultsFilePath(TestFolder(testPath), QStringLiteral("Ann"), QStringLiteral("Maths"))));
     }
 };
 
