@@ -180,7 +180,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString testPath = dir.filePath(QStringLiteral("Quiz.pdt"));
-        QCOMPARE(WriteTestFile(fixtures::numberedTest(6), testPath, QStringLiteral("Quiz")).status,
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(6), testPath).status,
                  WriteStatus::Ok);
         const QString results =
             ResultsFilePath(TestFolder(testPath), QStringLiteral("Ann"), QStringLiteral("Quiz"));
@@ -246,7 +246,7 @@ private Q_SLOTS:
             QVERIFY(QFile::copy(QStringLiteral(PONDERA_APP_DIR "/") + file, dir.filePath(file)));
         QFile(dir.filePath(QStringLiteral("pondera"))).setPermissions(QFile::ExeOwner | QFile::ReadOwner);
         const QString testPath = dir.filePath(QStringLiteral("Quiz.pdt"));
-        QCOMPARE(WriteTestFile(fixtures::numberedTest(3), testPath, QStringLiteral("Quiz")).status,
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(3), testPath).status,
                  WriteStatus::Ok);
         const QString data = dir.filePath(QStringLiteral("Data"));
         QVERIFY(QDir().mkpath(data));

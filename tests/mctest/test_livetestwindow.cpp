@@ -245,7 +245,7 @@ private Q_SLOTS:
         QFETCH(QString, way);
         QTemporaryDir dir;
         const QString testPath = dir.filePath(QStringLiteral("Maths.pdt"));
-        QCOMPARE(WriteTestFile(fixtures::numberedTest(4), testPath, QStringLiteral("Maths")).status,
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(4), testPath).status,
                  WriteStatus::Ok);
         Application app(dir.path());
         app.setLiveTestMaker([](SharedState &state) -> LiveTestPanel * { return new LiveTestWindow(state); });
