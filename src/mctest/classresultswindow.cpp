@@ -5,6 +5,7 @@
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <array>
 
 namespace {
 
@@ -47,28 +49,16 @@ QString bandLabel(int band)
 class AttemptItem final : public QTreeWidgetItem
 {
 public:
-    AttemptItem(const ResultsAttempt &a, int order, int maximum, const QFont &base) : m_order(order)
+    AttemptItem(const ResultsAttempt &a, int order, int maximum, const QFont &base)
+        : m_attempt(a), m_order(order), m_numbers{a.score, a.maximum, a.percentTenths().value_or(-1),
+                                    static_cast<int>(a.wrong.size()), static_cast<int>(a.unanswered.size())}
     {
-        setText(ClassResultsWindow::Date, a.date);
-        setText(ClassResultsWindow::Time, a.time);
-        setText(ClassResultsWindow::Score, QString::number(a.score));
-        setText(ClassResultsWindow::OutOf, QString::number(a.maximum));
-        setText(ClassResultsWindow::Percent, percentText(a));
-        setText(ClassResultsWindow::Wrong, questionList(a.wrong));
-        setText(ClassResultsWindow::Unanswered, questionList(a.unanswered));
-        for (int c : {ClassResultsWindow::Score, ClassResultsWindow::OutOf, ClassResultsWindow::Percent})
-            setTextAlignment(c, Qt::AlignCenter);
 
         const auto moment = AttemptMoment(a, QLocale::system());
         setData(ClassResultsWindow::Date, SortRole,
                 moment ? u'0' + moment->toString(Qt::ISODate) : u'1' + a.date + u' ' + a.time);
         setData(ClassResultsWindow::Time, SortRole,
                 moment ? u'0' + moment->time().toString(QStringLiteral("HH:mm:ss")) : u'1' + a.time);
-        setData(ClassResultsWindow::Score, SortRole, a.score);
-        setData(ClassResultsWindow::OutOf, SortRole, a.maximum);
-        setData(ClassResultsWindow::Percent, SortRole, a.percentTenths().value_or(-1));
-        setData(ClassResultsWindow::Wrong, SortRole, static_cast<int>(a.wrong.size()));
-        setData(ClassResultsWindow::Unanswered, SortRole, static_cast<int>(a.unanswered.size()));
 
         // An attempt at another version of the test (another maximum) is
         // marked: its question numbers are not this version's.
@@ -90,6 +80,43 @@ public:
     }
 
     bool otherVersion() const { return m_otherVersion; }
+    // An earlier attempt, drawn paler than the latest (unless it is marked
+    // as another version's).
+    void setEarlier() { m_earlier = true; }
+
+    // What every row has alike, and the numbers to sort by, are answered
+    // here rather than stored in each of the class's many rows.
+    QVariant data(int column, int role) const override
+    {
+        using W = ClassResultsWindow;
+        if (role == Qt::TextAlignmentRole && (column == W::Score || column == W::OutOf || column == W::Percent))
+            return static_cast<int>(Qt::AlignCenter);
+        if (role == Qt::ForegroundRole && m_earlier && !m_otherVersion)
+            return QBrush(EarlierColour);
+        if (role == Qt::DisplayRole) {
+            switch (column) {
+            case W::Date:
+                return m_attempt.date;
+            case W::Time:
+                return m_attempt.time;
+            case W::Score:
+                return QString::number(m_attempt.score);
+            case W::OutOf:
+                return QString::number(m_attempt.maximum);
+            case W::Percent:
+                return percentText(m_attempt);
+            case W::Wrong:
+                return questionList(m_attempt.wrong);
+            case W::Unanswered:
+                return questionList(m_attempt.unanswered);
+            default:
+                break;
+            }
+        }
+        if (role == SortRole && column >= W::Score && column <= W::Unanswered)
+            return m_numbers[static_cast<size_t>(column - W::Score)];
+        return QTreeWidgetItem::data(column, role);
+    }
 
     void setCandidate(const QString &name)
     {
@@ -121,8 +148,13 @@ public:
     }
 
 private:
+    ResultsAttempt m_attempt; // shares its texts and lists with the class's results
     int m_order; // 0 for the latest attempt, 1 for the one before, ...
+    // Score, out of, percent in tenths (-1 for none), wrong and unanswered
+    // counts: the columns from Score on, in order.
+    std::array<int, 5> m_numbers;
     bool m_otherVersion = false;
+    bool m_earlier = false;
 };
 
 QLabel *plainLabel(QWidget *parent, const QString &name)
@@ -506,9 +538,7 @@ void ClassResultsWindow::fillCandidates()
             auto *earlier = new AttemptItem(c.attempts[i], n - 1 - i, m_maximum, candidates->font());
             earlier->setCandidate(c.name);
             earlier->setText(Candidate, QString());
-            if (!earlier->otherVersion())
-                for (int col = 0; col < ColumnCount; ++col)
-                    earlier->setForeground(col, EarlierColour);
+            earlier->setEarlier();
             latest->addChild(earlier);
         }
     }
