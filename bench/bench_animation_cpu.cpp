@@ -16,10 +16,10 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "shell/viewmenu.h"
-#include "widgets/animatedpicture.h"
 #include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
+#include "widgets/animatedpicture.h"
 #include "widgets/uikit.h"
 
 #include <QApplication>
@@ -70,9 +70,10 @@ void measure(const char *scene, QWidget *window, double seconds, const std::func
     loop.exec();
     const double cpu = processCpuSeconds() - cpu0;
     const double elapsed = wall.elapsed() / 1000.0;
-    std::printf("%-28s %4dx%-4d scale %.2f  %.1f s  CPU %.3f s  = %.1f %% of one core\n", scene, window->width(),
-                window->height(), uiScale(window->findChild<QWidget *>(QStringLiteral("Background"))), elapsed,
-                cpu, 100.0 * cpu / elapsed);
+    std::printf("%-28s %4dx%-4d scale %.2f  %.1f s  CPU %.3f s  = %.1f %% of one core\n", scene,
+                window->width(), window->height(),
+                uiScale(window->findChild<QWidget *>(QStringLiteral("Background"))), elapsed, cpu,
+                100.0 * cpu / elapsed);
 }
 
 void races(Environment &env, double seconds)
@@ -149,7 +150,8 @@ int main(int argc, char *argv[])
         Environment env;
         env.state.prompts = &env.prompts;
         env.state.folders = AppFolders::under(args[1]);
-        OpenQuestionBank(env.state.bank, env.state.folders.application + QStringLiteral("General Knowledge.pdg"));
+        OpenQuestionBank(env.state.bank,
+                         env.state.folders.application + QStringLiteral("General Knowledge.pdg"));
         ClearUsedMarks(env.state.usedMarks);
         races(env, seconds);
     }
@@ -157,7 +159,8 @@ int main(int argc, char *argv[])
         Environment env;
         env.state.prompts = &env.prompts;
         env.state.folders = AppFolders::under(args[1]);
-        OpenQuestionBank(env.state.bank, env.state.folders.application + QStringLiteral("General Knowledge.pdg"));
+        OpenQuestionBank(env.state.bank,
+                         env.state.folders.application + QStringLiteral("General Knowledge.pdg"));
         ClearUsedMarks(env.state.usedMarks);
         dice(env, seconds);
     }

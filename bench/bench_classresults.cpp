@@ -48,8 +48,9 @@ int main(int argc, char *argv[])
         const qint64 paintedMs = whole.elapsed();
         const auto rows = window.findChild<QTreeWidget *>(QStringLiteral("Candidates"))->topLevelItemCount();
         std::printf("%5d files (%5lld kB, %d rows): read %4lld ms; window filled %5lld ms, drawn %5lld ms\n",
-                    candidates, static_cast<long long>(folder.bytes / 1024), rows, static_cast<long long>(readMs),
-                    static_cast<long long>(wholeMs), static_cast<long long>(paintedMs));
+                    candidates, static_cast<long long>(folder.bytes / 1024), rows,
+                    static_cast<long long>(readMs), static_cast<long long>(wholeMs),
+                    static_cast<long long>(paintedMs));
         if (results.candidates.size() != candidates)
             return 1;
     }

@@ -3,10 +3,10 @@
 // one frame of a playing die (the timer's step and the repaint).
 #include "dice.h"
 #include "gifwriter.h"
+#include "support/firetimer.h"
 #include "widgets/animatedpicture.h"
 #include "widgets/gifdecoder.h"
 #include "widgets/uikit.h"
-#include "support/firetimer.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

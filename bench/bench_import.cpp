@@ -28,18 +28,21 @@ QByteArray largeGift()
                         .arg(QStringLiteral("Easy,Medium,Difficult").split(u',')[(i / 100) % 3]);
         switch (i % 5) {
         case 0:
-            gift += QStringLiteral("::Q%1:: Is statement number %1 of the bank true? {TRUE#Yes, it is.}\n\n").arg(i);
+            gift += QStringLiteral("::Q%1:: Is statement number %1 of the bank true? {TRUE#Yes, it is.}\n\n")
+                        .arg(i);
             break;
         case 1:
-            gift += QStringLiteral("::Q%1:: [html]<p>Which answer is the right one for question <b>%1</b>?</p> {\n"
-                                   "  =The right answer %1#Well done\n  ~A wrong answer\n  ~Another wrong answer\n"
-                                   "  ~Yet another one\n}\n\n")
+            gift += QStringLiteral(
+                        "::Q%1:: [html]<p>Which answer is the right one for question <b>%1</b>?</p> {\n"
+                        "  =The right answer %1#Well done\n  ~A wrong answer\n  ~Another wrong answer\n"
+                        "  ~Yet another one\n}\n\n")
                         .arg(i);
             break;
         case 2:
-            gift += QStringLiteral("Which of these are correct for item %1? {~%50%First ~%50%Second ~%-50%Third "
-                                   "~%-50%Fourth}\n\n")
-                        .arg(i);
+            gift +=
+                QStringLiteral("Which of these are correct for item %1? {~%50%First ~%50%Second ~%-50%Third "
+                               "~%-50%Fourth}\n\n")
+                    .arg(i);
             break;
         case 3:
             gift += QStringLiteral("What is %1 \\= %1 \\{really\\}? {=yes ~no ~perhaps ~never}\n\n").arg(i);

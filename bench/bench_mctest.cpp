@@ -1,12 +1,12 @@
 // The hot paths of the tests: reading and writing a full test, marking a full
 // attempt, appending an attempt to a long results file, and reading a whole
 // class's results.
+#include "classfolder.h"
 #include "mctest/classresults.h"
 #include "mctest/marking.h"
 #include "mctest/results.h"
 #include "mctest/testattempt.h"
 #include "mctest/testfile.h"
-#include "classfolder.h"
 
 #include <QDir>
 #include <QFile>

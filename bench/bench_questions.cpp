@@ -16,7 +16,8 @@ struct LargeFile
         QList<GameQuestion> questions;
         for (int i = 0; i < kMaxQuestions; ++i) {
             GameQuestion q;
-            q.text = QStringLiteral("Question number %1: which of these answers is the right one?").arg(i + 1);
+            q.text =
+                QStringLiteral("Question number %1: which of these answers is the right one?").arg(i + 1);
             q.answers = {QStringLiteral("The right answer %1").arg(i), QStringLiteral("A wrong answer"),
                          QStringLiteral("Another wrong answer"), QStringLiteral("Yet another one")};
             q.category = static_cast<Category>(i % 3 + 1);

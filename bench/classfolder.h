@@ -24,9 +24,9 @@ struct ClassFolder
             MarkResult result;
             result.maximum = 13;
             for (int k = 1; k <= 13; ++k)
-                result.outcomes << static_cast<QuestionOutcome>((k * 7 + i) % 5 == 0   ? 0
-                                                                : (k + i) % 4 == 0 ? 1
-                                                                                   : 2);
+                result.outcomes << static_cast<QuestionOutcome>((k * 7 + i) % 5 == 0 ? 0
+                                                                : (k + i) % 4 == 0   ? 1
+                                                                                     : 2);
             result.score = static_cast<int>(result.outcomes.count(QuestionOutcome::Right));
             file = ResultsFileBytes(file, result, QDateTime(QDate(2024, 9, 2).addDays(7 * i), QTime(9, 30)),
                                     locale);

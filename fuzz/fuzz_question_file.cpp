@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the game question file reader, the record reader
 // and the settings reader: none may crash, hang or allocate without bound.
-#include "shell/settings.h"
 #include "questions/itemreader.h"
 #include "questions/questionbank.h"
 #include "questions/textcodec.h"
+#include "shell/settings.h"
 
 #include <QByteArray>
 #include <cstddef>

@@ -60,9 +60,11 @@ inline void roundTrip(const ImportRead &read)
         check(games.questions.size() <= kMaxQuestions);
         check(games.report.imported + games.report.leftOut.size() >=
               read.questions.size() + read.leftOut.size());
-        std::stable_sort(games.questions.begin(), games.questions.end(),
-                         [](const GameQuestion &a, const GameQuestion &b) { return a.category < b.category; });
-        const QList<ImportedQuestion> gameOut = GameQuestionsForExport(games.questions, QStringLiteral("Fuzz"));
+        std::stable_sort(
+            games.questions.begin(), games.questions.end(),
+            [](const GameQuestion &a, const GameQuestion &b) { return a.category < b.category; });
+        const QList<ImportedQuestion> gameOut =
+            GameQuestionsForExport(games.questions, QStringLiteral("Fuzz"));
         check(FitForGames(ReadGift(WriteGift(gameOut, QStringLiteral("Fuzz"))), Category::Easy, false,
                           kMaxQuestions)
                   .questions == games.questions);
@@ -74,9 +76,10 @@ inline void roundTrip(const ImportRead &read)
 
         const TestImport test = FitForTest(read, replace, kTestCapacity);
         check(test.questions.size() <= kTestCapacity);
-        const QList<ImportedQuestion> testOut = TestQuestionsForExport(test.questions, QStringLiteral("Fuzz"));
-        check(FitForTest(ReadGift(WriteGift(testOut, QStringLiteral("Fuzz"))), false, kTestCapacity).questions ==
-              test.questions);
+        const QList<ImportedQuestion> testOut =
+            TestQuestionsForExport(test.questions, QStringLiteral("Fuzz"));
+        check(FitForTest(ReadGift(WriteGift(testOut, QStringLiteral("Fuzz"))), false, kTestCapacity)
+                  .questions == test.questions);
         if (xmlCanHold(testOut))
             check(FitForTest(ReadMoodleXml(WriteMoodleXml(testOut)), false, kTestCapacity).questions ==
                   test.questions);

@@ -51,8 +51,10 @@ bool parse(const QString &path, QList<GameQuestion> &questions, DisplayFont &fon
         }
         if (line.startsWith(QStringLiteral("=="))) {
             const QString name = line.mid(2).trimmed();
-            category = name == QStringLiteral("Easy") ? 1 : name == QStringLiteral("Medium") ? 2
-                     : name == QStringLiteral("Difficult") ? 3 : 0;
+            category = name == QStringLiteral("Easy")        ? 1
+                       : name == QStringLiteral("Medium")    ? 2
+                       : name == QStringLiteral("Difficult") ? 3
+                                                             : 0;
             if (!category)
                 return fail(path, lineNo, QStringLiteral("unknown category"));
             continue;
@@ -106,7 +108,9 @@ int main(int argc, char *argv[])
             return 1;
         const QString target = output.filePath(info.completeBaseName() + QStringLiteral(".pdg"));
         switch (WriteQuestionFile(target, questions, font)) {
-        case WriteStatus::Ok: ++written; break;
+        case WriteStatus::Ok:
+            ++written;
+            break;
         case WriteStatus::UnwritableCharacter:
             std::fprintf(stderr, "%s: a text holds a character that Windows-1252 cannot store\n",
                          qPrintable(info.filePath()));

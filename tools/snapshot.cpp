@@ -4,23 +4,22 @@
 // --full-screen shows the large windows over the whole screen, as on a
 // projector: give the screen's size to the offscreen platform, e.g.
 // QT_QPA_PLATFORM=offscreen:configfile=tools/screen-1920x1080.json
+#include "editor/quizeditorwindow.h"
+#include "games/connections/blockoptions.h"
+#include "games/connections/connectionswindow.h"
 #include "games/millionaire/lifelinewindows.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
 #include "games/races/raceoptions.h"
 #include "games/races/raceswindow.h"
+#include "games/sky/skyoptions.h"
+#include "games/sky/skywindow.h"
 #include "games/snakes/snakeoptions.h"
 #include "games/snakes/snakesquestions.h"
 #include "games/snakes/snakeswindow.h"
-#include "games/sky/skyoptions.h"
-#include "games/sky/skywindow.h"
 #include "mctest/classresultswindow.h"
 #include "mctest/mctestwindow.h"
 #include "mctest/results.h"
-#include "games/connections/blockoptions.h"
-#include "games/connections/connectionswindow.h"
-#include "editor/quizeditorwindow.h"
-#include "widgets/charpalettes.h"
 #include "mctest/testdialogs.h"
 #include "questions/seams.h"
 #include "shell/dialogs.h"
@@ -32,6 +31,7 @@
 #include "shell/tipbox.h"
 #include "widgets/animatedpicture.h"
 #include "widgets/answerarea.h"
+#include "widgets/charpalettes.h"
 #include "widgets/uikit.h"
 
 #include "mctest/livetest.h"
@@ -39,9 +39,9 @@
 #include "mctest/testeditordialogs.h"
 #include "mctest/testeditorwindow.h"
 #include "shell/importdialog.h"
+#include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
-#include "support/firetimer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -359,12 +359,13 @@ void addLiveShots(std::map<QString, Shot> &all)
             return live.handle(r);
         };
         live.start();
-        const QStringList names{QStringLiteral("Amira Khan"), QStringLiteral("Ben Okafor"),
+        const QStringList names{QStringLiteral("Amira Khan"),   QStringLiteral("Ben Okafor"),
                                 QStringLiteral("Chloe Martin"), QStringLiteral("Dev Patel"),
-                                QStringLiteral("Ella Novak"), QStringLiteral("Finn O'Brien")};
+                                QStringLiteral("Ella Novak"),   QStringLiteral("Finn O'Brien")};
         for (int i = 0; i < names.size(); ++i) {
             const LiveResponse joined =
-                post("/join", "code=" + live.joinCode().toUtf8() + "&name=" + QUrl::toPercentEncoding(names[i]), {});
+                post("/join",
+                     "code=" + live.joinCode().toUtf8() + "&name=" + QUrl::toPercentEncoding(names[i]), {});
             QByteArray cookie;
             for (const auto &h : joined.headers)
                 if (h.first == "Set-Cookie")
@@ -372,7 +373,8 @@ void addLiveShots(std::map<QString, Shot> &all)
             const int reached = i < 2 ? 26 : 4 + 5 * i;
             for (int k = 1; k <= reached; ++k) {
                 post("/go", "check=0&to=" + QByteArray::number(k), cookie);
-                post("/answer", "q=" + QByteArray::number(k) + "&sel=" + QByteArray::number((k + i) % 2), cookie);
+                post("/answer", "q=" + QByteArray::number(k) + "&sel=" + QByteArray::number((k + i) % 2),
+                     cookie);
             }
             if (i < 2)
                 post("/finish", "passed=2", cookie);
@@ -533,7 +535,7 @@ void addSnakesShots(std::map<QString, Shot> &all)
                                   for (int i = 0; i < 6; ++i)
                                       fireTimer(roll, QStringLiteral("TimerFrame"));
                               }
-                                                return true;
+                              return true;
                           });
     };
     // Both tokens on one square: the marker; the second side's turn.
@@ -621,21 +623,22 @@ void addSnakesShots(std::map<QString, Shot> &all)
     // token moves.
     all[QStringLiteral("snakes-longnames")] = [](Environment &env, const QString &out) {
         static ScriptedRandom dice({0.4});
-        return snakesShot(env, out, QStringLiteral("snakes-longnames"), [&env](SnakesWindow &w, SharedDialogs &) {
-            env.state.twoPlayer.names = {QStringLiteral("Mohammed Abdullah Rahman"),
-                                         QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWW")};
-            w.game().setDiceRandom(&dice);
-            w.toggleNoQuestions();
-            w.clickStart();
-            w.clickThrow();
-            for (int guard = 0; guard < 2000 && !w.throwButton->isEnabled(); ++guard)
-                for (QTimer *t : w.timers)
-                    if (t->isActive()) {
-                        fireTimer(&w, t->objectName());
-                        break;
-                    }
-            return w.game().sideToMove() == 2;
-        });
+        return snakesShot(env, out, QStringLiteral("snakes-longnames"),
+                          [&env](SnakesWindow &w, SharedDialogs &) {
+                              env.state.twoPlayer.names = {QStringLiteral("Mohammed Abdullah Rahman"),
+                                                           QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWW")};
+                              w.game().setDiceRandom(&dice);
+                              w.toggleNoQuestions();
+                              w.clickStart();
+                              w.clickThrow();
+                              for (int guard = 0; guard < 2000 && !w.throwButton->isEnabled(); ++guard)
+                                  for (QTimer *t : w.timers)
+                                      if (t->isActive()) {
+                                          fireTimer(&w, t->objectName());
+                                          break;
+                                      }
+                              return w.game().sideToMove() == 2;
+                          });
     };
     all[QStringLiteral("snakeoptions")] = [](Environment &env, const QString &out) {
         SnakeOptionsDialog options(env.state);
@@ -756,7 +759,8 @@ void addSkyShots(std::map<QString, Shot> &all)
     // The longest end of all: the top of the ladder.
     all[QStringLiteral("sky-end-top")] = [](Environment &env, const QString &out) {
         SharedDialogs dialogs(env.state);
-        dialogs.winGame().setResult(SkyGame::RatingLine(kSkyTop, false) + u'\n' + SkyGame::PrizeLine(kSkyTop));
+        dialogs.winGame().setResult(SkyGame::RatingLine(kSkyTop, false) + u'\n' +
+                                    SkyGame::PrizeLine(kSkyTop));
         return save(&dialogs.winGame(), out, QStringLiteral("sky-end-top"));
     };
     all[QStringLiteral("skyoptions")] = [](Environment &env, const QString &out) {
@@ -898,8 +902,8 @@ void addEditorShots(std::map<QString, Shot> &all)
     // Leaving with changes: the save question in front of the editor.
     all[QStringLiteral("editor-savebox")] = [](Environment &env, const QString &out) {
         bool ok = false;
-        const bool shown = editorShot(env, out, QStringLiteral("editor-savebox-editor"), QStringLiteral("Football.pdg"),
-                                      [&](QuizEditorWindow &e) {
+        const bool shown = editorShot(env, out, QStringLiteral("editor-savebox-editor"),
+                                      QStringLiteral("Football.pdg"), [&](QuizEditorWindow &e) {
                                           e.textBoxes[4]->setText(QStringLiteral("Changed"));
                                           e.clickOk();
                                           env.prompts.onModal = [&](QWidget *modal) {
@@ -1264,7 +1268,8 @@ void addImportShots(std::map<QString, Shot> &all)
     static const QByteArray aiken =
         "What is the capital of France?\nA. Lyon\nB. Paris\nC. Marseille\nD. Nice\nANSWER: B\n\n"
         "What is the capital of Poland?\nA) Krak\xC3\xB3w\nB) Gda\xC5\x84sk\nC) Warszawa\n"
-        "D) \xC5\x81\xC3\xB3" "d\xC5\xBA\nANSWER: C\n\n"
+        "D) \xC5\x81\xC3\xB3"
+        "d\xC5\xBA\nANSWER: C\n\n"
         "Which city is the capital of Spain?\nA. Madrid\nANSWER: A\n\n"
         "What is the capital of Italy?\nA.Rome\nB.Milan\nC.Naples\nD.Turin\nANSWER: E\n\n"
         "What is the capital of Germany?\nA. Berlin\nB. Munich\nC. Hamburg\nD. Cologne\nANSWER: A\n";
@@ -1286,8 +1291,8 @@ void addImportShots(std::map<QString, Shot> &all)
         QTemporaryDir dir;
         const QString file = writeFile(dir, QStringLiteral("capitals.txt"), aiken);
         bool ok = false;
-        const bool shown = editorShot(env, out, QStringLiteral("editor-import-after"), QStringLiteral("Football.pdg"),
-                                      [&](QuizEditorWindow &e) {
+        const bool shown = editorShot(env, out, QStringLiteral("editor-import-after"),
+                                      QStringLiteral("Football.pdg"), [&](QuizEditorWindow &e) {
                                           env.prompts.fileAnswers = {file};
                                           env.prompts.onModal = [&](QWidget *modal) {
                                               auto *d = qobject_cast<ImportDialog *>(modal);
@@ -1296,7 +1301,8 @@ void addImportShots(std::map<QString, Shot> &all)
                                               d->chooseLevel(Category::Medium);
                                               ok = save(d, out, QStringLiteral("editor-import"));
                                               d->setReplace(true);
-                                              ok = save(d, out, QStringLiteral("editor-import-replace")) && ok;
+                                              ok =
+                                                  save(d, out, QStringLiteral("editor-import-replace")) && ok;
                                               d->pressImport();
                                           };
                                           e.importQuestions();

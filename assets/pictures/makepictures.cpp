@@ -5,8 +5,8 @@
 //   Horse0.gif to Horse6.gif          the still horse, its jockey in colour i
 //   Racehorse0.gif to Racehorse6.gif  the galloping horse, looping without end
 #include "dice.h"
-#include "gifwriter.h"
 #include "games/races/racepictures.h"
+#include "gifwriter.h"
 #include "shell/settings.h"
 //   TwoTokens0.ico to TwoTokens6.ico  the two-tokens marker, by the first
 //                                     player's colour

@@ -90,9 +90,10 @@ Samples crowd(double seconds)
     for (int i = 0; i < n; ++i) {
         const double t = double(i) / kRate;
         const double white = noise(gen);
-        low += 0.08 * (white - low);   // a soft low-pass
+        low += 0.08 * (white - low); // a soft low-pass
         band += 0.5 * (low - band);
-        const double swell = 0.55 + 0.25 * std::sin(2 * kPi * 0.7 * t) + 0.2 * std::sin(2 * kPi * 1.9 * t + 1);
+        const double swell =
+            0.55 + 0.25 * std::sin(2 * kPi * 0.7 * t) + 0.2 * std::sin(2 * kPi * 1.9 * t + 1);
         const double fade = std::min(1.0, t / 0.3) * std::min(1.0, (seconds - t) / 0.5);
         s[static_cast<size_t>(i)] = 2.2 * (low - 0.6 * band) * swell * fade;
     }
@@ -181,18 +182,26 @@ bool writeWave(const QString &path, Samples s)
         data.append(b, 2);
     }
     QByteArray out;
-    auto u32 = [&out](quint32 v) { char b[4]; qToLittleEndian(v, b); out.append(b, 4); };
-    auto u16 = [&out](quint16 v) { char b[2]; qToLittleEndian(v, b); out.append(b, 2); };
+    auto u32 = [&out](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        out.append(b, 4);
+    };
+    auto u16 = [&out](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        out.append(b, 2);
+    };
     out.append("RIFF");
     u32(static_cast<quint32>(36 + data.size()));
     out.append("WAVEfmt ");
     u32(16);
-    u16(1);          // PCM
-    u16(1);          // mono
+    u16(1); // PCM
+    u16(1); // mono
     u32(kRate);
-    u32(kRate * 2);  // bytes a second
-    u16(2);          // bytes a frame
-    u16(16);         // bits a sample
+    u32(kRate * 2); // bytes a second
+    u16(2);         // bytes a frame
+    u16(16);        // bits a sample
     out.append("data");
     u32(static_cast<quint32>(data.size()));
     out.append(data);
@@ -213,18 +222,26 @@ int main(int argc, char *argv[])
 
     std::vector<std::pair<QString, std::function<Samples()>>> sounds = {
         // A right answer: two bell notes, high then low.
-        {QStringLiteral("dingdong.wav"), [] { return sequence({{987.8, 1.0}, {784.0, 1.0}}, 0.35, 0.9, 3.0); }},
+        {QStringLiteral("dingdong.wav"),
+         [] {
+             return sequence({{987.8, 1.0}, {784.0, 1.0}}, 0.35, 0.9, 3.0);
+         }},
         // A wrong answer: a low buzzing pair falling a semitone.
-        {QStringLiteral("error.wav"), [] {
+        {QStringLiteral("error.wav"),
+         [] {
              Samples s;
              mixAt(s, tone(196.0, 0.35, 2.0, {1.0, 0.6, 0.45, 0.3, 0.2}), 0.0);
              mixAt(s, tone(185.0, 0.55, 2.5, {1.0, 0.6, 0.45, 0.3, 0.2}), 0.3);
              return s;
          }},
         // One short bright ding.
-        {QStringLiteral("ding.wav"), [] { return tone(1318.5, 0.45, 7.0, {1.0, 0.2, 0.05}); }},
+        {QStringLiteral("ding.wav"),
+         [] {
+             return tone(1318.5, 0.45, 7.0, {1.0, 0.2, 0.05});
+         }},
         // A win: a rising major arpeggio ending on a held chord.
-        {QStringLiteral("success.wav"), [] {
+        {QStringLiteral("success.wav"),
+         [] {
              Samples s = sequence({{523.25, 1}, {659.25, 1}, {783.99, 1}}, 0.13, 0.4, 4.0);
              mixAt(s, tone(1046.5, 1.2, 1.8), 0.39);
              mixAt(s, tone(783.99, 1.2, 1.8), 0.39, 0.6);
@@ -232,7 +249,8 @@ int main(int argc, char *argv[])
              return s;
          }},
         // Time is up: a falling two-note "uh-oh".
-        {QStringLiteral("uhu.wav"), [] {
+        {QStringLiteral("uhu.wav"),
+         [] {
              Samples s;
              mixAt(s, tone(440.0, 0.3, 1.5, {1.0, 0.5, 0.3}), 0.0);
              mixAt(s, tone(330.0, 0.5, 1.5, {1.0, 0.5, 0.3}), 0.3);
@@ -247,7 +265,10 @@ int main(int argc, char *argv[])
         {QStringLiteral("slidedownlong.wav"), [] { return sweep(1400, 150, 1.6); }},
         {QStringLiteral("Blank.wav"), [] { return silence(0.1); }},
         // The editors' warning: a soft low double knock.
-        {QStringLiteral("Mistake.wav"), [] { return sequence({{262.0, 1}, {220.0, 1}}, 0.12, 0.25, 9.0); }},
+        {QStringLiteral("Mistake.wav"),
+         [] {
+             return sequence({{262.0, 1}, {220.0, 1}}, 0.12, 0.25, 9.0);
+         }},
     };
     // Notes 1 to 13: a rising major scale from C, one note a step of a move.
     const int scale[13] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19, 21};

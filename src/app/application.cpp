@@ -1,8 +1,16 @@
 #include "app/application.h"
 
 #include "editor/quizeditorwindow.h"
+#include "games/connections/blockoptions.h"
+#include "games/connections/connectionswindow.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
+#include "games/races/raceoptions.h"
+#include "games/races/raceswindow.h"
+#include "games/sky/skyoptions.h"
+#include "games/sky/skywindow.h"
+#include "games/snakes/snakeoptions.h"
+#include "games/snakes/snakeswindow.h"
 #include "mctest/livejournal.h"
 #include "mctest/livetest.h"
 #include "mctest/livetestpanel.h"
@@ -16,14 +24,6 @@
 #include "shell/tipbox.h"
 #include "shell/viewmenu.h"
 #include "widgets/uikit.h"
-#include "games/races/raceoptions.h"
-#include "games/races/raceswindow.h"
-#include "games/snakes/snakeoptions.h"
-#include "games/snakes/snakeswindow.h"
-#include "games/sky/skyoptions.h"
-#include "games/sky/skywindow.h"
-#include "games/connections/blockoptions.h"
-#include "games/connections/connectionswindow.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -142,11 +142,10 @@ McTestWindow &Application::mcTestWindow()
         addViewMenu(m_mcTestWindow.get(), m_state);
         m_mcTestWindow->connectGames([this](QWidget *runner) { menuWindow().arriveFrom(runner); });
         m_mcTestWindow->connectEditor([this](QWidget *runner) { testEditor().arriveFrom(runner); });
-        m_mcTestWindow->connectLiveTest(
-            [this](McTestWindow *runner) {
-                if (LiveTestPanel *live = liveTestWindow())
-                    live->open(runner->attempt(), 0, runner);
-            });
+        m_mcTestWindow->connectLiveTest([this](McTestWindow *runner) {
+            if (LiveTestPanel *live = liveTestWindow())
+                live->open(runner->attempt(), 0, runner);
+        });
     }
     return *m_mcTestWindow;
 }
@@ -286,9 +285,10 @@ bool Application::OfferLiveResume()
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         QFile::rename(journalPath, aside);
         if (journal.valid)
-            m_state.prompts->message(nullptr, QStringLiteral("A live test was left open, but its test file has "
-                                                             "changed or cannot be read. Its journal is kept as:\n") +
-                                                  aside);
+            m_state.prompts->message(nullptr,
+                                     QStringLiteral("A live test was left open, but its test file has "
+                                                    "changed or cannot be read. Its journal is kept as:\n") +
+                                         aside);
         return false;
     }
     const int open = journal.unfinishedCount();

@@ -81,7 +81,10 @@ public:
     LiveTestPanel *liveTestWindow();
     // Makes the live test window without the module, in a program that
     // links it (tests).
-    void setLiveTestMaker(std::function<LiveTestPanel *(SharedState &)> make) { m_makeLiveTest = std::move(make); }
+    void setLiveTestMaker(std::function<LiveTestPanel *(SharedState &)> make)
+    {
+        m_makeLiveTest = std::move(make);
+    }
 
 private:
     ClockRandom m_random;

@@ -25,9 +25,12 @@ QJsonObject fontObject(const DisplayFont &font)
 QString statusName(OpenStatus status)
 {
     switch (status) {
-    case OpenStatus::Ok: return QStringLiteral("ok");
-    case OpenStatus::Warning: return QStringLiteral("warning");
-    case OpenStatus::Invalid: break;
+    case OpenStatus::Ok:
+        return QStringLiteral("ok");
+    case OpenStatus::Warning:
+        return QStringLiteral("warning");
+    case OpenStatus::Invalid:
+        break;
     }
     return QStringLiteral("invalid");
 }
@@ -65,14 +68,14 @@ QString checkGameFile(const QString &path, bool *opened)
     if (opened)
         *opened = result.status != OpenStatus::Invalid;
     return jsonLine({{QStringLiteral("file"), path},
-                  {QStringLiteral("kind"), QStringLiteral("game")},
-                  {QStringLiteral("status"), statusName(result.status)},
-                  {QStringLiteral("message"), result.message},
-                  {QStringLiteral("questions"), bank.questionCount},
-                  {QStringLiteral("easy"), bank.categoryCounts[0]},
-                  {QStringLiteral("medium"), bank.categoryCounts[1]},
-                  {QStringLiteral("difficult"), bank.categoryCounts[2]},
-                  {QStringLiteral("font"), fontObject(bank.font)}});
+                     {QStringLiteral("kind"), QStringLiteral("game")},
+                     {QStringLiteral("status"), statusName(result.status)},
+                     {QStringLiteral("message"), result.message},
+                     {QStringLiteral("questions"), bank.questionCount},
+                     {QStringLiteral("easy"), bank.categoryCounts[0]},
+                     {QStringLiteral("medium"), bank.categoryCounts[1]},
+                     {QStringLiteral("difficult"), bank.categoryCounts[2]},
+                     {QStringLiteral("font"), fontObject(bank.font)}});
 }
 
 QString checkTestFile(const QString &path, bool *opened)
@@ -103,7 +106,7 @@ QString checkTestFile(const QString &path, bool *opened)
 
 bool isPictureFile(const QString &path)
 {
-    static const QStringList suffixes{QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("jpg"),
+    static const QStringList suffixes{QStringLiteral("gif"),  QStringLiteral("bmp"), QStringLiteral("jpg"),
                                       QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("ico")};
     return suffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
 }
@@ -148,14 +151,15 @@ QString checkPictureFile(const QString &path, bool *opened)
     }
     if (opened)
         *opened = why.isEmpty();
-    return jsonLine({{QStringLiteral("file"), path},
-                     {QStringLiteral("kind"), QStringLiteral("picture")},
-                     {QStringLiteral("status"), why.isEmpty() ? QStringLiteral("ok") : QStringLiteral("invalid")},
-                     {QStringLiteral("message"), why},
-                     {QStringLiteral("format"), format},
-                     {QStringLiteral("size"), QJsonObject{{QStringLiteral("width"), size.width()},
-                                                          {QStringLiteral("height"), size.height()}}},
-                     {QStringLiteral("frames"), frames}});
+    return jsonLine(
+        {{QStringLiteral("file"), path},
+         {QStringLiteral("kind"), QStringLiteral("picture")},
+         {QStringLiteral("status"), why.isEmpty() ? QStringLiteral("ok") : QStringLiteral("invalid")},
+         {QStringLiteral("message"), why},
+         {QStringLiteral("format"), format},
+         {QStringLiteral("size"),
+          QJsonObject{{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}}},
+         {QStringLiteral("frames"), frames}});
 }
 
 CheckReport checkFiles(const QStringList &paths)

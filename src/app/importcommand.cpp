@@ -36,7 +36,8 @@ ImportCommandOutput importCommand(const QString &source, const QString &out, boo
     ImportCommandOutput result;
     const bool game = hasSuffix(out, "pdg");
     if (!game && !hasSuffix(out, "pdt")) {
-        result.error = QStringLiteral("pondera: %1 must end in .pdg (a game question file) or .pdt (a test)").arg(out);
+        result.error =
+            QStringLiteral("pondera: %1 must end in .pdg (a game question file) or .pdt (a test)").arg(out);
         return result;
     }
     if (QFileInfo::exists(out)) {
@@ -83,7 +84,8 @@ ExportCommandOutput exportCommand(const QString &format, const QString &file)
     const bool xml = f == u"xml" || f == u"moodle" || f == u"moodlexml";
     const bool csv = f == u"csv";
     if (!gift && !xml && !csv) {
-        result.error = QStringLiteral("pondera: --export writes gift, xml (Moodle XML) or csv, not \"%1\"").arg(format);
+        result.error =
+            QStringLiteral("pondera: --export writes gift, xml (Moodle XML) or csv, not \"%1\"").arg(format);
         return result;
     }
     QList<ImportedQuestion> questions;
@@ -95,7 +97,8 @@ ExportCommandOutput exportCommand(const QString &format, const QString &file)
         }
         const TestReadResult read = ReadTestFile(file, TestReader::Editor);
         if (!read.ok) {
-            result.error = QStringLiteral("pondera: cannot read the test %1 (%2)").arg(file, read.message.trimmed());
+            result.error =
+                QStringLiteral("pondera: cannot read the test %1 (%2)").arg(file, read.message.trimmed());
             return result;
         }
         questions = TestQuestionsForExport(read.test.questions, name);

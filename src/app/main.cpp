@@ -1,14 +1,14 @@
 #include "app/application.h"
 #include "app/checkcommand.h"
 #include "app/importcommand.h"
+#include "app/preparecommand.h"
 #include "app/printcommand.h"
 #include "app/resultscommand.h"
 #include "widgets/uikit.h"
-#include "app/preparecommand.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 #include <cstring>
@@ -31,7 +31,8 @@ bool printsAndQuits(int argc, char *argv[])
                 return true;
         for (const char *option : {"--import", "--export"})
             if (std::strcmp(argv[i], option) == 0 ||
-                (std::strncmp(argv[i], option, std::strlen(option)) == 0 && argv[i][std::strlen(option)] == '='))
+                (std::strncmp(argv[i], option, std::strlen(option)) == 0 &&
+                 argv[i][std::strlen(option)] == '='))
                 return true;
     }
     return false;
@@ -99,16 +100,19 @@ int main(int argc, char *argv[])
                                    QStringLiteral("Check the given files as the program reads them and print "
                                                   "one line of JSON for each."));
     parser.addOption(check);
-    const QCommandLineOption tests(QStringLiteral("tests"),
-                                   QStringLiteral("Open the file in the test runner, even a game question file."));
+    const QCommandLineOption tests(
+        QStringLiteral("tests"),
+        QStringLiteral("Open the file in the test runner, even a game question file."));
     parser.addOption(tests);
-    const QCommandLineOption live(QStringLiteral("live"),
-                                  QStringLiteral("Open the test in the test runner with its live test: the class "
-                                                 "sits it in their browsers."));
+    const QCommandLineOption live(
+        QStringLiteral("live"),
+        QStringLiteral("Open the test in the test runner with its live test: the class "
+                       "sits it in their browsers."));
     parser.addOption(live);
-    const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("The port of the live test (the first free from 8400 when not given)."),
-                                  QStringLiteral("N"));
+    const QCommandLineOption port(
+        QStringLiteral("port"),
+        QStringLiteral("The port of the live test (the first free from 8400 when not given)."),
+        QStringLiteral("N"));
     parser.addOption(port);
     const QCommandLineOption results(QStringLiteral("results"),
                                      QStringLiteral("Print the class's results at the given test as CSV."));
@@ -125,8 +129,9 @@ int main(int argc, char *argv[])
     parser.addOption(prepare);
     const QCommandLineOption importOption(
         QStringLiteral("import"),
-        QStringLiteral("Import the questions of a GIFT, Aiken, Moodle XML or CSV file into a new game question "
-                       "file (OUT.pdg) or test (OUT.pdt), given after it; print what was left out and why."),
+        QStringLiteral(
+            "Import the questions of a GIFT, Aiken, Moodle XML or CSV file into a new game question "
+            "file (OUT.pdg) or test (OUT.pdt), given after it; print what was left out and why."),
         QStringLiteral("SOURCE"));
     parser.addOption(importOption);
     const QCommandLineOption closestLetters(
@@ -140,7 +145,8 @@ int main(int argc, char *argv[])
                        "XML) or csv (game question files only)."),
         QStringLiteral("FORMAT"));
     parser.addOption(exportOption);
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("A file to open, or the files to check."),
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("A file to open, or the files to check."),
                                  QStringLiteral("[FILE...]"));
     parser.process(*app);
 

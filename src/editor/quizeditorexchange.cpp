@@ -46,7 +46,8 @@ void QuizEditorWindow::exportQuestions()
     if (!dialog->accepted())
         return;
     const ImportFormat format = dialog->format();
-    const QString name = m_document.documentName().isEmpty() ? QStringLiteral("Questions") : m_document.documentName();
+    const QString name =
+        m_document.documentName().isEmpty() ? QStringLiteral("Questions") : m_document.documentName();
     const QString path = chooseExportPath(*m_state.prompts, this, format, m_document.startFolder(), name);
     if (path.isEmpty())
         return;

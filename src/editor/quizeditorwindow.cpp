@@ -194,8 +194,8 @@ void QuizEditorWindow::buildCounts()
 void QuizEditorWindow::buildButtons()
 {
     auto make = [this](const char *name, const char *text, int left, int top, int width) {
-        return verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text), left, top, width, 615,
-                             14.25);
+        return verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text), left, top,
+                             width, 615, 14.25);
     };
     fontButton = make("ComFont", "Font", 12600, 600, 1575);
     okButton = make("ComOK", "OK", 2400, 8520, 1455);

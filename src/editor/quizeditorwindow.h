@@ -96,7 +96,7 @@ public:
     QAction *closeAction = nullptr;
     QAction *saveAction = nullptr;
     QAction *saveAsAction = nullptr;
-    QAction *printAction = nullptr; // mnuPrint
+    QAction *printAction = nullptr;   // mnuPrint
     QAction *previewAction = nullptr; // mnuPrintPreview
     QAction *importAction = nullptr;  // mnuImport
     QAction *exportAction = nullptr;  // mnuExport

@@ -120,7 +120,8 @@ enum Field { Date, Time, Score, Wrong, Unanswered, FieldCount };
 // Whether the text starts with the word, in either case; the letters after it.
 bool eatWord(QStringView &text, QStringView word)
 {
-    if (text.size() < word.size() || QStringView(text).left(word.size()).compare(word, Qt::CaseInsensitive) != 0)
+    if (text.size() < word.size() ||
+        QStringView(text).left(word.size()).compare(word, Qt::CaseInsensitive) != 0)
         return false;
     text = text.mid(word.size());
     return true;
@@ -478,7 +479,8 @@ QString OtherVersionsNote(const ClassSummary &summary, int maximum)
         others << QString::number(m);
     QString list = others.join(QStringLiteral(", "));
     if (others.size() > 1)
-        list = others.mid(0, others.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + others.last();
+        list = others.mid(0, others.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") +
+               others.last();
     const int n = summary.otherVersionAttempts;
     return (n == 1 ? QStringLiteral("1 attempt is") : QStringLiteral("%1 attempts are").arg(n)) +
            QStringLiteral(" left out of the summary, the chart and the question counts: ") +

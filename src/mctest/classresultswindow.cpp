@@ -50,7 +50,8 @@ class AttemptItem final : public QTreeWidgetItem
 {
 public:
     AttemptItem(const ResultsAttempt &a, int order, int maximum, const QFont &base)
-        : m_attempt(a), m_order(order), m_numbers{a.score, a.maximum, a.percentTenths().value_or(-1),
+        : m_attempt(a),
+          m_order(order), m_numbers{a.score, a.maximum, a.percentTenths().value_or(-1),
                                     static_cast<int>(a.wrong.size()), static_cast<int>(a.unanswered.size())}
     {
 
@@ -89,7 +90,8 @@ public:
     QVariant data(int column, int role) const override
     {
         using W = ClassResultsWindow;
-        if (role == Qt::TextAlignmentRole && (column == W::Score || column == W::OutOf || column == W::Percent))
+        if (role == Qt::TextAlignmentRole &&
+            (column == W::Score || column == W::OutOf || column == W::Percent))
             return static_cast<int>(Qt::AlignCenter);
         if (role == Qt::ForegroundRole && m_earlier && !m_otherVersion)
             return QBrush(EarlierColour);
@@ -149,7 +151,7 @@ public:
 
 private:
     ResultsAttempt m_attempt; // shares its texts and lists with the class's results
-    int m_order; // 0 for the latest attempt, 1 for the one before, ...
+    int m_order;              // 0 for the latest attempt, 1 for the one before, ...
     // Score, out of, percent in tenths (-1 for none), wrong and unanswered
     // counts: the columns from Score on, in order.
     std::array<int, 5> m_numbers;

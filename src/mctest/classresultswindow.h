@@ -68,18 +68,18 @@ public:
     const ClassResults &results() const { return m_results; }
     const ClassSummary &summary() const { return m_summary; }
 
-    QLabel *titleLabel = nullptr;      // Title
-    QLabel *summaryLabel = nullptr;    // Summary
-    QLabel *versionsLabel = nullptr;   // Versions: the attempts at other versions left out
-    QCheckBox *versionsBox = nullptr;  // OtherVersions: count them all the same
+    QLabel *titleLabel = nullptr;        // Title
+    QLabel *summaryLabel = nullptr;      // Summary
+    QLabel *versionsLabel = nullptr;     // Versions: the attempts at other versions left out
+    QCheckBox *versionsBox = nullptr;    // OtherVersions: count them all the same
     QProgressBar *progressBar = nullptr; // Progress
-    QTimer *timerRead = nullptr;       // TimerRead: the next files
-    QTimer *timerProgress = nullptr;   // TimerProgress: the bar, once reading takes long
-    ResultsChart *chart = nullptr;     // Chart
-    QTreeWidget *candidates = nullptr; // Candidates
-    QTableWidget *questions = nullptr; // Questions
-    QPlainTextEdit *notes = nullptr;   // Notes
-    QLabel *help = nullptr;            // Help
+    QTimer *timerRead = nullptr;         // TimerRead: the next files
+    QTimer *timerProgress = nullptr;     // TimerProgress: the bar, once reading takes long
+    ResultsChart *chart = nullptr;       // Chart
+    QTreeWidget *candidates = nullptr;   // Candidates
+    QTableWidget *questions = nullptr;   // Questions
+    QPlainTextEdit *notes = nullptr;     // Notes
+    QLabel *help = nullptr;              // Help
     QPushButton *refreshButton = nullptr;
     QPushButton *exportButton = nullptr;
     QPushButton *closeButton = nullptr;

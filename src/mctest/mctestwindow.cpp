@@ -1,14 +1,14 @@
 #include "mctest/mctestwindow.h"
 
+#include "mctest/classresultswindow.h"
+#include "mctest/marking.h"
+#include "mctest/testdialogs.h"
 #include "shell/dialogs.h"
 #include "shell/helppages.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
-#include "widgets/uikit.h"
-#include "mctest/classresultswindow.h"
-#include "mctest/marking.h"
-#include "mctest/testdialogs.h"
 #include "widgets/answerarea.h"
+#include "widgets/uikit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -291,12 +291,12 @@ void McTestWindow::buildPanels()
         option->setPalette(p);
         // On the black panel the round button is drawn as a large ring that
         // fills when chosen, so that the choice is plain to see.
-        option->setStyleSheet(QStringLiteral(
-            "QRadioButton { color: %1; }"
-            "QRadioButton::indicator { width: 14px; height: 14px; border: 3px solid white;"
-            " border-radius: 10px; background: black; }"
-            "QRadioButton::indicator:checked { background: white; }")
-                                  .arg(face.name()));
+        option->setStyleSheet(
+            QStringLiteral("QRadioButton { color: %1; }"
+                           "QRadioButton::indicator { width: 14px; height: 14px; border: 3px solid white;"
+                           " border-radius: 10px; background: black; }"
+                           "QRadioButton::indicator:checked { background: white; }")
+                .arg(face.name()));
         m_trueFalseGroup->addButton(option, i);
         connect(option, &QRadioButton::clicked, this, [this, i] {
             if (!m_filling)
@@ -553,10 +553,9 @@ void McTestWindow::loadTest()
     disableAllButtons();
     fileNameBox->clear();
     closeAction->setEnabled(false);
-    const QString path =
-        m_state.prompts->openFile(this, QStringLiteral("Open"),
-                                  QStringLiteral("Multi-Choice Test Files (*.pdt);;Pondera Files (*.pdg)"),
-                                  m_state.folders.documents);
+    const QString path = m_state.prompts->openFile(
+        this, QStringLiteral("Open"),
+        QStringLiteral("Multi-Choice Test Files (*.pdt);;Pondera Files (*.pdg)"), m_state.folders.documents);
     if (path.isEmpty()) {
         m_attempt.CloseTest();
         return;
@@ -733,7 +732,8 @@ bool McTestWindow::settlePendingResults()
     QString failedAt = m_attempt.pendingResultsPath();
     // The candidate's own results file, to be saved in another folder.
     const QString fileName = failedAt.isEmpty() ? QString() : QFileInfo(failedAt).fileName();
-    const QString folder = m_state.folders.documents.isEmpty() ? m_attempt.test.folder : m_state.folders.documents;
+    const QString folder =
+        m_state.folders.documents.isEmpty() ? m_attempt.test.folder : m_state.folders.documents;
     for (;;) {
         const int choice =
             m_state.prompts->choose(this, messages::resultsNotRecorded(name, failedAt),
@@ -745,8 +745,8 @@ bool McTestWindow::settlePendingResults()
             failedAt = m_attempt.pendingResultsPath();
             break;
         case 1: {
-            const QString path = m_state.prompts->saveFile(this, QStringLiteral("Save results"),
-                                                           QStringLiteral("Text Files (*.txt)"), folder, fileName);
+            const QString path = m_state.prompts->saveFile(
+                this, QStringLiteral("Save results"), QStringLiteral("Text Files (*.txt)"), folder, fileName);
             if (path.isEmpty())
                 break;
             if (m_attempt.SaveResultsAs(path).status == ResultsStatus::Ok)

@@ -11,7 +11,8 @@ QString messages::resultsNotRecorded(const QString &candidateName, const QString
 {
     QString text = cannotWrite + QStringLiteral("\n\n");
     if (!path.isEmpty())
-        text += QStringLiteral("The results could not be written to\n%1\n\n").arg(QDir::toNativeSeparators(path));
+        text +=
+            QStringLiteral("The results could not be written to\n%1\n\n").arg(QDir::toNativeSeparators(path));
     return text + QStringLiteral("%1's answers are kept until the results are saved.").arg(candidateName);
 }
 

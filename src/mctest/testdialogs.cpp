@@ -1,10 +1,10 @@
 #include "mctest/testdialogs.h"
 
+#include "mctest/results.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/namebox.h"
 #include "widgets/uikit.h"
-#include "mctest/results.h"
 
 #include <QKeyEvent>
 #include <QLabel>

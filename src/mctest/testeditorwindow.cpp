@@ -242,7 +242,8 @@ void TestEditorWindow::buildForm()
         m_document.chooseCorrectCount(index + 1);
         showDocument();
     });
-    tellCheck = new WrapCheckBox(QStringLiteral("Tell the candidate how   many are correct."), choiceNumberBox);
+    tellCheck =
+        new WrapCheckBox(QStringLiteral("Tell the candidate how   many are correct."), choiceNumberBox);
     tellCheck->setObjectName(QStringLiteral("Check1"));
     placeTw(tellCheck, 240, 1800, 3735, 855);
     tellCheck->setChecked(true);
@@ -292,8 +293,8 @@ void TestEditorWindow::buildForm()
 void TestEditorWindow::buildButtons()
 {
     auto make = [this](const char *name, const char *text, int left, int top, int width) {
-        return verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text), left, top, width, 615,
-                             14.25);
+        return verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text), left, top,
+                             width, 615, 14.25);
     };
     okButton = make("ComOK", "OK", 1920, 9360, 1455);
     firstButton = make("ComFirst", "<<", 1920, 10560, 1335);
@@ -461,8 +462,9 @@ void TestEditorWindow::layoutPicture(const QImage &image, bool fit)
         // Natural size (at the window's scale): centred along an axis where
         // it is smaller, cut off by the frame where it is larger.
         const double scale = uiScale(image1);
-        const QImage shown =
-            scale == 1.0 ? image : image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage shown = scale == 1.0 ? image
+                                          : image.scaled(image.size() * scale, Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation);
         const int x = shown.width() < frame.width() ? (frame.width() - shown.width()) / 2 : 0;
         const int y = shown.height() < frame.height() ? (frame.height() - shown.height()) / 2 : 0;
         image1->setPixmap(QPixmap::fromImage(shown));

@@ -86,7 +86,8 @@ ImportRead ReadAiken(const QByteArray &bytes)
             if (q.options.isEmpty()) {
                 leaveOut(read, q.line, QStringLiteral("the question has no options"));
             } else if (answer->isNull()) {
-                leaveOut(read, q.line, QStringLiteral("its ANSWER line (line %1) does not give one letter").arg(lineNo));
+                leaveOut(read, q.line,
+                         QStringLiteral("its ANSWER line (line %1) does not give one letter").arg(lineNo));
             } else if (q.options.size() == 1) {
                 leaveOut(read, q.line, QStringLiteral("the question has only one option"));
             } else {

@@ -108,8 +108,9 @@ ImportRead ReadCsv(const QByteArray &bytes, char delimiter)
                     ++pos;
                 }
                 if (!closed) {
-                    leaveOut(read, row.line, QStringLiteral("a quoted cell is not closed; the rest of the file was "
-                                                            "not read"));
+                    leaveOut(read, row.line,
+                             QStringLiteral("a quoted cell is not closed; the rest of the file was "
+                                            "not read"));
                     return read;
                 }
             }
@@ -146,10 +147,11 @@ ImportRead ReadCsv(const QByteArray &bytes, char delimiter)
         }
         const qsizetype count = row.cells.size();
         if (count > 6) {
-            leaveOut(read, row.line,
-                     QStringLiteral("the row has %1 cells; a question has at most 6: the question, the correct "
-                                    "answer, three wrong answers and a level")
-                         .arg(count));
+            leaveOut(
+                read, row.line,
+                QStringLiteral("the row has %1 cells; a question has at most 6: the question, the correct "
+                               "answer, three wrong answers and a level")
+                    .arg(count));
             continue;
         }
         ImportedQuestion q;
@@ -200,8 +202,8 @@ QString csvCell(const QString &text)
 
 QByteArray WriteCsv(const QList<ImportedQuestion> &questions)
 {
-    QString out = QStringLiteral(
-        "Question,Correct answer,Wrong answer 1,Wrong answer 2,Wrong answer 3,Level\r\n");
+    QString out =
+        QStringLiteral("Question,Correct answer,Wrong answer 1,Wrong answer 2,Wrong answer 3,Level\r\n");
     for (const ImportedQuestion &q : questions) {
         QStringList cells{csvCell(q.text)};
         for (const ImportedOption &option : q.options)

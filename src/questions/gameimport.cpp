@@ -13,13 +13,16 @@ QString count(qsizetype n, const char *one, const char *many)
 QString misfit(const ImportedQuestion &q)
 {
     if (q.kind == ImportedKind::TrueFalse)
-        return QStringLiteral("a true/false question; a game question has one correct answer and three wrong ones");
+        return QStringLiteral(
+            "a true/false question; a game question has one correct answer and three wrong ones");
     const int correct = q.correctCount();
     const qsizetype wrong = q.options.size() - correct;
     if (correct != 1)
-        return QStringLiteral("has %1; a game question needs 1").arg(count(correct, "correct answer", "correct answers"));
+        return QStringLiteral("has %1; a game question needs 1")
+            .arg(count(correct, "correct answer", "correct answers"));
     if (wrong != 3)
-        return QStringLiteral("has %1; a game question needs 3").arg(count(wrong, "wrong answer", "wrong answers"));
+        return QStringLiteral("has %1; a game question needs 3")
+            .arg(count(wrong, "wrong answer", "wrong answers"));
     if (q.text.trimmed().isEmpty())
         return QStringLiteral("has no question text");
     for (qsizetype k = 0; k < q.options.size(); ++k)
@@ -46,9 +49,9 @@ GameImport FitForGames(const ImportRead &read, Category defaultLevel, bool repla
             game.answers[static_cast<size_t>(option.correct() ? 0 : wrong++)] = option.text;
         game.category = q.level.value_or(defaultLevel);
         ImportReport replaced;
-        const QString problem = MakeTextsStorable({&game.text, &game.answers[0], &game.answers[1],
-                                                   &game.answers[2], &game.answers[3]},
-                                                  replace, q.line, replaced);
+        const QString problem = MakeTextsStorable(
+            {&game.text, &game.answers[0], &game.answers[1], &game.answers[2], &game.answers[3]}, replace,
+            q.line, replaced);
         if (!problem.isEmpty()) {
             out.report.leftOut << LeftOut{q.line, problem};
             continue;

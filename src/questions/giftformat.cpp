@@ -67,9 +67,9 @@ QString unescape(QStringView s)
 bool takeFormat(QStringView &s, TextFormat &format)
 {
     const QStringView t = s.trimmed();
-    for (const auto &[tag, f] : {std::pair{u"[html]", TextFormat::Html}, std::pair{u"[moodle]", TextFormat::Plain},
-                                 std::pair{u"[plain]", TextFormat::Plain},
-                                 std::pair{u"[markdown]", TextFormat::Plain}}) {
+    for (const auto &[tag, f] :
+         {std::pair{u"[html]", TextFormat::Html}, std::pair{u"[moodle]", TextFormat::Plain},
+          std::pair{u"[plain]", TextFormat::Plain}, std::pair{u"[markdown]", TextFormat::Plain}}) {
         const QStringView tagView(tag);
         if (t.startsWith(tagView, Qt::CaseInsensitive)) {
             s = t.mid(tagView.size());
@@ -103,8 +103,7 @@ struct Block
 
 // Hands each block of the text to use, one at a time, so that a large file
 // is never held twice over as blocks.
-template<typename Use>
-void forEachBlock(const QString &text, Use use)
+template <typename Use> void forEachBlock(const QString &text, Use use)
 {
     Block current;
     bool open = false;
@@ -273,7 +272,8 @@ void readQuestion(QStringView s, int line, bool tellHowMany, const QString &cate
     }
     if (!s.mid(close + 1).trimmed().isEmpty()) {
         leaveOut(read, line,
-                 notAChoiceQuestion(QStringLiteral("a missing-word question (its answers stand inside the text)")));
+                 notAChoiceQuestion(
+                     QStringLiteral("a missing-word question (its answers stand inside the text)")));
         return;
     }
     QStringView answers = s.mid(open + 1, close - open - 1).trimmed();
@@ -367,8 +367,8 @@ QString escape(const QString &text)
 bool plainKeepsIt(const QString &text)
 {
     return !text.contains(u'<') && !text.contains(u'&') && !text.contains(u'\t') && text == text.trimmed() &&
-           !text.contains(u'\n') && !text.contains(u'\r') && !text.startsWith(u'%') && !text.startsWith(u'[') &&
-           !text.startsWith(u"//");
+           !text.contains(u'\n') && !text.contains(u'\r') && !text.startsWith(u'%') &&
+           !text.startsWith(u'[') && !text.startsWith(u"//");
 }
 
 // A text as HTML, its first character written as a reference when it could

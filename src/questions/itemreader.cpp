@@ -3,8 +3,14 @@
 #include <limits>
 
 namespace {
-bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
-bool isSeparator(QChar c) { return c == u',' || isLineEnd(c); }
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+bool isSeparator(QChar c)
+{
+    return c == u',' || isLineEnd(c);
+}
 } // namespace
 
 ItemReader::ItemReader(QString text) : m_text(std::move(text)) {}
@@ -101,6 +107,6 @@ std::optional<qint16> parseNumber(QStringView item)
 
 QString formatNumber(int value)
 {
-    return (value < 0 ? QString::number(value) : QStringLiteral(" ") + QString::number(value))
-           + QStringLiteral(" ");
+    return (value < 0 ? QString::number(value) : QStringLiteral(" ") + QString::number(value)) +
+           QStringLiteral(" ");
 }

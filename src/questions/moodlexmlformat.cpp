@@ -48,7 +48,8 @@ QString typeName(QStringView type)
 
 TextFormat formatOf(const QXmlStreamReader &xml)
 {
-    return xml.attributes().value(QLatin1StringView("format")) == u"html" ? TextFormat::Html : TextFormat::Plain;
+    return xml.attributes().value(QLatin1StringView("format")) == u"html" ? TextFormat::Html
+                                                                          : TextFormat::Plain;
 }
 
 // The text of an element such as <questiontext>: its <text> child, in the
@@ -123,7 +124,8 @@ void readChoiceQuestion(QXmlStreamReader &xml, QStringView type, int line, const
                     xml.skipCurrentElement();
                 }
             }
-            q.options << ImportedOption{plainText(raw, format, read), ok ? qBound(-100.0, fraction, 100.0) : 0.0};
+            q.options << ImportedOption{plainText(raw, format, read),
+                                        ok ? qBound(-100.0, fraction, 100.0) : 0.0};
         } else if (isFeedback(name)) {
             dropFeedback(xml, read);
         } else {
@@ -146,7 +148,8 @@ void readChoiceQuestion(QXmlStreamReader &xml, QStringView type, int line, const
                     answer = false;
             }
         if (!answer) {
-            leaveOut(read, line, QStringLiteral("the true/false question does not say which answer is correct"));
+            leaveOut(read, line,
+                     QStringLiteral("the true/false question does not say which answer is correct"));
             return;
         }
         q.kind = ImportedKind::TrueFalse;
@@ -262,7 +265,8 @@ void writeText(QXmlStreamWriter &xml, const QString &element, const QString &tex
     // Plain text keeps its blanks only when none stands at either end.
     const bool plain = text == text.trimmed() && !text.contains(u'\t');
     xml.writeStartElement(element);
-    xml.writeAttribute(QStringLiteral("format"), plain ? QStringLiteral("plain_text") : QStringLiteral("html"));
+    xml.writeAttribute(QStringLiteral("format"),
+                       plain ? QStringLiteral("plain_text") : QStringLiteral("html"));
     xml.writeTextElement(QStringLiteral("text"), plain ? text : PlainTextToHtml(text));
     xml.writeEndElement();
 }
@@ -305,30 +309,34 @@ QByteArray WriteMoodleXml(const QList<ImportedQuestion> &questions)
 
         const bool trueFalse = q.kind == ImportedKind::TrueFalse;
         xml.writeStartElement(QStringLiteral("question"));
-        xml.writeAttribute(QStringLiteral("type"), trueFalse ? QStringLiteral("truefalse") : QStringLiteral("multichoice"));
+        xml.writeAttribute(QStringLiteral("type"),
+                           trueFalse ? QStringLiteral("truefalse") : QStringLiteral("multichoice"));
         if (q.tellHowMany && q.kind == ImportedKind::SeveralAnswers)
             xml.writeComment(kTellComment);
         const QString simplified = q.text.simplified();
         xml.writeStartElement(QStringLiteral("name"));
-        xml.writeTextElement(QStringLiteral("text"), simplified.isEmpty() ? QStringLiteral("Question %1").arg(k)
-                                                                          : simplified.left(40));
+        xml.writeTextElement(QStringLiteral("text"), simplified.isEmpty()
+                                                         ? QStringLiteral("Question %1").arg(k)
+                                                         : simplified.left(40));
         xml.writeEndElement();
         writeText(xml, QStringLiteral("questiontext"), q.text);
         xml.writeTextElement(QStringLiteral("defaultgrade"), QStringLiteral("1"));
         if (trueFalse) {
             for (const bool value : {true, false}) {
                 xml.writeStartElement(QStringLiteral("answer"));
-                xml.writeAttribute(QStringLiteral("fraction"), value == q.answerIsTrue ? QStringLiteral("100")
-                                                                                       : QStringLiteral("0"));
+                xml.writeAttribute(QStringLiteral("fraction"),
+                                   value == q.answerIsTrue ? QStringLiteral("100") : QStringLiteral("0"));
                 xml.writeAttribute(QStringLiteral("format"), QStringLiteral("moodle_auto_format"));
-                xml.writeTextElement(QStringLiteral("text"), value ? QStringLiteral("true") : QStringLiteral("false"));
+                xml.writeTextElement(QStringLiteral("text"),
+                                     value ? QStringLiteral("true") : QStringLiteral("false"));
                 xml.writeEndElement();
             }
             xml.writeEndElement();
             continue;
         }
         const bool single = q.kind == ImportedKind::SingleAnswer;
-        xml.writeTextElement(QStringLiteral("single"), single ? QStringLiteral("true") : QStringLiteral("false"));
+        xml.writeTextElement(QStringLiteral("single"),
+                             single ? QStringLiteral("true") : QStringLiteral("false"));
         xml.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("true"));
         xml.writeTextElement(QStringLiteral("answernumbering"), QStringLiteral("abc"));
         const int correct = q.correctCount();
@@ -340,7 +348,8 @@ QByteArray WriteMoodleXml(const QList<ImportedQuestion> &questions)
             const bool plain = option.text == option.text.trimmed() && !option.text.contains(u'\t');
             xml.writeStartElement(QStringLiteral("answer"));
             xml.writeAttribute(QStringLiteral("fraction"), fractionText(w));
-            xml.writeAttribute(QStringLiteral("format"), plain ? QStringLiteral("plain_text") : QStringLiteral("html"));
+            xml.writeAttribute(QStringLiteral("format"),
+                               plain ? QStringLiteral("plain_text") : QStringLiteral("html"));
             xml.writeTextElement(QStringLiteral("text"), plain ? option.text : PlainTextToHtml(option.text));
             xml.writeEndElement();
         }

@@ -64,9 +64,12 @@ QString messages::cannotStoreFontName(const QString &name)
 QString categoryName(Category category)
 {
     switch (category) {
-    case Category::Easy: return QStringLiteral("Easy");
-    case Category::Medium: return QStringLiteral("Medium");
-    case Category::Difficult: return QStringLiteral("Difficult");
+    case Category::Easy:
+        return QStringLiteral("Easy");
+    case Category::Medium:
+        return QStringLiteral("Medium");
+    case Category::Difficult:
+        return QStringLiteral("Difficult");
     }
     return {};
 }
@@ -148,8 +151,7 @@ std::optional<GameQuestion> ReadQuestionRecordBytes(QuestionBank &bank, const QB
     return readRecord(reader);
 }
 
-std::optional<QByteArray> FormatQuestionFile(const QList<GameQuestion> &questions,
-                                             const DisplayFont &font)
+std::optional<QByteArray> FormatQuestionFile(const QList<GameQuestion> &questions, const DisplayFont &font)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString out = formatNumber(static_cast<int>(questions.size())) + crlf;

@@ -94,8 +94,7 @@ WriteStatus WriteQuestionFile(const QString &path, const QList<GameQuestion> &qu
 
 // The bytes that WriteQuestionFile puts on disk; empty when a text holds a
 // character that Windows-1252 cannot store.
-std::optional<QByteArray> FormatQuestionFile(const QList<GameQuestion> &questions,
-                                             const DisplayFont &font);
+std::optional<QByteArray> FormatQuestionFile(const QList<GameQuestion> &questions, const DisplayFont &font);
 
 // How the editors' reader found a file.
 enum class ListReadStatus {

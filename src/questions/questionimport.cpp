@@ -13,10 +13,14 @@
 QString importFormatName(ImportFormat format)
 {
     switch (format) {
-    case ImportFormat::Gift: return QStringLiteral("GIFT");
-    case ImportFormat::Aiken: return QStringLiteral("Aiken");
-    case ImportFormat::MoodleXml: return QStringLiteral("Moodle XML");
-    case ImportFormat::Csv: return QStringLiteral("CSV");
+    case ImportFormat::Gift:
+        return QStringLiteral("GIFT");
+    case ImportFormat::Aiken:
+        return QStringLiteral("Aiken");
+    case ImportFormat::MoodleXml:
+        return QStringLiteral("Moodle XML");
+    case ImportFormat::Csv:
+        return QStringLiteral("CSV");
     }
     return {};
 }
@@ -71,13 +75,13 @@ struct NamedChar
 };
 
 constexpr std::array<NamedChar, 33> kOtherNames = {{
-    {"amp", u'&'},        {"lt", u'<'},         {"gt", u'>'},         {"quot", u'"'},       {"apos", u'\''},
-    {"euro", 0x20AC},     {"sbquo", 0x201A},    {"fnof", 0x0192},     {"bdquo", 0x201E},    {"hellip", 0x2026},
-    {"dagger", 0x2020},   {"Dagger", 0x2021},   {"circ", 0x02C6},     {"permil", 0x2030},   {"Scaron", 0x0160},
-    {"lsaquo", 0x2039},   {"OElig", 0x0152},    {"lsquo", 0x2018},    {"rsquo", 0x2019},    {"ldquo", 0x201C},
-    {"rdquo", 0x201D},    {"bull", 0x2022},     {"ndash", 0x2013},    {"mdash", 0x2014},    {"tilde", 0x02DC},
-    {"trade", 0x2122},    {"scaron", 0x0161},   {"rsaquo", 0x203A},   {"oelig", 0x0153},    {"Yuml", 0x0178},
-    {"minus", 0x2212},    {"thinsp", 0x2009},   {"ensp", 0x2002},
+    {"amp", u'&'},      {"lt", u'<'},       {"gt", u'>'},       {"quot", u'"'},     {"apos", u'\''},
+    {"euro", 0x20AC},   {"sbquo", 0x201A},  {"fnof", 0x0192},   {"bdquo", 0x201E},  {"hellip", 0x2026},
+    {"dagger", 0x2020}, {"Dagger", 0x2021}, {"circ", 0x02C6},   {"permil", 0x2030}, {"Scaron", 0x0160},
+    {"lsaquo", 0x2039}, {"OElig", 0x0152},  {"lsquo", 0x2018},  {"rsquo", 0x2019},  {"ldquo", 0x201C},
+    {"rdquo", 0x201D},  {"bull", 0x2022},   {"ndash", 0x2013},  {"mdash", 0x2014},  {"tilde", 0x02DC},
+    {"trade", 0x2122},  {"scaron", 0x0161}, {"rsaquo", 0x203A}, {"oelig", 0x0153},  {"Yuml", 0x0178},
+    {"minus", 0x2212},  {"thinsp", 0x2009}, {"ensp", 0x2002},
 }};
 
 // The character a reference names ("amp", "#233", "#xE9"); empty when it
@@ -131,8 +135,9 @@ bool isHiddenContentTag(QStringView name)
 // Tags that break the text: where they stand the words do not run on.
 bool isBreakingTag(QStringView name)
 {
-    for (const char *tag : {"br", "p", "div", "li", "ul", "ol", "tr", "td", "th", "table", "h1", "h2", "h3",
-                            "h4", "h5", "h6", "hr", "blockquote", "pre", "dt", "dd", "section", "article"})
+    for (const char *tag :
+         {"br", "p",  "div", "li", "ul", "ol",         "tr",  "td", "th", "table",   "h1",     "h2",
+          "h3", "h4", "h5",  "h6", "hr", "blockquote", "pre", "dt", "dd", "section", "article"})
         if (name.compare(QLatin1StringView(tag), Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -240,10 +245,18 @@ QString PlainTextToHtml(const QString &text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         switch (c.unicode()) {
-        case u'&': out += u"&amp;"; break;
-        case u'<': out += u"&lt;"; break;
-        case u'>': out += u"&gt;"; break;
-        case u'"': out += u"&quot;"; break;
+        case u'&':
+            out += u"&amp;";
+            break;
+        case u'<':
+            out += u"&lt;";
+            break;
+        case u'>':
+            out += u"&gt;";
+            break;
+        case u'"':
+            out += u"&quot;";
+            break;
         default:
             if (c.isSpace() || c.unicode() < 0x20) {
                 // One blank between two other characters is kept as it is;
@@ -276,13 +289,12 @@ struct Closest
 // Letters and signs that have no decomposition into a letter Windows-1252
 // holds, with the closest that it does hold.
 constexpr std::array<Closest, 42> kClosest = {{
-    {0x0141, "L"},  {0x0142, "l"},  {0x0110, "D"},  {0x0111, "d"},  {0x0126, "H"},  {0x0127, "h"},
-    {0x0131, "i"},  {0x013F, "L"},  {0x0140, "l"},  {0x0166, "T"},  {0x0167, "t"},  {0x014A, "N"},
-    {0x014B, "n"},  {0x0138, "k"},  {0x017F, "s"},  {0x0259, "e"},  {0x018F, "E"},  {0x0180, "b"},
-    {0x0197, "I"},  {0x0268, "i"},  {0x01B5, "Z"},  {0x01B6, "z"},  {0x0237, "j"},  {0x00A5, "Y"},
-    {0x02BC, "'"},  {0x02B9, "'"},  {0x201B, "'"},  {0x2032, "'"},  {0x201F, "\""}, {0x2033, "\""},
-    {0x2010, "-"},  {0x2011, "-"},  {0x2012, "-"},  {0x2015, "-"},  {0x2212, "-"},  {0x2043, "-"},
-    {0x2044, "/"},  {0x2215, "/"},  {0x2024, "."},  {0x2027, "."},  {0x00D0, "D"},  {0x0189, "D"},
+    {0x0141, "L"},  {0x0142, "l"},  {0x0110, "D"}, {0x0111, "d"}, {0x0126, "H"}, {0x0127, "h"}, {0x0131, "i"},
+    {0x013F, "L"},  {0x0140, "l"},  {0x0166, "T"}, {0x0167, "t"}, {0x014A, "N"}, {0x014B, "n"}, {0x0138, "k"},
+    {0x017F, "s"},  {0x0259, "e"},  {0x018F, "E"}, {0x0180, "b"}, {0x0197, "I"}, {0x0268, "i"}, {0x01B5, "Z"},
+    {0x01B6, "z"},  {0x0237, "j"},  {0x00A5, "Y"}, {0x02BC, "'"}, {0x02B9, "'"}, {0x201B, "'"}, {0x2032, "'"},
+    {0x201F, "\""}, {0x2033, "\""}, {0x2010, "-"}, {0x2011, "-"}, {0x2012, "-"}, {0x2015, "-"}, {0x2212, "-"},
+    {0x2043, "-"},  {0x2044, "/"},  {0x2215, "/"}, {0x2024, "."}, {0x2027, "."}, {0x00D0, "D"}, {0x0189, "D"},
 }};
 
 bool keepsAsItIs(char32_t c)
@@ -373,13 +385,14 @@ StorableText MakeStorable(const QString &text, bool replace)
         }
         if (!replace || replacement.isEmpty()) {
             result.ok = false;
-            result.problem = QStringLiteral("holds ") + what + QStringLiteral(", which a Pondera file cannot store");
+            result.problem =
+                QStringLiteral("holds ") + what + QStringLiteral(", which a Pondera file cannot store");
             return result;
         }
         result.text += replacement;
-        const QString listed = (c == u'\r' || c == u'\n' ? QStringLiteral("a line break")
-                                                         : quoted(QString::fromUcs4(&c, 1))) +
-                               QStringLiteral(" became ") + quoted(replacement);
+        const QString listed =
+            (c == u'\r' || c == u'\n' ? QStringLiteral("a line break") : quoted(QString::fromUcs4(&c, 1))) +
+            QStringLiteral(" became ") + quoted(replacement);
         if (!result.replacements.contains(listed))
             result.replacements << listed;
     }
@@ -402,10 +415,10 @@ QString MakeTextsStorable(const QList<QString *> &texts, bool replace, int line,
             // An answer is named by its text: the editors may keep the
             // answers in another order than the file.
             const QString answer = texts[k]->simplified();
-            const QString where = k == 0 ? QStringLiteral("the question")
-                                         : QStringLiteral("the answer \"%1\"")
-                                               .arg(answer.size() > 40 ? answer.left(37) + QStringLiteral("...")
-                                                                       : answer);
+            const QString where =
+                k == 0 ? QStringLiteral("the question")
+                       : QStringLiteral("the answer \"%1\"")
+                             .arg(answer.size() > 40 ? answer.left(37) + QStringLiteral("...") : answer);
             return where + u' ' + storable.problem;
         }
         changed << storable.text;
@@ -565,9 +578,15 @@ ImportRead ReadImportFile(const QString &path)
         return read;
     }
     switch (*format) {
-    case ImportFormat::Gift: read = ReadGift(*bytes); break;
-    case ImportFormat::Aiken: read = ReadAiken(*bytes); break;
-    case ImportFormat::MoodleXml: read = ReadMoodleXml(*bytes); break;
+    case ImportFormat::Gift:
+        read = ReadGift(*bytes);
+        break;
+    case ImportFormat::Aiken:
+        read = ReadAiken(*bytes);
+        break;
+    case ImportFormat::MoodleXml:
+        read = ReadMoodleXml(*bytes);
+        break;
     case ImportFormat::Csv:
         read = ReadCsv(*bytes, info.suffix().compare(u"tsv", Qt::CaseInsensitive) == 0 ? '\t' : 0);
         break;
@@ -614,8 +633,8 @@ QString plainText(QStringView raw, TextFormat format, ImportRead &read)
     while (i < n && (raw[i] == u' ' || raw[i] == u'\t' || raw[i] == u'\r' || raw[i] == u'\n'))
         ++i;
     qsizetype end = n;
-    while (end > i && (raw[end - 1] == u' ' || raw[end - 1] == u'\t' || raw[end - 1] == u'\r' ||
-                       raw[end - 1] == u'\n'))
+    while (end > i &&
+           (raw[end - 1] == u' ' || raw[end - 1] == u'\t' || raw[end - 1] == u'\r' || raw[end - 1] == u'\n'))
         --end;
     while (i < end) {
         const QChar c = raw[i];

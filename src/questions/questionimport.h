@@ -44,9 +44,9 @@ struct ImportedQuestion
     // The candidate is told how many answers are correct (a several-answer
     // question of this program that says so; a platform does not).
     bool tellHowMany = false;
-    QString category;               // the file's category path, as written
-    std::optional<Category> level;  // a level the file gives, by name or number
-    int line = 0;                   // where the question begins in the file
+    QString category;              // the file's category path, as written
+    std::optional<Category> level; // a level the file gives, by name or number
+    int line = 0;                  // where the question begins in the file
 
     int correctCount() const;
     friend bool operator==(const ImportedQuestion &, const ImportedQuestion &) = default;

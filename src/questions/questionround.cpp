@@ -172,7 +172,9 @@ void ShuffleAnswers(CurrentQuestion &q, Random &random)
             if (!taken)
                 break;
             if (attempt >= 100000) { // a generator that never lands on a free answer
-                for (pick = 0; std::find(q.order.begin(), q.order.begin() + i, pick) != q.order.begin() + i; ++pick) {}
+                for (pick = 0; std::find(q.order.begin(), q.order.begin() + i, pick) != q.order.begin() + i;
+                     ++pick) {
+                }
                 break;
             }
         }

@@ -30,7 +30,7 @@ struct GameSchedule
     GameKind game;
     int mediumFrom;    // first progress count of the Medium stage
     int difficultFrom; // first progress count of the Difficult stage
-    int slotCount;         // size of the stage history
+    int slotCount;     // size of the stage history
     int stored;        // how many questions of a stage are remembered (-1: all)
     // The repeat guard of each stage is on while the category count exceeds
     // its threshold; -1 means the stage has no guard.
@@ -38,7 +38,7 @@ struct GameSchedule
     // Connections' Difficult stage compares only with the first four questions
     // of the stage and only while the progress count is below the Difficult count.
     bool difficultGuardBelowCount;
-    int checkDelayMs;  // from the choice until the right answer is shown
+    int checkDelayMs;    // from the choice until the right answer is shown
     int decisionDelayMs; // from then until the game is told (0: at once)
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QList>
 #include <random>
 
 // The outside world as the program's logic sees it. Each seam has a real

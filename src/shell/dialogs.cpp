@@ -258,8 +258,7 @@ SharedDialogs::SharedDialogs(SharedState &state) : m_state(state) {}
 SharedDialogs::~SharedDialogs() = default;
 
 namespace {
-template <typename Dialog>
-Dialog &madeOnce(std::unique_ptr<Dialog> &dialog, SharedState &state)
+template <typename Dialog> Dialog &madeOnce(std::unique_ptr<Dialog> &dialog, SharedState &state)
 {
     if (!dialog)
         dialog = std::make_unique<Dialog>(state);
@@ -267,13 +266,43 @@ Dialog &madeOnce(std::unique_ptr<Dialog> &dialog, SharedState &state)
 }
 } // namespace
 
-MessageBoxDialog &SharedDialogs::messageBox() { return madeOnce(m_messageBox, m_state); }
-MessageBox2Dialog &SharedDialogs::messageBox2() { return madeOnce(m_messageBox2, m_state); }
-QueryStopDialog &SharedDialogs::queryStop() { return madeOnce(m_queryStop, m_state); }
-SaveBoxDialog &SharedDialogs::saveBox() { return madeOnce(m_saveBox, m_state); }
-WinGameDialog &SharedDialogs::winGame() { return madeOnce(m_winGame, m_state); }
-WinGame2Dialog &SharedDialogs::winGame2() { return madeOnce(m_winGame2, m_state); }
-GetNameDialog &SharedDialogs::getName() { return madeOnce(m_getName, m_state); }
-NoteDialog &SharedDialogs::note() { return madeOnce(m_note, m_state); }
-HelpDialog &SharedDialogs::help() { return madeOnce(m_help, m_state); }
-EditorHelpDialog &SharedDialogs::editorHelp() { return madeOnce(m_editorHelp, m_state); }
+MessageBoxDialog &SharedDialogs::messageBox()
+{
+    return madeOnce(m_messageBox, m_state);
+}
+MessageBox2Dialog &SharedDialogs::messageBox2()
+{
+    return madeOnce(m_messageBox2, m_state);
+}
+QueryStopDialog &SharedDialogs::queryStop()
+{
+    return madeOnce(m_queryStop, m_state);
+}
+SaveBoxDialog &SharedDialogs::saveBox()
+{
+    return madeOnce(m_saveBox, m_state);
+}
+WinGameDialog &SharedDialogs::winGame()
+{
+    return madeOnce(m_winGame, m_state);
+}
+WinGame2Dialog &SharedDialogs::winGame2()
+{
+    return madeOnce(m_winGame2, m_state);
+}
+GetNameDialog &SharedDialogs::getName()
+{
+    return madeOnce(m_getName, m_state);
+}
+NoteDialog &SharedDialogs::note()
+{
+    return madeOnce(m_note, m_state);
+}
+HelpDialog &SharedDialogs::help()
+{
+    return madeOnce(m_help, m_state);
+}
+EditorHelpDialog &SharedDialogs::editorHelp()
+{
+    return madeOnce(m_editorHelp, m_state);
+}

@@ -44,9 +44,10 @@ void GameOptionsDialog::addSoundBox(QWidget *parent, const QString &name, int le
 
 void GameOptionsDialog::addOkCancel(int okLeft, int cancelLeft, int top, bool teal)
 {
-    okButton = verdanaButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), okLeft, top, 1575, 615, 12);
-    cancelButton =
-        verdanaButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), cancelLeft, top, 1575, 615, 12);
+    okButton =
+        verdanaButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), okLeft, top, 1575, 615, 12);
+    cancelButton = verdanaButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), cancelLeft, top,
+                                 1575, 615, 12);
     if (teal) {
         setButtonFace(okButton, colours::Teal);
         setButtonFace(cancelButton, colours::Teal);
@@ -215,7 +216,8 @@ bool TwoPlayerOptionsDialog::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         for (int p = 0; p < 2; ++p)
-            if (watched == nameBoxes[static_cast<size_t>(p)] && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            if (watched == nameBoxes[static_cast<size_t>(p)] &&
+                (key == Qt::Key_Return || key == Qt::Key_Enter)) {
                 pressEnter(p);
                 return true;
             }

@@ -79,8 +79,8 @@ public:
     std::array<std::array<QRadioButton *, 7>, 2> options{}; // Option1(i), Option2(i)
 
 protected:
-    TwoPlayerOptionsDialog(SharedState &state, QWidget *owner, const QString &objectName, const QString &caption,
-                           int widthTw, int heightTw);
+    TwoPlayerOptionsDialog(SharedState &state, QWidget *owner, const QString &objectName,
+                           const QString &caption, int widthTw, int heightTw);
 
     // Player p's frame, "Player p+1", with its name label and box.
     void addPlayer(int player, const QRect &frameTw, int labelTop, int boxTop);

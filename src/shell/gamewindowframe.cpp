@@ -74,8 +74,8 @@ void GameWindowFrame::buildMenus(const Look &look)
 
 QPushButton *GameWindowFrame::tealButton(const char *name, const char *text, int left, int top, int width)
 {
-    QPushButton *button = verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text), left,
-                                        top, width, 615, 14.25);
+    QPushButton *button = verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text),
+                                        left, top, width, 615, 14.25);
     setButtonFace(button, colours::Teal);
     return button;
 }

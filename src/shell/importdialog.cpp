@@ -5,14 +5,14 @@
 #include "widgets/uikit.h"
 
 #include <QButtonGroup>
-#include <QDir>
-#include <QSaveFile>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 
 namespace {
 
@@ -47,21 +47,23 @@ ImportDialog::ImportDialog(SharedState &state)
     addLabel(QStringLiteral("Label2"), QStringLiteral("Format:"), 240, 660, 1215, 375, 12, Qt::AlignLeft);
     formatLabel = addLabel(QStringLiteral("Format"), QString(), 1440, 660, 8520, 375, 12, Qt::AlignLeft);
 
-    levelLabel = addLabel(QStringLiteral("LevelLabel"), QStringLiteral("Level when the file gives none:"), 240,
-                          1200, 4455, 375, 12, Qt::AlignLeft);
+    levelLabel = addLabel(QStringLiteral("LevelLabel"), QStringLiteral("Level when the file gives none:"),
+                          240, 1200, 4455, 375, 12, Qt::AlignLeft);
     auto *levels = new QButtonGroup(this);
     const std::array<const char *, 3> names{"Easy", "Medium", "Difficult"};
     const std::array<int, 3> lefts{4800, 6240, 7800};
     const std::array<int, 3> widths{1335, 1455, 1695};
     for (int i = 0; i < 3; ++i) {
-        levelOptions[static_cast<size_t>(i)] =
-            radio(this, QStringLiteral("Level(%1)").arg(i + 1), QString::fromLatin1(names[static_cast<size_t>(i)]),
-                  lefts[static_cast<size_t>(i)], 1200, widths[static_cast<size_t>(i)]);
+        levelOptions[static_cast<size_t>(i)] = radio(
+            this, QStringLiteral("Level(%1)").arg(i + 1), QString::fromLatin1(names[static_cast<size_t>(i)]),
+            lefts[static_cast<size_t>(i)], 1200, widths[static_cast<size_t>(i)]);
         levels->addButton(levelOptions[static_cast<size_t>(i)], i + 1);
     }
-    connect(levels, &QButtonGroup::idClicked, this, [this](int id) { chooseLevel(static_cast<Category>(id)); });
+    connect(levels, &QButtonGroup::idClicked, this,
+            [this](int id) { chooseLevel(static_cast<Category>(id)); });
 
-    replaceCheck = new QCheckBox(QStringLiteral("replace what cannot be stored with the closest letter"), this);
+    replaceCheck =
+        new QCheckBox(QStringLiteral("replace what cannot be stored with the closest letter"), this);
     replaceCheck->setObjectName(QStringLiteral("Replace"));
     placeTw(replaceCheck, 240, 1680, 9720, 375);
     replaceCheck->setFont(pointFont(Verdana, 12));
@@ -69,8 +71,8 @@ ImportDialog::ImportDialog(SharedState &state)
 
     importedLabel = addLabel(QStringLiteral("Imported"), QString(), 240, 2280, 4695, 375, 12, Qt::AlignLeft);
     leftOutLabel = addLabel(QStringLiteral("LeftOut"), QString(), 5040, 2280, 4920, 375, 12, Qt::AlignLeft);
-    addLabel(QStringLiteral("Label3"), QStringLiteral("What is left out or changed, and why:"), 240, 2760, 9720,
-             375, 12, Qt::AlignLeft);
+    addLabel(QStringLiteral("Label3"), QStringLiteral("What is left out or changed, and why:"), 240, 2760,
+             9720, 375, 12, Qt::AlignLeft);
     reportBox = new QPlainTextEdit(this);
     reportBox->setObjectName(QStringLiteral("Report"));
     placeTw(reportBox, 240, 3120, 9720, 3975);
@@ -124,7 +126,8 @@ void ImportDialog::refresh()
 {
     m_report = m_preview ? m_preview(m_level, replace()) : ImportReport();
     importedLabel->setText(QStringLiteral("To import: ") + questions(m_report.imported));
-    leftOutLabel->setText(QStringLiteral("Left out: ") + questions(static_cast<int>(m_report.leftOut.size())));
+    leftOutLabel->setText(QStringLiteral("Left out: ") +
+                          questions(static_cast<int>(m_report.leftOut.size())));
     QStringList lines = m_report.lines();
     lines.removeLast(); // the counts, shown above
     reportBox->setPlainText(lines.isEmpty() ? QStringLiteral("Nothing is left out.") : lines.join(u'\n'));
@@ -155,11 +158,12 @@ ExportDialog::ExportDialog(SharedState &state)
     addLabel(QStringLiteral("Label1"), QStringLiteral("Write the questions as:"), 240, 240, 6120, 375, 12,
              Qt::AlignLeft);
     auto *group = new QButtonGroup(this);
-    giftOption = radio(this, QStringLiteral("Option1"), QStringLiteral("GIFT, for a learning platform"), 480, 720,
-                       5880);
-    xmlOption = radio(this, QStringLiteral("Option2"), QStringLiteral("Moodle XML, for a learning platform"), 480,
-                      1200, 5880);
-    csvOption = radio(this, QStringLiteral("Option3"), QStringLiteral("CSV, for a spreadsheet"), 480, 1680, 5880);
+    giftOption = radio(this, QStringLiteral("Option1"), QStringLiteral("GIFT, for a learning platform"), 480,
+                       720, 5880);
+    xmlOption = radio(this, QStringLiteral("Option2"), QStringLiteral("Moodle XML, for a learning platform"),
+                      480, 1200, 5880);
+    csvOption =
+        radio(this, QStringLiteral("Option3"), QStringLiteral("CSV, for a spreadsheet"), 480, 1680, 5880);
     for (QRadioButton *option : {giftOption, xmlOption, csvOption})
         group->addButton(option);
     okButton = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), 1440, 2760, 1455, 615, 12);
@@ -189,10 +193,16 @@ ImportFormat ExportDialog::format() const
 void ExportDialog::choose(ImportFormat format)
 {
     switch (format) {
-    case ImportFormat::MoodleXml: xmlOption->setChecked(true); break;
-    case ImportFormat::Csv: csvOption->setChecked(true); break;
+    case ImportFormat::MoodleXml:
+        xmlOption->setChecked(true);
+        break;
+    case ImportFormat::Csv:
+        csvOption->setChecked(true);
+        break;
     case ImportFormat::Gift:
-    case ImportFormat::Aiken: giftOption->setChecked(true); break;
+    case ImportFormat::Aiken:
+        giftOption->setChecked(true);
+        break;
     }
 }
 
@@ -211,10 +221,13 @@ void ExportDialog::pressCancel()
 QString exportExtension(ImportFormat format)
 {
     switch (format) {
-    case ImportFormat::MoodleXml: return QStringLiteral(".xml");
-    case ImportFormat::Csv: return QStringLiteral(".csv");
+    case ImportFormat::MoodleXml:
+        return QStringLiteral(".xml");
+    case ImportFormat::Csv:
+        return QStringLiteral(".csv");
     case ImportFormat::Gift:
-    case ImportFormat::Aiken: break;
+    case ImportFormat::Aiken:
+        break;
     }
     return QStringLiteral(".gift");
 }
@@ -222,10 +235,13 @@ QString exportExtension(ImportFormat format)
 QString exportFilter(ImportFormat format)
 {
     switch (format) {
-    case ImportFormat::MoodleXml: return QStringLiteral("Moodle XML (*.xml)");
-    case ImportFormat::Csv: return QStringLiteral("CSV (*.csv)");
+    case ImportFormat::MoodleXml:
+        return QStringLiteral("Moodle XML (*.xml)");
+    case ImportFormat::Csv:
+        return QStringLiteral("CSV (*.csv)");
     case ImportFormat::Gift:
-    case ImportFormat::Aiken: break;
+    case ImportFormat::Aiken:
+        break;
     }
     return QStringLiteral("GIFT (*.gift *.txt)");
 }
@@ -249,8 +265,8 @@ QString chooseExportPath(Prompts &prompts, QWidget *owner, ImportFormat format, 
     if (!start.isEmpty() && !start.endsWith(u'/') && !start.endsWith(QDir::separator()))
         start += u'/';
     for (;;) {
-        const QString chosen =
-            prompts.saveFile(owner, QStringLiteral("Export"), exportFilter(format), start, name + exportExtension(format));
+        const QString chosen = prompts.saveFile(owner, QStringLiteral("Export"), exportFilter(format), start,
+                                                name + exportExtension(format));
         if (chosen.isEmpty())
             return {};
         const QString path = withExportExtension(chosen, format);
@@ -258,10 +274,14 @@ QString chooseExportPath(Prompts &prompts, QWidget *owner, ImportFormat format, 
         // with its extension.
         if (path == chosen || !QFileInfo::exists(path))
             return path;
-        switch (prompts.askYesNoCancel(owner, QStringLiteral("File already exists\nDo you want to relace it?"))) {
-        case PromptAnswer::Yes: return path;
-        case PromptAnswer::No: continue;
-        case PromptAnswer::Cancel: return {};
+        switch (
+            prompts.askYesNoCancel(owner, QStringLiteral("File already exists\nDo you want to relace it?"))) {
+        case PromptAnswer::Yes:
+            return path;
+        case PromptAnswer::No:
+            continue;
+        case PromptAnswer::Cancel:
+            return {};
         }
     }
 }

@@ -46,16 +46,16 @@ public:
     // Esc is Cancel.
     void reject() override { pressCancel(); }
 
-    QLabel *fileLabel = nullptr;         // FileName
-    QLabel *formatLabel = nullptr;       // Format
-    QLabel *levelLabel = nullptr;        // LevelLabel
+    QLabel *fileLabel = nullptr;                  // FileName
+    QLabel *formatLabel = nullptr;                // Format
+    QLabel *levelLabel = nullptr;                 // LevelLabel
     std::array<QRadioButton *, 3> levelOptions{}; // Level(1) to Level(3)
-    QCheckBox *replaceCheck = nullptr;   // Replace
-    QLabel *importedLabel = nullptr;     // Imported
-    QLabel *leftOutLabel = nullptr;      // LeftOut
-    QPlainTextEdit *reportBox = nullptr; // Report
-    QPushButton *importButton = nullptr; // Command1
-    QPushButton *cancelButton = nullptr; // Command2
+    QCheckBox *replaceCheck = nullptr;            // Replace
+    QLabel *importedLabel = nullptr;              // Imported
+    QLabel *leftOutLabel = nullptr;               // LeftOut
+    QPlainTextEdit *reportBox = nullptr;          // Report
+    QPushButton *importButton = nullptr;          // Command1
+    QPushButton *cancelButton = nullptr;          // Command2
 
 private:
     void refresh();
@@ -84,9 +84,9 @@ public:
     void pressCancel();
     void reject() override { pressCancel(); }
 
-    QRadioButton *giftOption = nullptr; // Option1
-    QRadioButton *xmlOption = nullptr;  // Option2
-    QRadioButton *csvOption = nullptr;  // Option3
+    QRadioButton *giftOption = nullptr;  // Option1
+    QRadioButton *xmlOption = nullptr;   // Option2
+    QRadioButton *csvOption = nullptr;   // Option3
     QPushButton *okButton = nullptr;     // Command1
     QPushButton *cancelButton = nullptr; // Command2
 

@@ -19,7 +19,8 @@ PrintOutcome PrintWithDialog(Prompts &prompts, QWidget *owner, const DisplayFont
         return PrintOutcome::Cancelled;
     QPrinter &printer = prompts.currentPrinter();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool printed = PrintListing(font, printer, layout) > 0 && printer.printerState() != QPrinter::Error &&
+    const bool printed = PrintListing(font, printer, layout) > 0 &&
+                         printer.printerState() != QPrinter::Error &&
                          printer.printerState() != QPrinter::Aborted;
     QGuiApplication::restoreOverrideCursor();
     if (printed)

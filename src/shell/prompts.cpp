@@ -76,9 +76,12 @@ PromptAnswer QtPrompts::askYesNoCancel(QWidget *owner, const QString &text)
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
     box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
-    case QMessageBox::Yes: return PromptAnswer::Yes;
-    case QMessageBox::No: return PromptAnswer::No;
-    default: return PromptAnswer::Cancel;
+    case QMessageBox::Yes:
+        return PromptAnswer::Yes;
+    case QMessageBox::No:
+        return PromptAnswer::No;
+    default:
+        return PromptAnswer::Cancel;
     }
 }
 
@@ -115,8 +118,9 @@ bool QtPrompts::showPrinter(QWidget *owner, int flags)
     // printout then goes to a PDF file of the user's choice. (Qt's dialog on
     // other systems always offers a PDF file among its printers.)
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        const QString path = saveFile(owner, QStringLiteral("Print to PDF"), QStringLiteral("PDF files (*.pdf)"),
-                                      QString(), QStringLiteral("Printout.pdf"));
+        const QString path =
+            saveFile(owner, QStringLiteral("Print to PDF"), QStringLiteral("PDF files (*.pdf)"), QString(),
+                     QStringLiteral("Printout.pdf"));
         if (path.isEmpty())
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);

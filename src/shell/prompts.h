@@ -70,8 +70,8 @@ public:
     void message(QWidget *owner, const QString &text) override;
     QString openFile(QWidget *owner, const QString &title, const QString &filter,
                      const QString &folder) override;
-    QString saveFile(QWidget *owner, const QString &title, const QString &filter,
-                     const QString &folder, const QString &name) override;
+    QString saveFile(QWidget *owner, const QString &title, const QString &filter, const QString &folder,
+                     const QString &name) override;
     bool chooseFont(QWidget *owner, QFont &font) override;
     void showModal(QWidget *window) override;
     void beep() override;

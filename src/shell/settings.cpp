@@ -60,7 +60,7 @@ bool WriteSettings(const QString &path, const AppSettings &settings)
 QColor playerColour(int index)
 {
     static const QColor colours[kPlayerColourCount] = {
-        QColor(255, 0, 0),   QColor(0, 0, 255),   QColor(255, 0, 255), QColor(255, 255, 0),
-        QColor(0, 255, 255), QColor(0, 192, 0),   QColor(255, 128, 0)};
+        QColor(255, 0, 0),   QColor(0, 0, 255), QColor(255, 0, 255), QColor(255, 255, 0),
+        QColor(0, 255, 255), QColor(0, 192, 0), QColor(255, 128, 0)};
     return colours[(index >= 0 && index < kPlayerColourCount) ? index : 0];
 }

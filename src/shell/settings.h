@@ -29,10 +29,10 @@ struct AppFolders
 // The four settings kept in "winpd.dat", in file order.
 struct AppSettings
 {
-    qint16 tipHidden = 0;   // -1: the start tip is not shown
-    qint16 colour1 = 0;     // player 1's colour index, 0 to 6
-    qint16 colour2 = 1;     // player 2's colour index
-    qint16 soundOn = -1;    // -1 on, 0 off
+    qint16 tipHidden = 0; // -1: the start tip is not shown
+    qint16 colour1 = 0;   // player 1's colour index, 0 to 6
+    qint16 colour2 = 1;   // player 2's colour index
+    qint16 soundOn = -1;  // -1 on, 0 off
 
     bool isSoundOn() const { return soundOn != 0; }
     friend bool operator==(const AppSettings &, const AppSettings &) = default;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/settings.h"
-#include "shell/viewsettings.h"
 #include "questions/questionbank.h"
 #include "questions/questionround.h"
 #include "questions/seams.h"
+#include "shell/settings.h"
+#include "shell/viewsettings.h"
 
 #include <QString>
 #include <array>

@@ -12,8 +12,8 @@
 #include <QTimer>
 
 StartWindow::StartWindow(SharedState &state, TipBoxDialog &tip, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowSystemMenuHint),
       m_state(state), m_tip(tip)
 {
     setObjectName(QStringLiteral("Start"));

@@ -1,7 +1,7 @@
 #include "widgets/answerarea.h"
 
-#include "widgets/uikit.h"
 #include "widgets/shape.h"
+#include "widgets/uikit.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -48,8 +48,10 @@ AnswerArea::AnswerArea(QWidget *panel, QObject *window, const AnswerAreaPlaces &
     questionBar = makeShape(K::Rectangle, panel, places.questionBar, QStringLiteral("Shape1(4)"));
     for (size_t i = 0; i < 4; ++i) {
         const int n = static_cast<int>(i);
-        leftCurves[i] = makeShape(K::Circle, panel, places.leftCurve[i], QStringLiteral("LeftCurve(%1)").arg(n));
-        rightCurves[i] = makeShape(K::Circle, panel, places.rightCurve[i], QStringLiteral("RightCurve(%1)").arg(n));
+        leftCurves[i] =
+            makeShape(K::Circle, panel, places.leftCurve[i], QStringLiteral("LeftCurve(%1)").arg(n));
+        rightCurves[i] =
+            makeShape(K::Circle, panel, places.rightCurve[i], QStringLiteral("RightCurve(%1)").arg(n));
         bars[i] = makeShape(K::Rectangle, panel, places.bar[i], QStringLiteral("Shape1(%1)").arg(n));
     }
     questionBox = makeLabel(panel, places.questionBox, QStringLiteral("QuestionBox"));
@@ -220,8 +222,8 @@ QColor AnswerArea::groupColour(int box) const
 
 bool AnswerArea::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < 4; ++i) {
             const auto k = static_cast<size_t>(i);
             if (watched == answerBoxes[k] || watched == letterboxes[k]) {

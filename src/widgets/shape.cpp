@@ -35,12 +35,16 @@ void ShapeWidget::paintEvent(QPaintEvent *)
     const qreal inset = m_borderWidth / 2.0;
     const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     switch (m_kind) {
-    case Kind::Rectangle: p.drawRect(box); break;
+    case Kind::Rectangle:
+        p.drawRect(box);
+        break;
     case Kind::RoundedRectangle: {
         const qreal r = std::min(box.width(), box.height()) / 4.0;
         p.drawRoundedRect(box, r, r);
         break;
     }
-    case Kind::Circle: p.drawEllipse(box); break;
+    case Kind::Circle:
+        p.drawEllipse(box);
+        break;
     }
 }

@@ -3,17 +3,16 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
-#include <QProxyStyle>
-#include <QPushButton>
 #include <QPixmap>
 #include <QPointer>
-#include <QLayout>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -524,8 +523,8 @@ void setButtonFace(QPushButton *button, const QColor &colour)
     button->setPalette(p);
 }
 
-QPushButton *verdanaButton(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                           int height, double points)
+QPushButton *verdanaButton(QWidget *parent, const QString &name, const QString &text, int left, int top,
+                           int width, int height, double points)
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);

@@ -125,8 +125,8 @@ void setButtonFace(QPushButton *button, const QColor &colour);
 // A push button placed in twips with its caption in Verdana of the given
 // size, pressed by Enter only when it has the focus (never as a dialog's
 // default button).
-QPushButton *verdanaButton(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                           int height, double points);
+QPushButton *verdanaButton(QWidget *parent, const QString &name, const QString &text, int left, int top,
+                           int width, int height, double points);
 
 // A window timer with the given name and interval, off at first, whose
 // timeout calls the handler. Handlers stop their own timer before they act.

@@ -29,7 +29,8 @@ void WrapCheckBox::paintEvent(QPaintEvent *)
     // The caption wrapped at word breaks, in the text colour of the state.
     const QRect caption = captionRect();
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-    style()->drawItemText(&painter, caption, flags, option.palette, isEnabled(), text(), QPalette::WindowText);
+    style()->drawItemText(&painter, caption, flags, option.palette, isEnabled(), text(),
+                          QPalette::WindowText);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

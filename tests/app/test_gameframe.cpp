@@ -11,15 +11,15 @@
 #include "questions/questionbank.h"
 #include "shell/gameoptionsdialog.h"
 #include "shell/menuwindow.h"
-#include "shell/settings.h"
 #include "shell/prompts.h"
-#include "widgets/uikit.h"
-#include "support/scriptedprompts.h"
+#include "shell/settings.h"
 #include "support/firetimer.h"
+#include "support/scriptedprompts.h"
+#include "widgets/uikit.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -252,10 +252,11 @@ void TestGameFrame::keyboardReachesButtonsAndMenus()
     QStringList titles;
     for (QAction *title : w.menuBar()->actions())
         titles << title->text();
-    const QString options =
-        game == gameNumber(GameKind::Millionaire) || game == gameNumber(GameKind::Sky) ? QStringLiteral("&Options")
-                                                                                        : QStringLiteral("&Settings");
-    QCOMPARE(titles, (QStringList{QStringLiteral("&File"), options, QStringLiteral("&View"), QStringLiteral("&Help")}));
+    const QString options = game == gameNumber(GameKind::Millionaire) || game == gameNumber(GameKind::Sky)
+                                ? QStringLiteral("&Options")
+                                : QStringLiteral("&Settings");
+    QCOMPARE(titles, (QStringList{QStringLiteral("&File"), options, QStringLiteral("&View"),
+                                  QStringLiteral("&Help")}));
     for (const char *name : {"mnuOpen", "mnuClose", "mnuMenu", "mnuExit", "mnuOptions"})
         QVERIFY2(w.findChild<QAction *>(QString::fromLatin1(name)), name);
 

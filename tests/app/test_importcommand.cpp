@@ -78,15 +78,17 @@ private Q_SLOTS:
         const Run run = pondera({QStringLiteral("--import"), fixture("maths.gift"), out});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QByteArray());
-        QCOMPARE(run.lines(),
-                 (QStringList{"line 11: has 2 correct answers; a game question needs 1",
-                              "line 13: a true/false question; a game question has one correct answer and three "
-                              "wrong ones",
-                              "line 17: the question holds the character \"\u2212\", which a Pondera file cannot "
-                              "store",
-                              "line 19: a short-answer question" + kNotChoice, "line 21: a matching question" + kNotChoice,
-                              "line 23: an essay question" + kNotChoice, "line 25: a numerical question" + kNotChoice,
-                              "Feedback in the file was not taken in.", "2 imported, 7 left out"}));
+        QCOMPARE(
+            run.lines(),
+            (QStringList{
+                "line 11: has 2 correct answers; a game question needs 1",
+                "line 13: a true/false question; a game question has one correct answer and three "
+                "wrong ones",
+                "line 17: the question holds the character \"\u2212\", which a Pondera file cannot "
+                "store",
+                "line 19: a short-answer question" + kNotChoice, "line 21: a matching question" + kNotChoice,
+                "line 23: an essay question" + kNotChoice, "line 25: a numerical question" + kNotChoice,
+                "Feedback in the file was not taken in.", "2 imported, 7 left out"}));
         const QuestionListRead read = ReadQuestionList(out, kMaxQuestions, editorFileFont());
         QCOMPARE(read.status, ListReadStatus::Ok);
         QCOMPARE(read.questions,
@@ -114,8 +116,9 @@ private Q_SLOTS:
         const QString out = dir.filePath(QStringLiteral("Birds.pdt"));
         const Run run = pondera({QStringLiteral("--import"), fixture("birds.xml"), out});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.lines(), (QStringList{"line 30: a short-answer question" + kNotChoice,
-                                           "Feedback in the file was not taken in.", "3 imported, 1 left out"}));
+        QCOMPARE(run.lines(),
+                 (QStringList{"line 30: a short-answer question" + kNotChoice,
+                              "Feedback in the file was not taken in.", "3 imported, 1 left out"}));
         const TestReadResult read = ReadTestFile(out, TestReader::Editor);
         QVERIFY(read.ok);
         QCOMPARE(read.test.questionCount(), 3);
@@ -130,21 +133,23 @@ private Q_SLOTS:
         const QString plain = dir.filePath(QStringLiteral("a.pdt"));
         const Run kept = pondera({QStringLiteral("--import"), fixture("capitals.txt"), plain});
         QCOMPARE(kept.exitCode, 0);
-        QCOMPARE(kept.lines(),
-                 (QStringList{"line 8: the answer \"Gda\u0144sk\" holds the character \"\u0144\", which a Pondera "
-                              "file cannot store",
-                              "line 15: the question has only one option",
-                              "line 19: the answer letter E is not one of the question's options",
-                              "2 imported, 3 left out"}));
+        QCOMPARE(
+            kept.lines(),
+            (QStringList{"line 8: the answer \"Gda\u0144sk\" holds the character \"\u0144\", which a Pondera "
+                         "file cannot store",
+                         "line 15: the question has only one option",
+                         "line 19: the answer letter E is not one of the question's options",
+                         "2 imported, 3 left out"}));
         const QString replaced = dir.filePath(QStringLiteral("b.pdt"));
         const Run run = pondera({QStringLiteral("--import"), fixture("capitals.txt"), replaced,
                                  QStringLiteral("--closest-letters")});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.lines(),
-                 (QStringList{"line 15: the question has only one option",
-                              "line 19: the answer letter E is not one of the question's options",
-                              "line 8: \"\u0144\" became \"n\", \"\u0141\" became \"L\", \"\u017A\" became \"z\"",
-                              "3 imported, 2 left out"}));
+        QCOMPARE(
+            run.lines(),
+            (QStringList{"line 15: the question has only one option",
+                         "line 19: the answer letter E is not one of the question's options",
+                         "line 8: \"\u0144\" became \"n\", \"\u0141\" became \"L\", \"\u017A\" became \"z\"",
+                         "3 imported, 2 left out"}));
         const TestReadResult read = ReadTestFile(replaced, TestReader::Editor);
         QCOMPARE(read.test.questions[1].options[2], QStringLiteral("Gdansk"));
         QCOMPARE(read.test.questions[1].options[3], QStringLiteral("L\u00F3dz"));
@@ -169,8 +174,8 @@ private Q_SLOTS:
                                     << "not a file of questions Pondera knows";
         QTest::newRow("not XML") << "quiz.xml" << QByteArray("<html></html>") << "out.pdt" << 2
                                  << "not Moodle XML";
-        QTest::newRow("OUT of another kind") << "q.gift" << QByteArray("Q? {T}") << "out.txt" << 2
-                                             << "must end in .pdg";
+        QTest::newRow("OUT of another kind")
+            << "q.gift" << QByteArray("Q? {T}") << "out.txt" << 2 << "must end in .pdg";
     }
 
     void exitCodes()
@@ -181,7 +186,8 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QString, said);
         QTemporaryDir dir;
-        const QString source = dir.filePath(sourceName.isEmpty() ? QStringLiteral("missing.gift") : sourceName);
+        const QString source =
+            dir.filePath(sourceName.isEmpty() ? QStringLiteral("missing.gift") : sourceName);
         if (!sourceName.isEmpty())
             writeFile(source, content);
         const QString out = dir.filePath(outName);
@@ -198,11 +204,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("extension");
-        QTest::newRow("quiz as GIFT") << sample("Football.pdg") << "gift" << "gift";
-        QTest::newRow("quiz as Moodle XML") << sample("General Knowledge.pdg") << "xml" << "xml";
-        QTest::newRow("quiz as CSV") << sample("French 1.pdg") << "csv" << "csv";
-        QTest::newRow("test as GIFT") << sample("Question Types.pdt") << "gift" << "gift";
-        QTest::newRow("test as Moodle XML") << sample("The Solar System.pdt") << "moodle" << "xml";
+        QTest::newRow("quiz as GIFT") << sample("Football.pdg") << "gift"
+                                      << "gift";
+        QTest::newRow("quiz as Moodle XML") << sample("General Knowledge.pdg") << "xml"
+                                            << "xml";
+        QTest::newRow("quiz as CSV") << sample("French 1.pdg") << "csv"
+                                     << "csv";
+        QTest::newRow("test as GIFT") << sample("Question Types.pdt") << "gift"
+                                      << "gift";
+        QTest::newRow("test as Moodle XML") << sample("The Solar System.pdt") << "moodle"
+                                            << "xml";
     }
 
     void exportThenImport()
@@ -223,7 +234,8 @@ private Q_SLOTS:
         if (test) {
             const TestReadResult before = ReadTestFile(file, TestReader::Editor);
             const TestReadResult after = ReadTestFile(back, TestReader::Editor);
-            QCOMPARE(imported.lines().last(), QStringLiteral("%1 imported, 0 left out").arg(before.test.questionCount()));
+            QCOMPARE(imported.lines().last(),
+                     QStringLiteral("%1 imported, 0 left out").arg(before.test.questionCount()));
             QCOMPARE(after.test.questionCount(), before.test.questionCount());
             for (int k = 1; k <= before.test.questionCount(); ++k) {
                 TestQuestion q = *before.test.question(k);
@@ -233,7 +245,8 @@ private Q_SLOTS:
         } else {
             const QuestionListRead before = ReadQuestionList(file, kMaxQuestions, editorFileFont());
             const QuestionListRead after = ReadQuestionList(back, kMaxQuestions, editorFileFont());
-            QCOMPARE(imported.lines(), QStringList{QStringLiteral("%1 imported, 0 left out").arg(before.questions.size())});
+            QCOMPARE(imported.lines(),
+                     QStringList{QStringLiteral("%1 imported, 0 left out").arg(before.questions.size())});
             QCOMPARE(after.questions, before.questions);
         }
     }
@@ -246,8 +259,8 @@ private Q_SLOTS:
                                        << "CSV is written for game question files only";
         QTest::newRow("unknown format") << QStringList{"--export", "docx", sample("Football.pdg")}
                                         << "--export writes gift, xml (Moodle XML) or csv";
-        QTest::newRow("missing file") << QStringList{"--export", "gift", "/no/such/quiz.pdg"}
-                                      << "cannot read the game question file";
+        QTest::newRow("missing file")
+            << QStringList{"--export", "gift", "/no/such/quiz.pdg"} << "cannot read the game question file";
     }
 
     void exportRefusals()

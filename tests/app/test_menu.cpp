@@ -1,12 +1,12 @@
 // The games menu: opening and closing the question file, sound, help, the
 // Editor button, the ways to the games, and the hand-over between windows.
 #include "app/application.h"
+#include "editor/quizeditorwindow.h"
 #include "games/millionaire/milloptions.h"
 #include "games/snakes/snakeoptions.h"
 #include "games/snakes/snakeswindow.h"
 #include "mctest/mctestwindow.h"
 #include "mctest/testeditorwindow.h"
-#include "editor/quizeditorwindow.h"
 #include "shell/dialogs.h"
 #include "shell/gamepictures.h"
 #include "shell/helppages.h"
@@ -15,10 +15,10 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "shell/startwindow.h"
-#include "widgets/uikit.h"
+#include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
-#include "support/firetimer.h"
+#include "widgets/uikit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -537,7 +537,8 @@ void TestMenu::panelStaysCentred_data()
     QTest::newRow("larger") << QSize(1600, 1000) << QPoint(tw(12000 - 9000), tw(7500 - 6570));
     // A client smaller than the panel draws it at the scale that fits (2/3
     // here, the width's), and the same rule counts its twips at that scale.
-    QTest::newRow("smaller") << QSize(800, 600) << QPoint(qRound(400 - 9000 / 15.0 * 2 / 3), qRound(300 - 6570 / 15.0 * 2 / 3));
+    QTest::newRow("smaller") << QSize(800, 600)
+                             << QPoint(qRound(400 - 9000 / 15.0 * 2 / 3), qRound(300 - 6570 / 15.0 * 2 / 3));
     QTest::newRow("odd sizes") << QSize(1201, 901) << QPoint(tw(9008 - 9000), tw(6758 - 6570));
 }
 
@@ -578,11 +579,15 @@ void TestMenu::looksAsLaidOut()
         QRect button;
     };
     const QList<Game> games = {
-        {1, GameKind::Connections, "Connections", twRect(1440, 2280, 4335, 3875), twRect(1440, 6240, 4335, 615)},
-        {3, GameKind::Snakes, "Snakes and Ladders", twRect(6840, 2280, 4335, 3875), twRect(6840, 6240, 4335, 615)},
+        {1, GameKind::Connections, "Connections", twRect(1440, 2280, 4335, 3875),
+         twRect(1440, 6240, 4335, 615)},
+        {3, GameKind::Snakes, "Snakes and Ladders", twRect(6840, 2280, 4335, 3875),
+         twRect(6840, 6240, 4335, 615)},
         {2, GameKind::Races, "At the races", twRect(12120, 2280, 4335, 3875), twRect(12120, 6240, 4335, 615)},
-        {0, GameKind::Millionaire, "Millionaire", twRect(1440, 7200, 4335, 3755), twRect(1440, 11040, 4335, 615)},
-        {4, GameKind::Sky, "Vuz Ivu'v aze Zazid", twRect(6840, 7200, 4335, 3755), twRect(6840, 11040, 4335, 615)},
+        {0, GameKind::Millionaire, "Millionaire", twRect(1440, 7200, 4335, 3755),
+         twRect(1440, 11040, 4335, 615)},
+        {4, GameKind::Sky, "Vuz Ivu'v aze Zazid", twRect(6840, 7200, 4335, 3755),
+         twRect(6840, 11040, 4335, 615)},
     };
     for (const Game &g : games) {
         auto *picture = m.findChild<QLabel *>(QStringLiteral("GamePicture(%1)").arg(g.number));

@@ -189,9 +189,15 @@ private slots:
         QTemporaryDir dir;
         const QString quiz = dir.filePath(QStringLiteral("Draft.pdg"));
         const QList<GameQuestion> questions = {
-            {QStringLiteral("Easy one"), {QStringLiteral("a1"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}, Category::Easy},
-            {QStringLiteral("Easy two"), {QStringLiteral("a2"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}, Category::Easy},
-            {QStringLiteral("Hard one"), {QStringLiteral("a3"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}, Category::Difficult},
+            {QStringLiteral("Easy one"),
+             {QStringLiteral("a1"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")},
+             Category::Easy},
+            {QStringLiteral("Easy two"),
+             {QStringLiteral("a2"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")},
+             Category::Easy},
+            {QStringLiteral("Hard one"),
+             {QStringLiteral("a3"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")},
+             Category::Difficult},
         };
         QCOMPARE(WriteQuestionFile(quiz, questions, DisplayFont{}), WriteStatus::Ok);
         const QString pdf = dir.filePath(QStringLiteral("draft.pdf"));

@@ -5,14 +5,14 @@
 // these once held the first window back. The live test's libraries come with
 // its module when a live test is first opened.
 #include "app/application.h"
-#include "shell/dialogs.h"
-#include "shell/menuwindow.h"
 #include "mctest/livetestpanel.h"
 #include "mctest/mctestwindow.h"
+#include "shell/dialogs.h"
+#include "shell/menuwindow.h"
 #include "shell/prompts.h"
-#include "widgets/uikit.h"
-#include "support/scriptedprompts.h"
 #include "support/firetimer.h"
+#include "support/scriptedprompts.h"
+#include "widgets/uikit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,8 +66,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("window");
-        QTest::newRow("a quiz: the games menu") << QStringLiteral("General Knowledge.pdg") << QStringLiteral("Menu");
-        QTest::newRow("a test: the test runner") << QStringLiteral("Question Types.pdt") << QStringLiteral("McTest");
+        QTest::newRow("a quiz: the games menu")
+            << QStringLiteral("General Knowledge.pdg") << QStringLiteral("Menu");
+        QTest::newRow("a test: the test runner")
+            << QStringLiteral("Question Types.pdt") << QStringLiteral("McTest");
     }
 
     void firstWindowsMakeAndLoadOnlyWhatTheyShow()
@@ -98,8 +100,8 @@ private Q_SLOTS:
             for (const QString &name : topLevelNames())
                 QVERIFY2(name.startsWith(window + u':'),
                          qPrintable(name + QStringLiteral(" was made before it was needed")));
-            for (const char *library :
-                 {"Multimedia", "pondera_sound", "imageformats", "Network", "HttpServer", "qrencode", "pondera_live"})
+            for (const char *library : {"Multimedia", "pondera_sound", "imageformats", "Network",
+                                        "HttpServer", "qrencode", "pondera_live"})
                 QVERIFY2(mapped(QString::fromLatin1(library)).isEmpty(),
                          qPrintable(mapped(QString::fromLatin1(library)).join(u' ')));
         }

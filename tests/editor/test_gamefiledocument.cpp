@@ -936,7 +936,8 @@ void TestGameFileDocument::charactersTheFileCannotKeep()
     // A teacher's UTF-8 file (marked as such) may hold characters a question
     // file cannot keep.
     const QByteArray utf8 =
-        "\xEF\xBB\xBF" + QString::fromUtf8(" 1 \r\n\"Ωmega\"\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n 1 \r\n").toUtf8();
+        "\xEF\xBB\xBF" +
+        QString::fromUtf8(" 1 \r\n\"Ωmega\"\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n 1 \r\n").toUtf8();
     const QString from = w.path(QStringLiteral("greek.pdg"));
     writeBytes(from, utf8);
     QVERIFY(w.open(from));

@@ -7,9 +7,9 @@
 #include "shell/dialogs.h"
 #include "shell/importdialog.h"
 #include "shell/prompts.h"
-#include "widgets/uikit.h"
-#include "support/scriptedprompts.h"
 #include "support/firetimer.h"
+#include "support/scriptedprompts.h"
+#include "widgets/uikit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,13 +24,15 @@ namespace {
 
 // An Aiken file of five questions: two fit a game, one only with the
 // closest letters, two are broken.
-const QByteArray kCapitals = "What is the capital of France?\nA. Lyon\nB. Paris\nC. Marseille\nD. Nice\nANSWER: B\n\n"
-                             "What is the capital of Poland?\nA) Krak\xC3\xB3w\nB) Gda\xC5\x84sk\nC) Warszawa\n"
-                             "D) \xC5\x81\xC3\xB3" "d\xC5\xBA\nANSWER: C\n\n"
-                             "Which city is the capital of Spain?\nA. Madrid\nANSWER: A\n\n"
-                             "What is the capital of Italy?\nA.Rome\nB.Milan\nC.Naples\nD.Turin\nANSWER: E\n\n"
-                             "What is the capital of Germany?\nA. Berlin\nB. Munich\nC. Hamburg\nD. Cologne\n"
-                             "ANSWER: A\n";
+const QByteArray kCapitals =
+    "What is the capital of France?\nA. Lyon\nB. Paris\nC. Marseille\nD. Nice\nANSWER: B\n\n"
+    "What is the capital of Poland?\nA) Krak\xC3\xB3w\nB) Gda\xC5\x84sk\nC) Warszawa\n"
+    "D) \xC5\x81\xC3\xB3"
+    "d\xC5\xBA\nANSWER: C\n\n"
+    "Which city is the capital of Spain?\nA. Madrid\nANSWER: A\n\n"
+    "What is the capital of Italy?\nA.Rome\nB.Milan\nC.Naples\nD.Turin\nANSWER: E\n\n"
+    "What is the capital of Germany?\nA. Berlin\nB. Munich\nC. Hamburg\nD. Cologne\n"
+    "ANSWER: A\n";
 
 struct Fixture
 {
@@ -81,7 +83,8 @@ struct Fixture
 
 ImportDialog *importDialog(QWidget *modal)
 {
-    return modal->objectName() == QLatin1String("ImportQuestions") ? static_cast<ImportDialog *>(modal) : nullptr;
+    return modal->objectName() == QLatin1String("ImportQuestions") ? static_cast<ImportDialog *>(modal)
+                                                                   : nullptr;
 }
 
 } // namespace
@@ -98,7 +101,8 @@ private Q_SLOTS:
     void theWindowShowsTheReportAndCancelChangesNothing()
     {
         Fixture f;
-        const QString quiz = f.world.quiz(QStringLiteral("quiz.pdg"), makeQuestions(QStringLiteral("Q"), 3, Category::Easy));
+        const QString quiz =
+            f.world.quiz(QStringLiteral("quiz.pdg"), makeQuestions(QStringLiteral("Q"), 3, Category::Easy));
         f.open(quiz);
         const QList<GameQuestion> before = f.doc().questions();
         QStringList seen;
@@ -110,7 +114,8 @@ private Q_SLOTS:
             QCOMPARE(d->formatLabel->text(), QStringLiteral("Aiken"));
             QVERIFY(d->levelOptions[0]->isVisible() && d->levelOptions[0]->isChecked());
             QVERIFY(!d->replaceCheck->isChecked());
-            QCOMPARE(d->replaceCheck->text(), QStringLiteral("replace what cannot be stored with the closest letter"));
+            QCOMPARE(d->replaceCheck->text(),
+                     QStringLiteral("replace what cannot be stored with the closest letter"));
             seen << d->importedLabel->text() << d->leftOutLabel->text() << d->reportBox->toPlainText();
             // The reasons can be selected and copied, and not changed.
             QVERIFY(d->reportBox->isReadOnly());
@@ -125,13 +130,14 @@ private Q_SLOTS:
         QCOMPARE(seen.value(0), QStringLiteral("To import: 2 questions"));
         QCOMPARE(seen.value(1), QStringLiteral("Left out: 3 questions"));
         QCOMPARE(seen.value(2),
-                 QStringLiteral("line 8: the answer \"Gda\u0144sk\" holds the character \"\u0144\", which a Pondera "
-                                "file cannot store\n"
-                                "line 15: the question has only one option\n"
-                                "line 19: the answer letter E is not one of the question's options"));
+                 QStringLiteral(
+                     "line 8: the answer \"Gda\u0144sk\" holds the character \"\u0144\", which a Pondera "
+                     "file cannot store\n"
+                     "line 15: the question has only one option\n"
+                     "line 19: the answer letter E is not one of the question's options"));
         QCOMPARE(seen.value(3), QStringLiteral("To import: 3 questions"));
-        QVERIFY2(seen.value(4).endsWith(
-                     QStringLiteral("line 8: \"\u0144\" became \"n\", \"\u0141\" became \"L\", \"\u017A\" became \"z\"")),
+        QVERIFY2(seen.value(4).endsWith(QStringLiteral(
+                     "line 8: \"\u0144\" became \"n\", \"\u0141\" became \"L\", \"\u017A\" became \"z\"")),
                  qPrintable(seen.value(4)));
         QCOMPARE(f.doc().questions(), before);
         QVERIFY(!f.doc().changed());
@@ -143,7 +149,8 @@ private Q_SLOTS:
     void importAppendsAtTheChosenLevel()
     {
         Fixture f;
-        const QString quiz = f.world.quiz(QStringLiteral("quiz.pdg"), makeQuestions(QStringLiteral("Q"), 2, Category::Easy));
+        const QString quiz =
+            f.world.quiz(QStringLiteral("quiz.pdg"), makeQuestions(QStringLiteral("Q"), 2, Category::Easy));
         f.open(quiz);
         const QByteArray onDisk = fileBytes(quiz);
         f.inWindow = [](QWidget *modal) {
@@ -156,13 +163,15 @@ private Q_SLOTS:
         f.import(f.file(QStringLiteral("capitals.txt"), kCapitals));
         QCOMPARE(f.doc().count(), 5);
         QCOMPARE(f.doc().questions().mid(2),
-                 (QList<GameQuestion>{
-                     {"What is the capital of France?", {"Paris", "Lyon", "Marseille", "Nice"}, Category::Difficult},
-                     {"What is the capital of Poland?",
-                      {"Warszawa", "Krak\u00F3w", "Gdansk", "L\u00F3dz"},
-                      Category::Difficult},
-                     {"What is the capital of Germany?", {"Berlin", "Munich", "Hamburg", "Cologne"},
-                      Category::Difficult}}));
+                 (QList<GameQuestion>{{"What is the capital of France?",
+                                       {"Paris", "Lyon", "Marseille", "Nice"},
+                                       Category::Difficult},
+                                      {"What is the capital of Poland?",
+                                       {"Warszawa", "Krak\u00F3w", "Gdansk", "L\u00F3dz"},
+                                       Category::Difficult},
+                                      {"What is the capital of Germany?",
+                                       {"Berlin", "Munich", "Hamburg", "Cologne"},
+                                       Category::Difficult}}));
         // The first question brought in is shown; the list is changed, not saved.
         QCOMPARE(f.w().questionNumber->text(), QStringLiteral(" Question 3 of 5"));
         QCOMPARE(f.w().textBoxes[0]->text(), QStringLiteral("What is the capital of France?"));
@@ -188,7 +197,8 @@ private Q_SLOTS:
     void theListLimitHolds()
     {
         Fixture f;
-        f.open(f.world.quiz(QStringLiteral("big.pdg"), makeQuestions(QStringLiteral("Q"), 499, Category::Easy)));
+        f.open(
+            f.world.quiz(QStringLiteral("big.pdg"), makeQuestions(QStringLiteral("Q"), 499, Category::Easy)));
         QString report;
         f.inWindow = [&](QWidget *modal) {
             ImportDialog *d = importDialog(modal);
@@ -208,7 +218,7 @@ private Q_SLOTS:
     void whenImportIsRefused()
     {
         Fixture f;
-        QVERIFY(f.w().importAction->isEnabled()); // a new, empty list takes questions in
+        QVERIFY(f.w().importAction->isEnabled());  // a new, empty list takes questions in
         QVERIFY(!f.w().exportAction->isEnabled()); // and has none to give
         QTest::keyClicks(f.w().textBoxes[0], QStringLiteral("Half a question"));
         QVERIFY(!f.w().importAction->isEnabled());
@@ -253,7 +263,8 @@ private Q_SLOTS:
         // A name without its extension is given the format's.
         f.prompts.fileAnswers = {f.world.path(QStringLiteral("for the platform"))};
         f.w().exportAction->trigger();
-        QVERIFY2(f.prompts.log.last().startsWith(QStringLiteral("save: Export|")), qPrintable(f.prompts.log.last()));
+        QVERIFY2(f.prompts.log.last().startsWith(QStringLiteral("save: Export|")),
+                 qPrintable(f.prompts.log.last()));
         const QString written = f.world.path(QStringLiteral("for the platform") + extension);
         const ImportRead read = ReadImportFile(written);
         QVERIFY2(read.ok, qPrintable(read.message));

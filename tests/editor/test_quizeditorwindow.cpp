@@ -9,10 +9,10 @@
 #include "shell/helppages.h"
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
+#include "support/firetimer.h"
+#include "support/scriptedprompts.h"
 #include "widgets/charpalettes.h"
 #include "widgets/uikit.h"
-#include "support/scriptedprompts.h"
-#include "support/firetimer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,11 +22,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPrinter>
 #include <QStandardPaths>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -183,9 +183,9 @@ void TestQuizEditorWindow::looksAsLaidOut()
     QCOMPARE(w.fileNameBox->text(), QString());
     QCOMPARE(w.addUp[0]->text(), QStringLiteral("0"));
 
-    QCOMPARE(itemTexts(w.fileMenu), (QStringList{"&New", "&Open", "&Close", "-", "&Save", "Save &As",
-                                                 "&Print", "Print Pre&view", "-", "&Import\u2026",
-                                                 "Expor&t\u2026", "-", "&Back to games", "E&xit"}));
+    QCOMPARE(itemTexts(w.fileMenu),
+             (QStringList{"&New", "&Open", "&Close", "-", "&Save", "Save &As", "&Print", "Print Pre&view",
+                          "-", "&Import\u2026", "Expor&t\u2026", "-", "&Back to games", "E&xit"}));
     QCOMPARE(itemTexts(w.editMenu), (QStringList{"&New Question", "&Delete Question", "-", "&Insert File"}));
     QCOMPARE(itemTexts(w.viewMenu), (QStringList{"&Next Question", "&Previous Question", "&First Question",
                                                  "&Last Question", "-", "Foreign &Characters", "&Symbols"}));
@@ -225,7 +225,8 @@ void TestQuizEditorWindow::enablingAsATeacherTypes()
     QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 1 of 1"));
     QCOMPARE(w.addUp[1]->text(), QStringLiteral("1"));
     QCOMPARE(w.focusWidget(), w.newQuestionButton);
-    QCOMPARE(enabledButtons(w), QStringLiteral("New Question,Delete Question,Save,Save As,Print,Insert File"));
+    QCOMPARE(enabledButtons(w),
+             QStringLiteral("New Question,Delete Question,Save,Save As,Print,Insert File"));
     verifyMenusFollowButtons(w);
 
     f.addQuestion(makeQuestion(QStringLiteral("Two"), Category::Easy));
@@ -420,12 +421,9 @@ void TestQuizEditorWindow::paletteShowAndHideKeepTheCaret()
     };
     // Char(44) is "ñ" and Char(64) "½".
     const Step steps[] = {
-        {p.showForeignButton, "", "El ni"},
-        {p.charButtons[44], "", "El niñ"},
-        {p.hideForeignButton, "o", "El niño"},
-        {p.showSymbolsButton, "", "El niño"},
-        {p.charButtons[64], "", "El niño½"},
-        {p.hideSymbolsButton, "!", "El niño½!"},
+        {p.showForeignButton, "", "El ni"},       {p.charButtons[44], "", "El niñ"},
+        {p.hideForeignButton, "o", "El niño"},    {p.showSymbolsButton, "", "El niño"},
+        {p.charButtons[64], "", "El niño½"},      {p.hideSymbolsButton, "!", "El niño½!"},
         {p.showForeignButton, "s", "El niño½!s"},
     };
     for (const Step &step : steps) {

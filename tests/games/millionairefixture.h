@@ -3,10 +3,10 @@
 // A small world for Millionaire tests: a shared state with scripted seams and
 // a question file of five questions in each category.
 
-#include "shell/sharedstate.h"
 #include "questions/questionbank.h"
 #include "questions/questionround.h"
 #include "questions/seams.h"
+#include "shell/sharedstate.h"
 #include "support/testseams.h"
 
 #include <QTemporaryDir>

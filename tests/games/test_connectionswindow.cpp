@@ -8,11 +8,11 @@
 #include "shell/dialogs.h"
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
+#include "support/firetimer.h"
+#include "support/scriptedprompts.h"
 #include "widgets/answerarea.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
-#include "support/scriptedprompts.h"
-#include "support/firetimer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,21 +1,21 @@
 // The Millionaire window driven as a player would: clicks, keys and the
 // window's timers fired by name instead of waited for.
 #include "app/application.h"
-#include "shell/dialogs.h"
-#include "shell/menuwindow.h"
-#include "shell/prompts.h"
-#include "widgets/uikit.h"
 #include "games/millionaire/lifelines.h"
 #include "games/millionaire/lifelinewindows.h"
 #include "games/millionaire/millionairepictures.h"
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
 #include "millionairefixture.h"
-#include "widgets/answerarea.h"
-#include "widgets/shape.h"
+#include "shell/dialogs.h"
+#include "shell/menuwindow.h"
+#include "shell/prompts.h"
+#include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
-#include "support/firetimer.h"
+#include "widgets/answerarea.h"
+#include "widgets/shape.h"
+#include "widgets/uikit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -572,7 +572,7 @@ void TestMillionaireWindow::playedByKeyboardAlone()
         if (modal == &f.dialogs.winGame2()) {
             f.endWindows << f.dialogs.winGame2().label1->text() + u'|' + f.dialogs.winGame2().label2->text();
             QTest::keyClick(f.dialogs.winGame2().focusWidget() ? f.dialogs.winGame2().focusWidget()
-                                                             : &f.dialogs.winGame2(),
+                                                               : &f.dialogs.winGame2(),
                             Qt::Key_Return);
             QVERIFY(f.dialogs.winGame2().isHidden());
         } else if (modal == &f.dialogs.getName()) {
@@ -741,7 +741,8 @@ void TestMillionaireWindow::everyAdviceShowsWhole()
                  {VisibleBoxes{true, true, true, true}, VisibleBoxes{box == 0, box == 1, box == 2, box == 3}})
                 for (bool computer : {true, false}) {
                     VisibleBoxes two = visible;
-                    two[static_cast<size_t>((box + 2) % 4)] = true; // a wrong answer left beside the right one
+                    two[static_cast<size_t>((box + 2) % 4)] =
+                        true; // a wrong answer left beside the right one
                     for (int k = 0; k < 60; ++k)
                         advices.insert(ExpertAdvice(L, box, two, computer, random));
                 }

@@ -5,10 +5,10 @@
 #include "racefixture.h"
 #include "shell/dialogs.h"
 #include "shell/prompts.h"
+#include "support/firetimer.h"
+#include "support/scriptedprompts.h"
 #include "widgets/animatedpicture.h"
 #include "widgets/uikit.h"
-#include "support/scriptedprompts.h"
-#include "support/firetimer.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -396,14 +396,17 @@ void TestSkyGame::noQuestionTwiceInAGame_data()
     QTest::addColumn<QList<int>>("counts"); // Easy, Medium, Difficult
     QTest::addColumn<QStringList>("games");
     QTest::newRow("passes while the Easy marks turn over")
-        << QList<int>{10, 10, 15} << QStringList{"RRRRW", "RPRRPRRPRRW", "RRRRRRRPRRPRRRRRPRW", "PPRRRPRRPRW"};
+        << QList<int>{10, 10, 15}
+        << QStringList{"RRRRW", "RPRRPRRPRRW", "RRRRRRRPRRPRRRRRPRW", "PPRRRPRRPRW"};
     QTest::newRow("passes in the Medium stage, game after game")
         << QList<int>{8, 9, 15}
-        << QStringList{"RRRRRRRRRPRRRPRRRW", "RRRRRRRRPRRPRRRRPRRW", "RRRRRRRRRRRPPRPRPRW", "RRRRRRRRRRRRRPPRRRW"};
+        << QStringList{"RRRRRRRRRPRRRPRRRW", "RRRRRRRRPRRPRRRRPRRW", "RRRRRRRRRRRPPRPRPRW",
+                       "RRRRRRRRRRRRRPPRRRW"};
     QTest::newRow("passes before and after the first wrong game")
         << QList<int>{9, 9, 14} << QStringList{"PW", "PPRW", "RPRPRPRW", "RRRPPPRRRRRRRRRPRW"};
     QTest::newRow("five passes, Difficult stage")
-        << QList<int>{8, 8, 14} << QStringList{"RRRRRRRRRRRRRRRRPRPRPRPRPRRRRRW", "RRRRRRRRRRRRRRRRRRRRPPPPPRRRRRRRRRR"};
+        << QList<int>{8, 8, 14}
+        << QStringList{"RRRRRRRRRRRRRRRRPRPRPRPRPRRRRRW", "RRRRRRRRRRRRRRRRRRRRPPPPPRRRRRRRRRR"};
     QTest::newRow("a category smaller than a stage") // every question asked, the oldest comes back
         << QList<int>{4, 5, 14} << QStringList{"PRPRRPRRRPRW", "RRPRRRRRRRPRRRRW"};
 }
@@ -417,7 +420,9 @@ void TestSkyGame::noQuestionTwiceInAGame()
     world.state.run.timeLimitMinutes = kSkyUnlimited;
     SkyGame game(world.state);
     const std::array<std::pair<int, int>, 3> range = {
-        {{1, counts[0]}, {counts[0] + 1, counts[0] + counts[1]}, {counts[0] + counts[1] + 1, counts[0] + counts[1] + counts[2]}}};
+        {{1, counts[0]},
+         {counts[0] + 1, counts[0] + counts[1]},
+         {counts[0] + counts[1] + 1, counts[0] + counts[1] + counts[2]}}};
     for (const QString &moves : games) {
         QVERIFY(game.start());
         QList<int> asked; // this game's questions, in the order they came

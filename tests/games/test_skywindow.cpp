@@ -8,11 +8,11 @@
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
 #include "skyfixture.h"
+#include "support/firetimer.h"
+#include "support/scriptedprompts.h"
 #include "widgets/answerarea.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
-#include "support/scriptedprompts.h"
-#include "support/firetimer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -729,7 +729,7 @@ void TestSkyWindow::playedByKeyboardAlone()
         if (modal == &f.dialogs.winGame()) {
             f.endWindows << f.dialogs.winGame().label1->text();
             QTest::keyClick(f.dialogs.winGame().focusWidget() ? f.dialogs.winGame().focusWidget()
-                                                            : &f.dialogs.winGame(),
+                                                              : &f.dialogs.winGame(),
                             Qt::Key_Return);
             QVERIFY(f.dialogs.winGame().isHidden());
         } else if (modal == &f.dialogs.getName()) {

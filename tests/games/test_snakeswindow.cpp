@@ -7,13 +7,13 @@
 #include "shell/dialogs.h"
 #include "shell/prompts.h"
 #include "snakesfixture.h"
+#include "support/firetimer.h"
+#include "support/scriptedprompts.h"
+#include "support/testseams.h"
 #include "widgets/animatedpicture.h"
 #include "widgets/answerarea.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
-#include "support/scriptedprompts.h"
-#include "support/testseams.h"
-#include "support/firetimer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -459,11 +459,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("24 characters with blanks") << "Mohammed Abdullah Rahman" << "Bob";
+        QTest::newRow("24 characters with blanks") << "Mohammed Abdullah Rahman"
+                                                   << "Bob";
         QTest::newRow("25 wide letters, no blank") << "WWWWWWWWWWWWWWWWWWWWWWWWW"
-                                                    << "MMMMMMMMMMMMMMMMMMMMMMMMM";
-        QTest::newRow("25 with blanks, wide") << "WWWWW MMMMM WWWWW MMMMM W" << "Ann";
-        QTest::newRow("short names") << "Ann" << "Jo";
+                                                   << "MMMMMMMMMMMMMMMMMMMMMMMMM";
+        QTest::newRow("25 with blanks, wide") << "WWWWW MMMMM WWWWW MMMMM W"
+                                              << "Ann";
+        QTest::newRow("short names") << "Ann"
+                                     << "Jo";
     }
     void longNamesFitTheTurnPanel()
     {

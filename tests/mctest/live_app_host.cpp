@@ -10,8 +10,8 @@
 // Prints "asked: TEXT" for each question asked (its first line), then
 // "ready PORT CODE" when a live test is being served, or "none" and quits.
 #include "app/application.h"
-#include "mctest/livetest.h"
 #include "mctest/liveserver.h"
+#include "mctest/livetest.h"
 #include "mctest/livetestwindow.h"
 #include "shell/prompts.h"
 #include "support/scriptedprompts.h"
@@ -30,7 +30,8 @@ int main(int argc, char *argv[])
     ScriptedPrompts prompts;
     pondera.state().prompts = &prompts;
     const QString how = args[2];
-    const bool restart = how == QStringLiteral("yes") || how == QStringLiteral("no") || how == QStringLiteral("cancel");
+    const bool restart =
+        how == QStringLiteral("yes") || how == QStringLiteral("no") || how == QStringLiteral("cancel");
     if (restart) {
         prompts.yesNoCancelAnswers = {how == QStringLiteral("yes")  ? PromptAnswer::Yes
                                       : how == QStringLiteral("no") ? PromptAnswer::No

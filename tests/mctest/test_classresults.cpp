@@ -144,8 +144,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString folder = dir.path() + QDir::separator();
         QCOMPARE(WriteTestFile(numberedTest(10), folder + "Maths.pdt").status, WriteStatus::Ok);
-        QCOMPARE(WriteTestFile(numberedTest(4), folder + "Advanced Maths.pdt").status,
-                 WriteStatus::Ok);
+        QCOMPARE(WriteTestFile(numberedTest(4), folder + "Advanced Maths.pdt").status, WriteStatus::Ok);
         const auto write = [&](const QString &name, const MarkResult &r, const QDateTime &when,
                                const QString &test = QStringLiteral("Maths")) {
             QCOMPARE(WriteResults(folder, name, test, r, when, britain()).status, ResultsStatus::Ok);

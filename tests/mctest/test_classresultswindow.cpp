@@ -9,12 +9,13 @@
 #include "shell/dialogs.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
-#include "widgets/uikit.h"
+#include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
-#include "support/firetimer.h"
+#include "widgets/uikit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,11 +23,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QCheckBox>
-#include <QTimer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -315,10 +315,11 @@ private Q_SLOTS:
             columns << w.questions->horizontalHeaderItem(c)->text() + u'=' + w.questions->item(2, c)->text();
         QCOMPARE(columns, (QStringList{"Q4=2", "Q3=1", "Q1=0", "Q2=0"}));
         QVERIFY(w.versionsLabel->isVisibleTo(&w));
-        QCOMPARE(w.versionsLabel->text(),
-                 QStringLiteral("3 attempts are left out of the summary, the chart and the question counts: they "
-                                "were marked out of 3 or 5, and the test as it is now is marked out of 4, so they "
-                                "were attempts at another version of it."));
+        QCOMPARE(
+            w.versionsLabel->text(),
+            QStringLiteral("3 attempts are left out of the summary, the chart and the question counts: they "
+                           "were marked out of 3 or 5, and the test as it is now is marked out of 4, so they "
+                           "were attempts at another version of it."));
 
         // Every attempt is still listed; those at another version are marked.
         QCOMPARE(rows(w.candidates), (QStringList{"Al|75.0|40.0", "Bo|20.0|", "Cy|50.0|", "Di|66.7|"}));
@@ -355,7 +356,8 @@ private Q_SLOTS:
         env.attempt(QStringLiteral("Al"), 0, {}, 17, 0);
         ClassResultsWindow w(env.state);
         w.showResults(test, 0, 0);
-        QCOMPARE(w.summaryLabel->text(), QStringLiteral("This test has no questions, so there are no marks to sum up."));
+        QCOMPARE(w.summaryLabel->text(),
+                 QStringLiteral("This test has no questions, so there are no marks to sum up."));
         QVERIFY(!w.versionsLabel->isVisibleTo(&w));
         QCOMPARE(w.candidates->topLevelItemCount(), 1);
         QCOMPARE(w.questions->columnCount(), 0);

@@ -111,8 +111,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString testPath = dir.filePath(QStringLiteral("Quiz.pdt"));
-        QCOMPARE(WriteTestFile(fixtures::numberedTest(6), testPath).status,
-                 WriteStatus::Ok);
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(6), testPath).status, WriteStatus::Ok);
         const QString journal = dir.filePath(QStringLiteral("Live test.journal"));
 
         QProcess first;
@@ -180,8 +179,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString testPath = dir.filePath(QStringLiteral("Quiz.pdt"));
-        QCOMPARE(WriteTestFile(fixtures::numberedTest(6), testPath).status,
-                 WriteStatus::Ok);
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(6), testPath).status, WriteStatus::Ok);
         const QString results =
             ResultsFilePath(TestFolder(testPath), QStringLiteral("Ann"), QStringLiteral("Quiz"));
         const QString journal = liveJournalPath(dir.filePath(QStringLiteral("Data")) + u'/');
@@ -206,15 +204,18 @@ private Q_SLOTS:
 
         QProcess second;
         const Host after = startApp(second, {dir.path(), answer}, asked);
-        QCOMPARE(asked, QStringList{QStringLiteral(
-                            "The live test of \"Quiz\" was left open when Pondera stopped; 1 pupil had not finished.")});
+        QCOMPARE(
+            asked,
+            QStringList{QStringLiteral(
+                "The live test of \"Quiz\" was left open when Pondera stopped; 1 pupil had not finished.")});
         if (answer == QStringLiteral("yes")) {
             QCOMPARE(after.port, before.port);
             Reply r = browser.get(QStringLiteral("/state"));
             QCOMPARE(r.json.value(QStringLiteral("name")).toString(), QStringLiteral("Ann"));
             QCOMPARE(r.json.value(QStringLiteral("question")).toInt(), 3);
             for (int k = 4; k <= 6; ++k) {
-                QCOMPARE(browser.post(QStringLiteral("/go"), "check=0&to=" + QByteArray::number(k)).status, 200);
+                QCOMPARE(browser.post(QStringLiteral("/go"), "check=0&to=" + QByteArray::number(k)).status,
+                         200);
                 QCOMPARE(browser.post(QStringLiteral("/answer"), "sel=0&q=" + QByteArray::number(k)).status,
                          200);
             }
@@ -246,8 +247,7 @@ private Q_SLOTS:
             QVERIFY(QFile::copy(QStringLiteral(PONDERA_APP_DIR "/") + file, dir.filePath(file)));
         QFile(dir.filePath(QStringLiteral("pondera"))).setPermissions(QFile::ExeOwner | QFile::ReadOwner);
         const QString testPath = dir.filePath(QStringLiteral("Quiz.pdt"));
-        QCOMPARE(WriteTestFile(fixtures::numberedTest(3), testPath).status,
-                 WriteStatus::Ok);
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(3), testPath).status, WriteStatus::Ok);
         const QString data = dir.filePath(QStringLiteral("Data"));
         QVERIFY(QDir().mkpath(data));
         const QString journal = liveJournalPath(data);
@@ -281,7 +281,8 @@ private Q_SLOTS:
         QVERIFY(listening());
 
         QNetworkAccessManager nam;
-        QNetworkReply *page = nam.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))));
+        QNetworkReply *page =
+            nam.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))));
         QSignalSpy done(page, &QNetworkReply::finished);
         QVERIFY(page->isFinished() || done.wait(20000));
         QCOMPARE(page->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);

@@ -11,10 +11,10 @@
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
-#include "widgets/uikit.h"
+#include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
-#include "support/firetimer.h"
+#include "widgets/uikit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -245,8 +245,7 @@ private Q_SLOTS:
         QFETCH(QString, way);
         QTemporaryDir dir;
         const QString testPath = dir.filePath(QStringLiteral("Maths.pdt"));
-        QCOMPARE(WriteTestFile(fixtures::numberedTest(4), testPath).status,
-                 WriteStatus::Ok);
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(4), testPath).status, WriteStatus::Ok);
         Application app(dir.path());
         app.setLiveTestMaker([](SharedState &state) -> LiveTestPanel * { return new LiveTestWindow(state); });
         ScriptedPrompts prompts;
@@ -294,7 +293,8 @@ private Q_SLOTS:
         QCOMPARE(prompts.messages.size(), 2);
         QVERIFY(!live.isLive());
         QVERIFY(!live.isVisible());
-        QVERIFY(QFile::exists(ResultsFilePath(TestFolder(testPath), QStringLiteral("Ann"), QStringLiteral("Maths"))));
+        QVERIFY(QFile::exists(
+            ResultsFilePath(TestFolder(testPath), QStringLiteral("Ann"), QStringLiteral("Maths"))));
     }
 };
 

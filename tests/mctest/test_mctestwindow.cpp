@@ -1,18 +1,18 @@
 // The test runner's window: a whole test sat by clicks, the warnings on the
 // way, the name window, the feedback window, pictures, and the ways in and out.
 #include "app/application.h"
+#include "mctest/mctestwindow.h"
+#include "mctest/testdialogs.h"
+#include "mctestfixtures.h"
 #include "shell/dialogs.h"
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "shell/startwindow.h"
-#include "widgets/uikit.h"
-#include "mctest/mctestwindow.h"
-#include "mctest/testdialogs.h"
-#include "mctestfixtures.h"
+#include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
-#include "support/firetimer.h"
+#include "widgets/uikit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -677,8 +677,9 @@ private Q_SLOTS:
         const QString documents = env.dir.filePath(QStringLiteral("Documents")) + QDir::separator();
         QVERIFY(QDir().mkpath(documents));
         env.state.folders.documents = documents;
-        env.load(env.write(testOf({trueFalse(QStringLiteral("One"), true), trueFalse(QStringLiteral("Two"), false)},
-                                  MarkingScheme::MarkEachCorrect, true, true)));
+        env.load(env.write(
+            testOf({trueFalse(QStringLiteral("One"), true), trueFalse(QStringLiteral("Two"), false)},
+                   MarkingScheme::MarkEachCorrect, true, true)));
         const QString results = env.dir.filePath(QStringLiteral("Ann Maths.txt"));
         QVERIFY(writeBytes(results, "\r\nearlier"));
         auto other = std::make_unique<QLockFile>(results + QStringLiteral(".lock"));
@@ -708,7 +709,8 @@ private Q_SLOTS:
             QVERIFY(w.startButton->isEnabled() && !w.finishButton->isEnabled());
             QVERIFY(w.questionBox->text().isEmpty());
         };
-        const QString box = QStringLiteral("choose: ") + messages::resultsNotRecorded(QStringLiteral("Ann"), results) +
+        const QString box = QStringLiteral("choose: ") +
+                            messages::resultsNotRecorded(QStringLiteral("Ann"), results) +
                             QStringLiteral("|Try again|Save elsewhere\u2026|Don't record");
 
         // Try again while the file is still held, then once it is let go.
@@ -809,8 +811,11 @@ private Q_SLOTS:
         });
         item->trigger();
         QVERIFY(env.allActed());
-        QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
-                                                      .arg(frame.width()).arg(frame.height())));
+        QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
     }
 
     void aTestOfNoQuestions()

@@ -291,7 +291,8 @@ private Q_SLOTS:
         a.StartAttempt(QStringLiteral("Ann"));
         a.choose(0);
 
-        const AttemptEnd end = a.EndAttempt(FixedClock(QDateTime(QDate(2025, 2, 3), QTime(9, 0, 0))), britain());
+        const AttemptEnd end =
+            a.EndAttempt(FixedClock(QDateTime(QDate(2025, 2, 3), QTime(9, 0, 0))), britain());
         QCOMPARE(end.results->status, ResultsStatus::CannotWrite);
         QVERIFY(a.resultsPending() && a.inProgress && a.isAnswered(1));
         QCOMPARE(a.pendingResultsPath(), file);

@@ -8,10 +8,10 @@
 #include "shell/importdialog.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
-#include "widgets/uikit.h"
+#include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
-#include "support/firetimer.h"
+#include "widgets/uikit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -95,7 +95,8 @@ struct World
 
 ImportDialog *importDialog(QWidget *modal)
 {
-    return modal->objectName() == QLatin1String("ImportQuestions") ? static_cast<ImportDialog *>(modal) : nullptr;
+    return modal->objectName() == QLatin1String("ImportQuestions") ? static_cast<ImportDialog *>(modal)
+                                                                   : nullptr;
 }
 
 } // namespace
@@ -127,8 +128,9 @@ private Q_SLOTS:
             d->importButton->click();
         };
         w.import(w.file(QStringLiteral("birds.xml"), kBirds));
-        QCOMPARE(report, QStringLiteral("line 6: an essay question; Pondera asks multiple-choice and true/false "
-                                        "questions only"));
+        QCOMPARE(report,
+                 QStringLiteral("line 6: an essay question; Pondera asks multiple-choice and true/false "
+                                "questions only"));
         QCOMPARE(w.doc().count(), 3);
         QVERIFY(!w.doc().pending());
         QCOMPARE(w.doc().confirmedTest().questions,

@@ -7,10 +7,10 @@
 #include "shell/dialogs.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
-#include "widgets/uikit.h"
+#include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
-#include "support/firetimer.h"
+#include "widgets/uikit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,10 +153,10 @@ private slots:
         const QRect needed = metrics.boundingRect(caption, Qt::TextWordWrap | Qt::AlignLeft, check->text());
         QVERIFY(needed.height() >= 2 * metrics.height());
         QVERIFY2(caption.contains(needed), qPrintable(QStringLiteral("needs %1x%2 in %3x%4")
-                                                         .arg(needed.width())
-                                                         .arg(needed.height())
-                                                         .arg(caption.width())
-                                                         .arg(caption.height())));
+                                                          .arg(needed.width())
+                                                          .arg(needed.height())
+                                                          .arg(caption.width())
+                                                          .arg(caption.height())));
         const bool before = check->isChecked();
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(caption.left() + 10, needed.bottom() - 3));
         QCOMPARE(check->isChecked(), !before);
@@ -242,7 +242,8 @@ private slots:
         w.state.folders.documents = w.path(QStringLiteral("mine/"));
         w.editor->openTest();
         QCOMPARE(w.prompts.log.filter(QStringLiteral("open: ")).last(),
-                 QStringLiteral("open: Open|Multi-Choice Test Files (*.pdt)|") + w.path(QStringLiteral("mine/")));
+                 QStringLiteral("open: Open|Multi-Choice Test Files (*.pdt)|") +
+                     w.path(QStringLiteral("mine/")));
     }
 
     void cancelledChoiceGoesBackToTests()
@@ -377,7 +378,8 @@ private slots:
         World w;
         w.createTest(QStringLiteral("Leave"));
         w.writeChoiceQuestion(QStringLiteral("Q1"), 4);
-        w.actions[QStringLiteral("SaveBox")] << [&w](QWidget *) { w.dialogs->saveBox().cancelButton->click(); };
+        w.actions[QStringLiteral("SaveBox")]
+            << [&w](QWidget *) { w.dialogs->saveBox().cancelButton->click(); };
         w.editor->backToTests();
         QCOMPARE(w.backToTests, 0);
         QCOMPARE(w.sound.played.last(), QStringLiteral("Mistake.wav"));

@@ -58,15 +58,14 @@ class TestImportTest : public QObject
 private Q_SLOTS:
     void questionsThatFitATest()
     {
-        const ImportRead read = ReadGift(
-            "Capital? {~Lyon =Paris ~Nice}\n\n"
-            "Primes? {~%-100%4 ~%50%2 ~%-100%9 ~%50%3}\n\n"
-            "Only this one? {~%100%yes ~%-100%no}\n\n"
-            "Paris is in France. {T}\n\n"
-            "{F}\n\n"
-            "Too many? {=1 ~2 ~3 ~4 ~5 ~6}\n\n"
-            "Two right ones {=a =b ~c}\n\n"
-            "Blank option {=a ~}\n");
+        const ImportRead read = ReadGift("Capital? {~Lyon =Paris ~Nice}\n\n"
+                                         "Primes? {~%-100%4 ~%50%2 ~%-100%9 ~%50%3}\n\n"
+                                         "Only this one? {~%100%yes ~%-100%no}\n\n"
+                                         "Paris is in France. {T}\n\n"
+                                         "{F}\n\n"
+                                         "Too many? {=1 ~2 ~3 ~4 ~5 ~6}\n\n"
+                                         "Two right ones {=a =b ~c}\n\n"
+                                         "Blank option {=a ~}\n");
         const TestImport fitted = FitForTest(read, false, kTestCapacity);
         QCOMPARE(fitted.questions.size(), 6);
         // Correct options first, in the file's order, then the wrong ones.
@@ -78,7 +77,8 @@ private Q_SLOTS:
         QCOMPARE(fitted.questions[4], trueFalse("", false));
         QCOMPARE(fitted.questions[5], choice("Two right ones", {"a", "b", "c"}, 2, true));
         QCOMPARE(leftOutLines(fitted.report.leftOut),
-                 (QStringList{"line 11: has 6 answers; a test question has 2 to 5", "line 15: answer 2 has no text"}));
+                 (QStringList{"line 11: has 6 answers; a test question has 2 to 5",
+                              "line 15: answer 2 has no text"}));
 
         const ImportRead one = ReadAiken("Alone?\nA. yes\nB. no\nANSWER: A\n");
         ImportRead lonely = one;
@@ -133,8 +133,8 @@ private Q_SLOTS:
                                    trueFalse("", true),
                                    trueFalse("  blanks  around ", false),
                                    choice("{=braces~} #hash :colon \\ <b>bold</b> &amp; \"quotes\"",
-                                          {"%50% weight", "[html] tag", "// slashes", " lead", "tab\there"}, 2,
-                                          true),
+                                          {"%50% weight", "[html] tag", "// slashes", " lead", "tab\there"},
+                                          2, true),
                                    choice("\u20AC\u0153\u00E9\u00FF\u2122", {"\u00A0", "-"}, 1, true)}
             << QStringLiteral("Awk/ward, name");
     }
@@ -145,7 +145,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         const QList<ImportedQuestion> out = TestQuestionsForExport(questions, name);
         for (const bool gift : {true, false}) {
-            const ImportRead read = gift ? ReadGift(WriteGift(out, name)) : ReadMoodleXml(WriteMoodleXml(out));
+            const ImportRead read =
+                gift ? ReadGift(WriteGift(out, name)) : ReadMoodleXml(WriteMoodleXml(out));
             QVERIFY(read.ok);
             QCOMPARE(leftOutLines(read.leftOut), QStringList{});
             const TestImport back = FitForTest(read, false, kTestCapacity);

@@ -11,9 +11,10 @@ namespace {
 
 GameQuestion question(const QString &text, Category c)
 {
-    return GameQuestion{text, {text + QStringLiteral(" right"), QStringLiteral("w1"), QStringLiteral("w2"),
-                               QStringLiteral("w3")},
-                        c};
+    return GameQuestion{
+        text,
+        {text + QStringLiteral(" right"), QStringLiteral("w1"), QStringLiteral("w2"), QStringLiteral("w3")},
+        c};
 }
 
 QList<GameQuestion> questions(int easy, int medium, int difficult)
@@ -57,26 +58,30 @@ private Q_SLOTS:
     void writesTheLayoutByteForByte()
     {
         QList<GameQuestion> list;
-        list << GameQuestion{QStringLiteral("Who said \"hi\"?"),
-                             {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy"), QStringLiteral("Di")},
-                             Category::Difficult};
-        list << GameQuestion{QStringLiteral("Fish & chips"),
-                             {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")},
-                             Category::Easy};
-        list << GameQuestion{QStringLiteral("Caf\u00e9?"),
-                             {QStringLiteral("\u20ac5"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")},
-                             Category::Medium};
+        list << GameQuestion{
+            QStringLiteral("Who said \"hi\"?"),
+            {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy"), QStringLiteral("Di")},
+            Category::Difficult};
+        list << GameQuestion{
+            QStringLiteral("Fish & chips"),
+            {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")},
+            Category::Easy};
+        list << GameQuestion{
+            QStringLiteral("Caf\u00e9?"),
+            {QStringLiteral("\u20ac5"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")},
+            Category::Medium};
         const DisplayFont font{QStringLiteral("Comic Sans MS"), true, false, 16};
         const QString path = m_dir.filePath(QStringLiteral("layout.pdg"));
         QCOMPARE(WriteQuestionFile(path, list, font), WriteStatus::Ok);
 
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray expected = QByteArray(" 3 \r\n")
-                                    + "\"Fish & chips\"\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n 1 \r\n"
-                                    + "\"Caf\xe9?\"\r\n\"\x80" "5\"\r\n\"x\"\r\n\"y\"\r\n\"z\"\r\n 2 \r\n"
-                                    + "\"Who said \xa5hi\xa5?\"\r\n\"Ann\"\r\n\"Bob\"\r\n\"Cy\"\r\n\"Di\"\r\n 3 \r\n"
-                                    + "Comic Sans MS\r\n-1 \r\n 0 \r\n 16 \r\n";
+        const QByteArray expected =
+            QByteArray(" 3 \r\n") + "\"Fish & chips\"\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n 1 \r\n" +
+            "\"Caf\xe9?\"\r\n\"\x80"
+            "5\"\r\n\"x\"\r\n\"y\"\r\n\"z\"\r\n 2 \r\n" +
+            "\"Who said \xa5hi\xa5?\"\r\n\"Ann\"\r\n\"Bob\"\r\n\"Cy\"\r\n\"Di\"\r\n 3 \r\n" +
+            "Comic Sans MS\r\n-1 \r\n 0 \r\n 16 \r\n";
         QCOMPARE(f.readAll(), expected);
     }
 
@@ -109,10 +114,11 @@ private Q_SLOTS:
 
     void character165ReadsAsAQuote()
     {
-        const QString path = write(QStringLiteral("yen.pdg"),
-                                   crlf({QStringLiteral(" 1 "), QStringLiteral("\"A \u00a5 sign\""),
-                                         QStringLiteral("\"a\""), QStringLiteral("\"b\""), QStringLiteral("\"c\""),
-                                         QStringLiteral("\"d\""), QStringLiteral(" 1 ")}));
+        const QString path =
+            write(QStringLiteral("yen.pdg"),
+                  crlf({QStringLiteral(" 1 "), QStringLiteral("\"A \u00a5 sign\""), QStringLiteral("\"a\""),
+                        QStringLiteral("\"b\""), QStringLiteral("\"c\""), QStringLiteral("\"d\""),
+                        QStringLiteral(" 1 ")}));
         QuestionBank bank;
         OpenQuestionBank(bank, path);
         bank.path = path;
@@ -139,9 +145,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("easyAfter");
         QTest::addColumn<int>("countAfter");
         QTest::newRow("five of each") << 5 << 5 << 5 << int(OpenStatus::Ok) << QString() << 5 << 15;
-        QTest::newRow("four easy") << 4 << 5 << 5 << int(OpenStatus::Warning) << messages::notEnoughQuestions << 4 << 14;
-        QTest::newRow("no difficult") << 5 << 5 << 0 << int(OpenStatus::Invalid) << messages::insufficientQuestions << 0 << 0;
-        QTest::newRow("no questions") << 0 << 0 << 0 << int(OpenStatus::Invalid) << messages::insufficientQuestions << 0 << 0;
+        QTest::newRow("four easy") << 4 << 5 << 5 << int(OpenStatus::Warning) << messages::notEnoughQuestions
+                                   << 4 << 14;
+        QTest::newRow("no difficult")
+            << 5 << 5 << 0 << int(OpenStatus::Invalid) << messages::insufficientQuestions << 0 << 0;
+        QTest::newRow("no questions")
+            << 0 << 0 << 0 << int(OpenStatus::Invalid) << messages::insufficientQuestions << 0 << 0;
     }
 
     void openChecks()
@@ -154,7 +163,8 @@ private Q_SLOTS:
         QFETCH(int, easyAfter);
         QFETCH(int, countAfter);
         const QString path = m_dir.filePath(QStringLiteral("checks.pdg"));
-        QCOMPARE(WriteQuestionFile(path, questions(easy, medium, difficult), DisplayFont{QStringLiteral("Arial"), false, true, 20}),
+        QCOMPARE(WriteQuestionFile(path, questions(easy, medium, difficult),
+                                   DisplayFont{QStringLiteral("Arial"), false, true, 20}),
                  WriteStatus::Ok);
         QuestionBank bank;
         const OpenResult r = OpenQuestionBank(bank, path);
@@ -174,12 +184,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("italic");
         QTest::addColumn<int>("size");
         QTest::newRow("none") << QStringList{} << "Verdana" << false << false << 18;
-        QTest::newRow("name only") << QStringList{QStringLiteral("Georgia")} << "Georgia" << false << false << 18;
-        QTest::newRow("name with comma") << QStringList{QStringLiteral("Times, serif")} << "Times" << false << false << 18;
-        QTest::newRow("any non-zero is yes") << QStringList{QStringLiteral("Arial"), QStringLiteral(" 1 "), QStringLiteral(" 7 "), QStringLiteral(" 12 ")}
+        QTest::newRow("name only") << QStringList{QStringLiteral("Georgia")} << "Georgia" << false << false
+                                   << 18;
+        QTest::newRow("name with comma")
+            << QStringList{QStringLiteral("Times, serif")} << "Times" << false << false << 18;
+        QTest::newRow("any non-zero is yes") << QStringList{QStringLiteral("Arial"), QStringLiteral(" 1 "),
+                                                            QStringLiteral(" 7 "), QStringLiteral(" 12 ")}
                                              << "Arial" << true << true << 12;
-        QTest::newRow("unreadable bold keeps going") << QStringList{QStringLiteral("Arial"), QStringLiteral("x"), QStringLiteral("-1 "), QStringLiteral(" 14 ")}
-                                                     << "Arial" << false << true << 14;
+        QTest::newRow("unreadable bold keeps going")
+            << QStringList{QStringLiteral("Arial"), QStringLiteral("x"), QStringLiteral("-1 "),
+                           QStringLiteral(" 14 ")}
+            << "Arial" << false << true << 14;
     }
 
     void fontTrailer()
@@ -208,7 +223,8 @@ private Q_SLOTS:
         QTest::newRow("count 32767") << QByteArray(" 32767 \r\n") + record + " 1 \r\n";
         QTest::newRow("count 501") << QByteArray(" 501 \r\n") + record + " 1 \r\n";
         QTest::newRow("count overflows") << QByteArray(" 99999999999 \r\n");
-        QTest::newRow("ends inside a record") << QByteArray(" 2 \r\n") + record + " 1 \r\n\"q2\"\r\n\"a\"\r\n";
+        QTest::newRow("ends inside a record")
+            << QByteArray(" 2 \r\n") + record + " 1 \r\n\"q2\"\r\n\"a\"\r\n";
         QTest::newRow("ends inside quotes") << QByteArray(" 1 \r\n\"q\r\n");
         QTest::newRow("category 0") << QByteArray(" 1 \r\n") + record + " 0 \r\n";
         QTest::newRow("category 7") << QByteArray(" 1 \r\n") + record + " 7 \r\n";
@@ -238,7 +254,8 @@ private Q_SLOTS:
     void missingFileDirectoryAndHugeFile()
     {
         QuestionBank bank;
-        QCOMPARE(OpenQuestionBank(bank, m_dir.filePath(QStringLiteral("absent.pdg"))).message, messages::invalidFile);
+        QCOMPARE(OpenQuestionBank(bank, m_dir.filePath(QStringLiteral("absent.pdg"))).message,
+                 messages::invalidFile);
         QCOMPARE(OpenQuestionBank(bank, m_dir.path()).message, messages::invalidFile);
         QCOMPARE(OpenQuestionBank(bank, QString()).message, messages::invalidFile);
 
@@ -306,7 +323,8 @@ private Q_SLOTS:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("old contents"));
-        QCOMPARE(WriteQuestionFile(m_dir.filePath(QStringLiteral("no/such/folder/x.pdg")), questions(5, 5, 5), DisplayFont{}),
+        QCOMPARE(WriteQuestionFile(m_dir.filePath(QStringLiteral("no/such/folder/x.pdg")), questions(5, 5, 5),
+                                   DisplayFont{}),
                  WriteStatus::CannotWrite);
     }
 
@@ -331,8 +349,10 @@ private Q_SLOTS:
         QTest::newRow("commas") << QStringLiteral("a,b , c\r\n") << QStringList{"a", "b", "c"};
         QTest::newRow("blanks and tabs before") << QStringLiteral("  \t x y  \r\n") << QStringList{"x y"};
         QTest::newRow("quoted keeps commas") << QStringLiteral("\"a, b\",c") << QStringList{"a, b", "c"};
-        QTest::newRow("after the quote is skipped") << QStringLiteral("\"a\" junk,b") << QStringList{"a", "b"};
-        QTest::newRow("empty line is an empty item") << QStringLiteral("a\r\n\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("after the quote is skipped")
+            << QStringLiteral("\"a\" junk,b") << QStringList{"a", "b"};
+        QTest::newRow("empty line is an empty item")
+            << QStringLiteral("a\r\n\r\nb") << QStringList{"a", "", "b"};
     }
 
     void itemReader()

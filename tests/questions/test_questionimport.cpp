@@ -18,9 +18,15 @@ QString describe(const ImportedQuestion &q)
 {
     QStringList parts;
     switch (q.kind) {
-    case ImportedKind::SingleAnswer: parts << QStringLiteral("S"); break;
-    case ImportedKind::SeveralAnswers: parts << QStringLiteral("M"); break;
-    case ImportedKind::TrueFalse: parts << QStringLiteral("T"); break;
+    case ImportedKind::SingleAnswer:
+        parts << QStringLiteral("S");
+        break;
+    case ImportedKind::SeveralAnswers:
+        parts << QStringLiteral("M");
+        break;
+    case ImportedKind::TrueFalse:
+        parts << QStringLiteral("T");
+        break;
     }
     parts << q.text;
     if (q.kind == ImportedKind::TrueFalse)
@@ -70,8 +76,8 @@ private Q_SLOTS:
 
         QTest::newRow("single answer, comments, title")
             << utf8("// a comment\n::Capital::What is the capital of France? {=Paris ~Lyon ~Nice ~Lille}\n")
-            << QStringList{"S|What is the capital of France?|100:Paris|0:Lyon|0:Nice|0:Lille"} << QStringList{}
-            << QStringList{};
+            << QStringList{"S|What is the capital of France?|100:Paris|0:Lyon|0:Nice|0:Lille"}
+            << QStringList{} << QStringList{};
         QTest::newRow("answers over several lines, CR LF")
             << utf8("Which is a fruit?\r\n{\r\n  ~Carrot\r\n  =Apple\r\n  ~Leek\r\n}\r\n\r\n// end\r\n")
             << QStringList{"S|Which is a fruit?|0:Carrot|100:Apple|0:Leek"} << QStringList{} << QStringList{};
@@ -79,7 +85,8 @@ private Q_SLOTS:
             << utf8("Which are prime? {~%50%2 ~%50%3 ~%-100%4 ~%-100%9}")
             << QStringList{"M|Which are prime?|50:2|50:3|-100:4|-100:9"} << QStringList{} << QStringList{};
         QTest::newRow("true and false in every spelling")
-            << utf8("The Sun is a star. {T}\n\nIce is hot. {F}\n\nWater is wet. {TRUE}\n\nFire is cold. {FALSE}")
+            << utf8("The Sun is a star. {T}\n\nIce is hot. {F}\n\nWater is wet. {TRUE}\n\nFire is cold. "
+                    "{FALSE}")
             << QStringList{"T|The Sun is a star.|true", "T|Ice is hot.|false", "T|Water is wet.|true",
                            "T|Fire is cold.|false"}
             << QStringList{} << QStringList{};
@@ -91,8 +98,8 @@ private Q_SLOTS:
             << QStringList{} << QStringList{"Feedback in the file was not taken in."};
         QTest::newRow("escapes")
             << utf8("Is 1 \\= 1 \\{really\\} \\~ about\\: \\#1? {=yes \\~ sure ~no\\=way ~a \\\\ b}")
-            << QStringList{"S|Is 1 = 1 {really} ~ about: #1?|100:yes ~ sure|0:no=way|0:a \\ b"} << QStringList{}
-            << QStringList{};
+            << QStringList{"S|Is 1 = 1 {really} ~ about: #1?|100:yes ~ sure|0:no=way|0:a \\ b"}
+            << QStringList{} << QStringList{};
         QTest::newRow("html is plain text, a picture never loaded")
             << utf8("[html]<p>Is <b>x</b> &lt; y&nbsp;&amp; <img src=\"file:///etc/passwd\">z?</p> "
                     "{=[html]<i>Yes</i> ~No &amp; never}")
@@ -103,8 +110,8 @@ private Q_SLOTS:
             << QStringList{"T|2 < 3?|true", "T|<b>|false", "S|**Bold**|100:a|0:b"} << QStringList{}
             << QStringList{};
         QTest::newRow("a text over several lines")
-            << utf8("What is\n   the answer? {=42 ~41}")
-            << QStringList{"S|What is the answer?|100:42|0:41"} << QStringList{} << QStringList{};
+            << utf8("What is\n   the answer? {=42 ~41}") << QStringList{"S|What is the answer?|100:42|0:41"}
+            << QStringList{} << QStringList{};
         QTest::newRow("kinds that are left out, reading goes on")
             << utf8("Write an essay. {}\n\n"
                     "Match them. {=cat -> mouse =dog -> bone}\n\n"
@@ -114,7 +121,8 @@ private Q_SLOTS:
                     "Just some words.\n\n"
                     "Still read? {=yes ~no}")
             << QStringList{"S|Still read?|100:yes|0:no"}
-            << QStringList{"line 1: an essay question" + kNotChoice, "line 3: a matching question" + kNotChoice,
+            << QStringList{"line 1: an essay question" + kNotChoice,
+                           "line 3: a matching question" + kNotChoice,
                            "line 5: a numerical question" + kNotChoice,
                            "line 7: a short-answer question" + kNotChoice,
                            "line 9: a missing-word question (its answers stand inside the text)" + kNotChoice,
@@ -128,14 +136,16 @@ private Q_SLOTS:
                     "::Title never closed {=a ~b}\n\n"
                     "Fine {=a ~b}")
             << QStringList{"S|Fine|100:a|0:b"}
-            << QStringList{"line 1: the answers are not closed with \"}\"", "line 3: no answer is marked correct",
+            << QStringList{"line 1: the answers are not closed with \"}\"",
+                           "line 3: no answer is marked correct",
                            "line 5: the weight of answer 1 is not a percentage from -100 to 100",
                            "line 7: the answers do not begin with \"=\" or \"~\"",
                            "line 9: the title is not closed with \"::\""}
             << QStringList{};
         QTest::newRow("Windows-1252 bytes")
             << QByteArray("Caf\xE9 or th\xE9? {=caf\xE9 ~th\xE9}")
-            << QStringList{"S|Caf\u00E9 or th\u00E9?|100:caf\u00E9|0:th\u00E9"} << QStringList{} << QStringList{};
+            << QStringList{"S|Caf\u00E9 or th\u00E9?|100:caf\u00E9|0:th\u00E9"} << QStringList{}
+            << QStringList{};
         QTest::newRow("an empty file") << QByteArray() << QStringList{} << QStringList{} << QStringList{};
     }
 
@@ -176,7 +186,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("leftOut");
 
         QTest::newRow("both option forms, with and without a blank")
-            << utf8("What is 2 + 2?\nA) 3\nB) 4\nC)5\nANSWER: B\n\nWhich is blue?\nA. Sky\nB.Grass\nANSWER:A\n")
+            << utf8("What is 2 + 2?\nA) 3\nB) 4\nC)5\nANSWER: B\n\nWhich is blue?\nA. "
+                    "Sky\nB.Grass\nANSWER:A\n")
             << QStringList{"S|What is 2 + 2?|0:3|100:4|0:5", "S|Which is blue?|100:Sky|0:Grass"}
             << QStringList{};
         QTest::newRow("no blank lines between questions, a text over two lines")
@@ -201,8 +212,8 @@ private Q_SLOTS:
                            "line 31: an ANSWER line with no question before it",
                            "line 33: the question is not finished: it has no ANSWER line"};
         QTest::newRow("a question with no options")
-            << utf8("Where are the options?\nANSWER: A\n")
-            << QStringList{} << QStringList{"line 1: the question has no options"};
+            << utf8("Where are the options?\nANSWER: A\n") << QStringList{}
+            << QStringList{"line 1: the question has no options"};
     }
 
     void aiken()
@@ -268,7 +279,8 @@ private Q_SLOTS:
                     "<answer fraction=\"0\"><text>true</text></answer></question>\n"
                     "</quiz>")
             << QStringList{"S|Look|100:a|0:b"}
-            << QStringList{"line 2: a matching question" + kNotChoice, "line 3: a short-answer question" + kNotChoice,
+            << QStringList{"line 2: a matching question" + kNotChoice,
+                           "line 3: a short-answer question" + kNotChoice,
                            "line 4: an essay question" + kNotChoice,
                            "line 5: a question of the type \"wobble\"" + kNotChoice,
                            "line 7: no answer is marked correct",
@@ -314,11 +326,11 @@ private Q_SLOTS:
     void moodleXmlRefusesWhatIsNotMoodleXml_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("entities that multiply")
-            << utf8("<?xml version=\"1.0\"?><!DOCTYPE quiz [<!ENTITY a \"aaaaaaaaaa\">"
-                    "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
-                    "<quiz><question type=\"truefalse\"><questiontext><text>&c;</text></questiontext>"
-                    "<answer fraction=\"100\"><text>true</text></answer></question></quiz>");
+        QTest::newRow("entities that multiply") << utf8(
+            "<?xml version=\"1.0\"?><!DOCTYPE quiz [<!ENTITY a \"aaaaaaaaaa\">"
+            "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
+            "<quiz><question type=\"truefalse\"><questiontext><text>&c;</text></questiontext>"
+            "<answer fraction=\"100\"><text>true</text></answer></question></quiz>");
         QTest::newRow("an entity from another file")
             << utf8("<?xml version=\"1.0\"?><!DOCTYPE quiz [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
                     "<quiz><question type=\"truefalse\"><questiontext><text>&x;</text></questiontext>"
@@ -352,16 +364,17 @@ private Q_SLOTS:
             << QStringList{"S|Say \"hi\", please|100:hi|0:a, b|0:c|0:d", "S|Two?|100:2|0:1|0:3|0:4"}
             << QStringList{"1", "3"} << QStringList{};
         QTest::newRow("semicolons, UTF-8 with the mark, no header")
-            << utf8("\xEF\xBB\xBF" "Cr\xC3\xA8me?;oui;non;peut-\xC3\xAAtre;jamais;medium\n")
+            << utf8("\xEF\xBB\xBF"
+                    "Cr\xC3\xA8me?;oui;non;peut-\xC3\xAAtre;jamais;medium\n")
             << QStringList{"S|Cr\u00E8me?|100:oui|0:non|0:peut-\u00EAtre|0:jamais"} << QStringList{"2"}
             << QStringList{};
         QTest::newRow("tabs, Windows-1252, fewer wrong answers, blank rows")
             << QByteArray("Caf\xE9?\tyes\tno\r\n\r\n\t\t\r\nTea?\tyes\tno\t\tmaybe\r\n")
-            << QStringList{"S|Caf\u00E9?|100:yes|0:no", "S|Tea?|100:yes|0:no|0:maybe"} << QStringList{"-", "-"}
-            << QStringList{};
+            << QStringList{"S|Caf\u00E9?|100:yes|0:no", "S|Tea?|100:yes|0:no|0:maybe"}
+            << QStringList{"-", "-"} << QStringList{};
         QTest::newRow("a line break in a cell")
-            << utf8("\"Two\r\nlines\",a,b,c,d\n")
-            << QStringList{"S|Two\nlines|100:a|0:b|0:c|0:d"} << QStringList{"-"} << QStringList{};
+            << utf8("\"Two\r\nlines\",a,b,c,d\n") << QStringList{"S|Two\nlines|100:a|0:b|0:c|0:d"}
+            << QStringList{"-"} << QStringList{};
         QTest::newRow("rows left out, reading goes on")
             << utf8("Q1,a,b,c,d,Hard\n"
                     "Q2,a,b,c,d,Easy,extra\n"
@@ -438,7 +451,8 @@ private Q_SLOTS:
         QVERIFY(missing.message.contains(QStringLiteral("there is no such file")));
         const ImportRead tooLarge = ReadImportFile(large.fileName());
         QVERIFY(!tooLarge.ok);
-        QVERIFY2(tooLarge.message.contains(QStringLiteral("larger than 16 MiB")), qPrintable(tooLarge.message));
+        QVERIFY2(tooLarge.message.contains(QStringLiteral("larger than 16 MiB")),
+                 qPrintable(tooLarge.message));
         const ImportRead notKnown = ReadImportFile(unknown.fileName());
         QVERIFY(!notKnown.ok);
         QVERIFY(notKnown.message.contains(QStringLiteral("not a file of questions Pondera knows")));
@@ -453,27 +467,29 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("replacements");
 
         QTest::newRow("Windows-1252 letters stay") << "Caf\u00E9 \u0153uvre \u20AC5 \u2019" << false
-                                                  << "Caf\u00E9 \u0153uvre \u20AC5 \u2019" << QStringList{};
+                                                   << "Caf\u00E9 \u0153uvre \u20AC5 \u2019" << QStringList{};
         QTest::newRow("letters with separate accents are the same letters")
             << "Cafe\u0301" << false << "Caf\u00E9" << QStringList{};
         QTest::newRow("a letter outside, not replaced")
-            << "\u0141\u00F3d\u017A" << false << "holds the character \"\u0141\", which a Pondera file cannot store"
-            << QStringList{};
+            << "\u0141\u00F3d\u017A" << false
+            << "holds the character \"\u0141\", which a Pondera file cannot store" << QStringList{};
         QTest::newRow("letters outside, replaced")
             << "\u0141\u00F3d\u017A \u0142\u0105ka \u0175" << true << "L\u00F3dz laka w"
             << QStringList{"\"\u0141\" became \"L\"", "\"\u017A\" became \"z\"", "\"\u0142\" became \"l\"",
                            "\"\u0105\" became \"a\"", "\"\u0175\" became \"w\""};
         QTest::newRow("a letter with no close letter")
-            << "\u03B1 particle" << true << "holds the character \"\u03B1\", which a Pondera file cannot store"
+            << "\u03B1 particle" << true
+            << "holds the character \"\u03B1\", which a Pondera file cannot store" << QStringList{};
+        QTest::newRow("a sign outside")
+            << "5 \u2212 3" << true << "5 - 3" << QStringList{"\"\u2212\" became \"-\""};
+        QTest::newRow("a picture character")
+            << "Go \U0001F600" << true
+            << "holds the character \"\U0001F600\", which a Pondera file cannot store" << QStringList{};
+        QTest::newRow("a line break")
+            << "two\r\nlines" << false << "holds a line break, which a Pondera file cannot store"
             << QStringList{};
-        QTest::newRow("a sign outside") << "5 \u2212 3" << true << "5 - 3" << QStringList{"\"\u2212\" became \"-\""};
-        QTest::newRow("a picture character") << "Go \U0001F600" << true
-                                             << "holds the character \"\U0001F600\", which a Pondera file cannot store"
-                                             << QStringList{};
-        QTest::newRow("a line break") << "two\r\nlines" << false
-                                      << "holds a line break, which a Pondera file cannot store" << QStringList{};
-        QTest::newRow("a line break, replaced") << "two\nlines" << true << "two lines"
-                                                << QStringList{"a line break became \" \""};
+        QTest::newRow("a line break, replaced")
+            << "two\nlines" << true << "two lines" << QStringList{"a line break became \" \""};
         QTest::newRow("the character that stands for a quote")
             << "\u00A5100" << false << "holds the character \"\u00A5\", which a Pondera file cannot store"
             << QStringList{};
@@ -497,15 +513,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("blocks and breaks") << "<p>One</p><p>two<br/>three</p>" << "One two three";
-        QTest::newRow("white space") << "  a \n\t b  " << "a b";
+        QTest::newRow("blocks and breaks") << "<p>One</p><p>two<br/>three</p>"
+                                           << "One two three";
+        QTest::newRow("white space") << "  a \n\t b  "
+                                     << "a b";
         QTest::newRow("references") << "&lt;&gt;&amp;&quot;&#39;&#x41;&eacute;&euro;&bogus;&#xD800;"
                                     << "<>&\"'A\u00E9\u20AC&bogus;&#xD800;";
-        QTest::newRow("a lone bracket") << "1 < 2 and 3 > 2" << "1 < 2 and 3 > 2";
+        QTest::newRow("a lone bracket") << "1 < 2 and 3 > 2"
+                                        << "1 < 2 and 3 > 2";
         QTest::newRow("script, style and comments")
-            << "a<script>alert('x<b>')</script>b<style>p{}</style>c<!-- <p>d</p> -->e" << "abce";
-        QTest::newRow("quoted bracket in an attribute") << "<span title=\"a>b\">x</span>" << "x";
-        QTest::newRow("a tag never closed") << "x <b" << "x";
+            << "a<script>alert('x<b>')</script>b<style>p{}</style>c<!-- <p>d</p> -->e"
+            << "abce";
+        QTest::newRow("quoted bracket in an attribute") << "<span title=\"a>b\">x</span>"
+                                                        << "x";
+        QTest::newRow("a tag never closed") << "x <b"
+                                            << "x";
     }
 
     void htmlBothWays()
@@ -521,33 +543,33 @@ private Q_SLOTS:
     // ------------------------------------------------------- Game questions
     void gameQuestions()
     {
-        const ImportRead read = ReadGift(
-            "$CATEGORY: Quiz/Difficult\n\nHard one? {=a ~b ~c ~d}\n\n"
-            "$CATEGORY: Quiz\n\nPlain one? {~b =a ~c ~d}\n\n"
-            "Three wrong needed {=a ~b ~c}\n\n"
-            "Two right {=a =b ~c ~d}\n\n"
-            "Several, one right {~%100%a ~%-50%b ~%-50%c ~%0%d}\n\n"
-            "Yes? {T}\n\n"
-            "Empty answer {=a ~ ~c ~d}\n\n"
-            " {=a ~b ~c ~d}\n\n"
-            "Gda\u0144sk? {=yes ~no ~maybe ~never}\n\n"
-            "\u03A9? {=yes ~no ~maybe ~never}\n");
+        const ImportRead read = ReadGift("$CATEGORY: Quiz/Difficult\n\nHard one? {=a ~b ~c ~d}\n\n"
+                                         "$CATEGORY: Quiz\n\nPlain one? {~b =a ~c ~d}\n\n"
+                                         "Three wrong needed {=a ~b ~c}\n\n"
+                                         "Two right {=a =b ~c ~d}\n\n"
+                                         "Several, one right {~%100%a ~%-50%b ~%-50%c ~%0%d}\n\n"
+                                         "Yes? {T}\n\n"
+                                         "Empty answer {=a ~ ~c ~d}\n\n"
+                                         " {=a ~b ~c ~d}\n\n"
+                                         "Gda\u0144sk? {=yes ~no ~maybe ~never}\n\n"
+                                         "\u03A9? {=yes ~no ~maybe ~never}\n");
         const GameImport fitted = FitForGames(read, Category::Medium, false, kMaxQuestions);
         QCOMPARE(fitted.questions.size(), 3);
-        QCOMPARE(fitted.questions[0],
-                 (GameQuestion{"Hard one?", {"a", "b", "c", "d"}, Category::Difficult}));
+        QCOMPARE(fitted.questions[0], (GameQuestion{"Hard one?", {"a", "b", "c", "d"}, Category::Difficult}));
         QCOMPARE(fitted.questions[1], (GameQuestion{"Plain one?", {"a", "b", "c", "d"}, Category::Medium}));
-        QCOMPARE(fitted.questions[2], (GameQuestion{"Several, one right", {"a", "b", "c", "d"}, Category::Medium}));
-        QCOMPARE(leftOutLines(fitted.report.leftOut),
-                 (QStringList{"line 9: has 2 wrong answers; a game question needs 3",
-                              "line 11: has 2 correct answers; a game question needs 1",
-                              "line 15: a true/false question; a game question has one correct answer and three "
-                              "wrong ones",
-                              "line 17: answer 2 has no text", "line 19: has no question text",
-                              "line 21: the question holds the character \"\u0144\", which a Pondera file "
-                              "cannot store",
-                              "line 23: the question holds the character \"\u03A9\", which a Pondera file "
-                              "cannot store"}));
+        QCOMPARE(fitted.questions[2],
+                 (GameQuestion{"Several, one right", {"a", "b", "c", "d"}, Category::Medium}));
+        QCOMPARE(
+            leftOutLines(fitted.report.leftOut),
+            (QStringList{"line 9: has 2 wrong answers; a game question needs 3",
+                         "line 11: has 2 correct answers; a game question needs 1",
+                         "line 15: a true/false question; a game question has one correct answer and three "
+                         "wrong ones",
+                         "line 17: answer 2 has no text", "line 19: has no question text",
+                         "line 21: the question holds the character \"\u0144\", which a Pondera file "
+                         "cannot store",
+                         "line 23: the question holds the character \"\u03A9\", which a Pondera file "
+                         "cannot store"}));
         QCOMPARE(fitted.report.summary(), QStringLiteral("3 imported, 7 left out"));
 
         // With replacing, the letter is replaced and listed; the Greek one
@@ -592,12 +614,13 @@ private Q_SLOTS:
         const QString name = QFileInfo(path).completeBaseName();
         const QList<ImportedQuestion> out = GameQuestionsForExport(list.questions, name);
         QCOMPARE(out.size(), list.questions.size());
-        for (const auto &[format, bytes] : {std::pair{"GIFT", WriteGift(out, name)},
-                                            std::pair{"XML", WriteMoodleXml(out)}, std::pair{"CSV", WriteCsv(out)}}) {
+        for (const auto &[format, bytes] :
+             {std::pair{"GIFT", WriteGift(out, name)}, std::pair{"XML", WriteMoodleXml(out)},
+              std::pair{"CSV", WriteCsv(out)}}) {
             const QByteArray b = bytes;
-            const ImportRead read = QByteArrayView(format) == "GIFT" ? ReadGift(b)
+            const ImportRead read = QByteArrayView(format) == "GIFT"  ? ReadGift(b)
                                     : QByteArrayView(format) == "XML" ? ReadMoodleXml(b)
-                                                                       : ReadCsv(b);
+                                                                      : ReadCsv(b);
             QVERIFY2(read.ok, format);
             QVERIFY2(read.leftOut.isEmpty(), qPrintable(format + leftOutLines(read.leftOut).join(u'\n')));
             // The level comes from the file; a wrong default shows if it did not.

@@ -64,7 +64,9 @@ private Q_SLOTS:
             StageHistory history(s.slotCount);
             for (int L = 0; L < 15; ++L) {
                 const int k = DrawPosition(L, s, bank, marks, history, random);
-                const auto [low, high] = L < 5 ? std::pair(1, 6) : L < 10 ? std::pair(7, 13) : std::pair(14, 21);
+                const auto [low, high] = L < 5    ? std::pair(1, 6)
+                                         : L < 10 ? std::pair(7, 13)
+                                                  : std::pair(14, 21);
                 QVERIFY2(k >= low && k <= high, qPrintable(QStringLiteral("L=%1 k=%2").arg(L).arg(k)));
             }
         }
@@ -98,7 +100,9 @@ private Q_SLOTS:
                 const int k = DrawPosition(L, s, bank, marks, history, random);
                 const bool guardOn = categoryFor(L, s) != Category::Difficult || s.guardThreshold[2] >= 0;
                 if (guardOn)
-                    QVERIFY2(!guarded[start].count(k), qPrintable(QStringLiteral("round %1 L=%2 repeated %3").arg(round).arg(L).arg(k)));
+                    QVERIFY2(
+                        !guarded[start].count(k),
+                        qPrintable(QStringLiteral("round %1 L=%2 repeated %3").arg(round).arg(L).arg(k)));
                 const int slot = L - start;
                 if (s.stored < 0 || slot < s.stored)
                     guarded[start].insert(k);
@@ -276,9 +280,10 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QList<GameQuestion> list;
         for (int i = 0; i < 15; ++i)
-            list << GameQuestion{QStringLiteral("Q%1 & more").arg(i + 1),
-                                 {QStringLiteral("right"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")},
-                                 Category(i / 5 + 1)};
+            list << GameQuestion{
+                QStringLiteral("Q%1 & more").arg(i + 1),
+                {QStringLiteral("right"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")},
+                Category(i / 5 + 1)};
         const QString path = dir.filePath(QStringLiteral("q.pdg"));
         QCOMPARE(WriteQuestionFile(path, list, DisplayFont{}), WriteStatus::Ok);
         QuestionBank bank;

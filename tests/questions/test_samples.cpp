@@ -14,13 +14,21 @@ private Q_SLOTS:
     void everySampleIsPlayable_data()
     {
         QTest::addColumn<QString>("path");
-        const QStringList names = {
-            QStringLiteral("English 1"), QStringLiteral("English 2"), QStringLiteral("English 3"),
-            QStringLiteral("French 1"), QStringLiteral("French 2"), QStringLiteral("German 1"),
-            QStringLiteral("German 2"), QStringLiteral("Primary Maths"), QStringLiteral("British social history"),
-            QStringLiteral("Football"), QStringLiteral("Pop Music"), QStringLiteral("General Knowledge")};
+        const QStringList names = {QStringLiteral("English 1"),
+                                   QStringLiteral("English 2"),
+                                   QStringLiteral("English 3"),
+                                   QStringLiteral("French 1"),
+                                   QStringLiteral("French 2"),
+                                   QStringLiteral("German 1"),
+                                   QStringLiteral("German 2"),
+                                   QStringLiteral("Primary Maths"),
+                                   QStringLiteral("British social history"),
+                                   QStringLiteral("Football"),
+                                   QStringLiteral("Pop Music"),
+                                   QStringLiteral("General Knowledge")};
         for (const QString &name : names)
-            QTest::newRow(qPrintable(name)) << QDir(QStringLiteral(PONDERA_SAMPLES_DIR)).filePath(name + QStringLiteral(".pdg"));
+            QTest::newRow(qPrintable(name))
+                << QDir(QStringLiteral(PONDERA_SAMPLES_DIR)).filePath(name + QStringLiteral(".pdg"));
     }
 
     void everySampleIsPlayable()
@@ -39,7 +47,8 @@ private Q_SLOTS:
             const auto q = ReadQuestionRecord(bank, k);
             QVERIFY(q);
             const QString where = QStringLiteral("%1 record %2").arg(path).arg(k);
-            QVERIFY2(texts.insert(q->text.toLower()).second, qPrintable(where + QStringLiteral(": repeated question")));
+            QVERIFY2(texts.insert(q->text.toLower()).second,
+                     qPrintable(where + QStringLiteral(": repeated question")));
             QVERIFY2(!q->text.trimmed().isEmpty(), qPrintable(where));
             std::set<QString> answers;
             for (const QString &a : q->answers) {

@@ -3,10 +3,10 @@
 #include "shell/dialogs.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
-#include "widgets/uikit.h"
+#include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
-#include "support/firetimer.h"
+#include "widgets/uikit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -203,9 +203,9 @@ void TestDialogs::onlyTheButtonsCloseAWindow()
 {
     Env env;
     SharedDialogs dialogs(env.state);
-    for (QDialog *d : std::initializer_list<QDialog *>{&dialogs.messageBox(), &dialogs.messageBox2(),
-                                                       &dialogs.queryStop(), &dialogs.saveBox(), &dialogs.winGame(),
-                                                       &dialogs.winGame2(), &dialogs.getName(), &dialogs.note()}) {
+    for (QDialog *d : std::initializer_list<QDialog *>{
+             &dialogs.messageBox(), &dialogs.messageBox2(), &dialogs.queryStop(), &dialogs.saveBox(),
+             &dialogs.winGame(), &dialogs.winGame2(), &dialogs.getName(), &dialogs.note()}) {
         d->show();
         QTest::keyClick(d, Qt::Key_Escape);
         QVERIFY2(d->isVisible(), qPrintable(d->objectName()));
@@ -253,7 +253,8 @@ void TestDialogs::looksAsLaidOut()
         {&dialogs.messageBox2(), "Label1", twips(960, 360, 3375, 855),
          "Are you sure you want to delete this question?", 14.25},
         {&dialogs.messageBox2(), "Command2", twips(2760, 1440, 1455, 600), "No", 12},
-        {&dialogs.queryStop(), "Label1", twips(660, 360, 3375, 735), "You haven't completed the test!", 14.25},
+        {&dialogs.queryStop(), "Label1", twips(660, 360, 3375, 735), "You haven't completed the test!",
+         14.25},
         {&dialogs.queryStop(), "Command1", twips(360, 1560, 1335, 600), "End", 12},
         {&dialogs.saveBox(), "Label1", twips(0, 240, 4575, 375), "Save file?", 14.25},
         {&dialogs.saveBox(), "ComNo", twips(1680, 1080, 1215, 615), "No", 12},
@@ -301,8 +302,8 @@ void TestDialogs::looksAsLaidOut()
          std::initializer_list<QWidget *>{&dialogs.messageBox(), &dialogs.messageBox2(), &dialogs.queryStop(),
                                           &dialogs.saveBox(), &dialogs.getName(), dialogs.note().backGround})
         QCOMPARE(w->palette().color(QPalette::Window), grey);
-    for (QWidget *w : std::initializer_list<QWidget *>{dialogs.winGame().okButton, dialogs.winGame2().okButton,
-                                                       dialogs.getName().okButton})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             dialogs.winGame().okButton, dialogs.winGame2().okButton, dialogs.getName().okButton})
         QCOMPARE(w->palette().color(QPalette::Button), QColor(0, 192, 192));
     QCOMPARE(dialogs.note().backGround->geometry(), dialogs.note().rect());
     QCOMPARE(dialogs.note().okButton->parentWidget(), dialogs.note().backGround);
@@ -420,8 +421,9 @@ void TestDialogs::placement()
 
     dialogs.saveBox().centreOn(&caller);
     dialogs.saveBox().show();
-    QVERIFY((dialogs.saveBox().frameGeometry().center() - caller.frameGeometry().center()).manhattanLength() <=
-            2);
+    QVERIFY(
+        (dialogs.saveBox().frameGeometry().center() - caller.frameGeometry().center()).manhattanLength() <=
+        2);
     // It belongs to the calling window, which keeps it out of the task bar...
     QCOMPARE(dialogs.saveBox().windowHandle()->transientParent(), caller.windowHandle());
     dialogs.saveBox().hide();

@@ -4,10 +4,10 @@
 #include "shell/helpwindows.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
-#include "widgets/uikit.h"
+#include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
-#include "support/firetimer.h"
+#include "widgets/uikit.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -218,10 +218,11 @@ void TestHelp::pageTextsAreKeptExactly()
 // Each game leads to the page that bears its title, and no two games share one.
 void TestHelp::eachGameHasItsPage()
 {
-    const std::pair<GameKind, QString> titles[] = {
-        {GameKind::Millionaire, "\"Millionaire\""},    {GameKind::Connections, "\"Connections\""},
-        {GameKind::Races, "\"At the Races\""},         {GameKind::Snakes, "\"Snakes and Ladders\""},
-        {GameKind::Sky, "\"Vuz Ivu'v aze Zazid\""}};
+    const std::pair<GameKind, QString> titles[] = {{GameKind::Millionaire, "\"Millionaire\""},
+                                                   {GameKind::Connections, "\"Connections\""},
+                                                   {GameKind::Races, "\"At the Races\""},
+                                                   {GameKind::Snakes, "\"Snakes and Ladders\""},
+                                                   {GameKind::Sky, "\"Vuz Ivu'v aze Zazid\""}};
     QSet<int> pages;
     for (const auto &[game, title] : titles) {
         const int page = helppages::gamePage(game);

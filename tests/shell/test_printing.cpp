@@ -34,12 +34,13 @@ Printout twoPages(const PageMetrics &metrics)
 QStringList wordPlaces(const QString &pdf)
 {
     QProcess run;
-    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                           QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    run.start(QStringLiteral("pdftotext"),
+              {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+               QStringLiteral("1"), pdf, QStringLiteral("-")});
     if (!run.waitForFinished(60000))
         return {};
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
     QStringList places;
     auto it = word.globalMatch(QString::fromUtf8(run.readAllStandardOutput()));
     while (it.hasNext()) {

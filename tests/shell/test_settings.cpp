@@ -69,7 +69,8 @@ private Q_SLOTS:
         QTest::newRow("only two lines") << QByteArray("-1 \r\n 4 \r\n") << -1 << 4 << 1 << -1;
         QTest::newRow("garbage") << QByteArray("\x01\xff garbage\r\nmore") << 0 << 0 << 1 << -1;
         QTest::newRow("one bad item") << QByteArray("-1 \r\nred\r\n 2 \r\n 0 \r\n") << -1 << 0 << 2 << 0;
-        QTest::newRow("colour out of range") << QByteArray(" 0 \r\n 9 \r\n-4 \r\n-1 \r\n") << 0 << 0 << 1 << -1;
+        QTest::newRow("colour out of range")
+            << QByteArray(" 0 \r\n 9 \r\n-4 \r\n-1 \r\n") << 0 << 0 << 1 << -1;
         QTest::newRow("empty") << QByteArray() << 0 << 0 << 1 << -1;
     }
 

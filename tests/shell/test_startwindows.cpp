@@ -4,10 +4,10 @@
 #include "shell/startup.h"
 #include "shell/startwindow.h"
 #include "shell/tipbox.h"
-#include "widgets/uikit.h"
+#include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
-#include "support/firetimer.h"
+#include "widgets/uikit.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -78,7 +78,9 @@ private Q_SLOTS:
     {
         Fixture f;
         bool timerStarted = false;
-        f.prompts.onModal = [&](QWidget *w) { timerStarted = static_cast<TipBoxDialog *>(w)->timer1->isActive(); };
+        f.prompts.onModal = [&](QWidget *w) {
+            timerStarted = static_cast<TipBoxDialog *>(w)->timer1->isActive();
+        };
         f.start.timer1->start();
         QVERIFY(fireTimer(&f.start, QStringLiteral("Timer1")));
         QVERIFY(!f.start.timer1->isActive());
@@ -96,8 +98,9 @@ private Q_SLOTS:
         Fixture f;
         QCOMPARE(f.tip.objectName(), QStringLiteral("TipBox"));
         QCOMPARE(f.tip.size(), QSize(tw(4800), tw(2775)));
-        QCOMPARE(f.tip.label1->text(), QStringLiteral("To access Editor mode, press Ctrl-E on the games menu screen or on "
-                                                      "the multiple-choice test screen."));
+        QCOMPARE(f.tip.label1->text(),
+                 QStringLiteral("To access Editor mode, press Ctrl-E on the games menu screen or on "
+                                "the multiple-choice test screen."));
         QCOMPARE(f.tip.check1->text(), QStringLiteral(" Don't show this again"));
         QCOMPARE(f.tip.closeButton->geometry(), twRect(1680, 1800, 1575, 615));
         f.tip.show();
@@ -144,8 +147,14 @@ private Q_SLOTS:
         f.start.show();
         QWidget *ledTo = nullptr;
         int choice = -1;
-        f.start.showGames = [&](QWidget *from) { ledTo = from; choice = 0; };
-        f.start.showTests = [&](QWidget *from) { ledTo = from; choice = 1; };
+        f.start.showGames = [&](QWidget *from) {
+            ledTo = from;
+            choice = 0;
+        };
+        f.start.showTests = [&](QWidget *from) {
+            ledTo = from;
+            choice = 1;
+        };
         QTest::mouseClick(f.start.hyperLabels[1], Qt::LeftButton);
         QCOMPARE(f.start.cursor().shape(), Qt::WaitCursor);
         QCOMPARE(f.start.hyperLabels[1]->cursor().shape(), Qt::WaitCursor);
@@ -168,8 +177,10 @@ private Q_SLOTS:
         QFile blank(folder + QStringLiteral("Blank.wav"));
         QVERIFY(blank.open(QIODevice::WriteOnly));
         blank.close();
-        QCOMPARE(QtSoundPlayer::resolve(folder, QStringLiteral("blank.wav")), folder + QStringLiteral("Blank.wav"));
-        QCOMPARE(QtSoundPlayer::resolve(folder, QStringLiteral("Blank.wav")), folder + QStringLiteral("Blank.wav"));
+        QCOMPARE(QtSoundPlayer::resolve(folder, QStringLiteral("blank.wav")),
+                 folder + QStringLiteral("Blank.wav"));
+        QCOMPARE(QtSoundPlayer::resolve(folder, QStringLiteral("Blank.wav")),
+                 folder + QStringLiteral("Blank.wav"));
         QVERIFY(QtSoundPlayer::resolve(folder, QStringLiteral("missing.wav")).isEmpty());
         QVERIFY(QtSoundPlayer::resolve(folder, QStringLiteral("../Blank.wav")).isEmpty());
         QtSoundPlayer player(folder, QStringLiteral(PONDERA_APP_DIR));

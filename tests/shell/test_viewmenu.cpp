@@ -3,8 +3,8 @@
 #include "shell/sharedstate.h"
 #include "shell/startup.h"
 #include "shell/viewmenu.h"
-#include "widgets/uikit.h"
 #include "support/testseams.h"
+#include "widgets/uikit.h"
 
 #include <QAction>
 #include <QFile>
@@ -101,8 +101,8 @@ private Q_SLOTS:
 
         Window window;
         addViewMenu(&window, env.state);
-        QCOMPARE(window.menuTitles(), (QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
-                                                   QStringLiteral("&Help")}));
+        QCOMPARE(window.menuTitles(),
+                 (QStringList{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")}));
         QAction *item = window.fullScreenItem();
         QCOMPARE(item->text(), QStringLiteral("Full screen"));
         QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F11));

@@ -15,8 +15,8 @@ public:
     void message(QWidget *owner, const QString &text) override;
     QString openFile(QWidget *owner, const QString &title, const QString &filter,
                      const QString &folder) override;
-    QString saveFile(QWidget *owner, const QString &title, const QString &filter,
-                     const QString &folder, const QString &name) override;
+    QString saveFile(QWidget *owner, const QString &title, const QString &filter, const QString &folder,
+                     const QString &name) override;
     bool chooseFont(QWidget *owner, QFont &font) override;
     void showModal(QWidget *window) override;
     void beep() override;
@@ -33,10 +33,10 @@ public:
     ScriptedPrompts();
     ~ScriptedPrompts() override;
 
-    QStringList messages;        // the texts of the message boxes and notices, in order
-    QStringList log;             // one line a request: "message: ...", "open: title|filter|folder", "modal: Name", "beep"
-    QStringList fileAnswers;     // taken in order by openFile and saveFile; empty text = cancel
-    QList<QFont> fontAnswers;    // taken in order by chooseFont; none left = cancel
+    QStringList messages; // the texts of the message boxes and notices, in order
+    QStringList log; // one line a request: "message: ...", "open: title|filter|folder", "modal: Name", "beep"
+    QStringList fileAnswers;                // taken in order by openFile and saveFile; empty text = cancel
+    QList<QFont> fontAnswers;               // taken in order by chooseFont; none left = cancel
     QList<PromptAnswer> yesNoCancelAnswers; // taken in order by askYesNoCancel; none left = Cancel
     QList<int> choiceAnswers;               // taken in order by choose; none left = -1 (closed)
     // Acts for the user while a choose box is up (its text given), before

@@ -6,9 +6,9 @@
 // width never grows.
 
 #include <QByteArray>
-#include <algorithm>
 #include <QList>
 #include <QRgb>
+#include <algorithm>
 
 struct BuiltFrame
 {

@@ -3,10 +3,10 @@
 #include "dice.h"
 #include "gifbuilder.h"
 #include "gifwriter.h"
+#include "support/firetimer.h"
 #include "widgets/animatedpicture.h"
 #include "widgets/gifdecoder.h"
 #include "widgets/uikit.h"
-#include "support/firetimer.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 #include "games/millionaire/millionairewindow.h"
 #include "questions/questionround.h"
+#include "support/firetimer.h"
+#include "support/testseams.h"
 #include "widgets/answerarea.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
-#include "support/testseams.h"
-#include "support/firetimer.h"
 
 #include <QImage>
 #include <QLabel>

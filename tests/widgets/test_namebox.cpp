@@ -16,11 +16,16 @@ void TestNameBox::typingGivesEachWordItsCapital_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("one word") << "ann" << "Ann";
-    QTest::newRow("two words") << "mary jane" << "Mary Jane";
-    QTest::newRow("capitals kept") << "McDonald o'neil" << "McDonald O'neil";
-    QTest::newRow("blanks first") << "  bo" << "  Bo";
-    QTest::newRow("digits and marks") << "2b -jo (x)" << "2b -jo (x)";
+    QTest::newRow("one word") << "ann"
+                              << "Ann";
+    QTest::newRow("two words") << "mary jane"
+                               << "Mary Jane";
+    QTest::newRow("capitals kept") << "McDonald o'neil"
+                                   << "McDonald O'neil";
+    QTest::newRow("blanks first") << "  bo"
+                                  << "  Bo";
+    QTest::newRow("digits and marks") << "2b -jo (x)"
+                                      << "2b -jo (x)";
 }
 
 void TestNameBox::typingGivesEachWordItsCapital()

@@ -42,8 +42,8 @@ private Q_SLOTS:
 void TestUiKit::disabledTealButtonLooksDisabled()
 {
     QWidget parent;
-    QPushButton *button = verdanaButton(&parent, QStringLiteral("Command1"), QStringLiteral("Start"), 0, 0, 1680,
-                                        615, 14.25);
+    QPushButton *button =
+        verdanaButton(&parent, QStringLiteral("Command1"), QStringLiteral("Start"), 0, 0, 1680, 615, 14.25);
     setButtonFace(button, colours::Teal);
     parent.resize(200, 100);
     parent.show();
@@ -71,12 +71,12 @@ void TestUiKit::fittingFont_data()
     QTest::addColumn<bool>("keepsSize");
     QTest::newRow("short, one line") << "Ann's turn." << QSize(280, 30) << false << true;
     QTest::newRow("long, one line") << "Mohammed Abdullah Rahman's turn." << QSize(280, 30) << false << false;
-    QTest::newRow("long, wrapped in two lines") << "Mohammed Abdullah Rahman's turn." << QSize(280, 60) << true
-                                                 << true;
-    QTest::newRow("one long word, wrapped") << "WWWWWWWWWWWWWWWWWWWWWWWWW's turn." << QSize(280, 60) << true
-                                             << false;
-    QTest::newRow("four lines into three") << "I think the answer is C, but I'm not sure." << QSize(148, 77)
-                                            << true << false;
+    QTest::newRow("long, wrapped in two lines")
+        << "Mohammed Abdullah Rahman's turn." << QSize(280, 60) << true << true;
+    QTest::newRow("one long word, wrapped")
+        << "WWWWWWWWWWWWWWWWWWWWWWWWW's turn." << QSize(280, 60) << true << false;
+    QTest::newRow("four lines into three")
+        << "I think the answer is C, but I'm not sure." << QSize(148, 77) << true << false;
 }
 
 void TestUiKit::fittingFont()

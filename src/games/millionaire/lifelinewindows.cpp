@@ -1,9 +1,9 @@
 #include "games/millionaire/lifelinewindows.h"
 
-#include "widgets/uikit.h"
 #include "games/millionaire/millionairegame.h"
 #include "games/millionaire/millionairepictures.h"
 #include "widgets/shape.h"
+#include "widgets/uikit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -94,7 +94,8 @@ PhoneFriendDialog::PhoneFriendDialog(MillionaireGame &game, QWidget *owner)
         // The bubble's place at the size the picture is drawn.
         const double f = size.width() / double(tw(5055));
         const QRect b = twRect(2370 - 120, 660 - 240, 2220, 1155);
-        const QRect bubble(qRound(b.x() * f), qRound(b.y() * f), qRound(b.width() * f), qRound(b.height() * f));
+        const QRect bubble(qRound(b.x() * f), qRound(b.y() * f), qRound(b.width() * f),
+                           qRound(b.height() * f));
         return drawExpertPicture(size, bubble);
     });
 
@@ -130,7 +131,8 @@ void PhoneFriendDialog::showAdvice(const QString &advice)
 {
     // The advice shows whole in the bubble: with a font wider than the
     // designed one, a long advice is written a point or two smaller.
-    label1->setFont(fittingFont(pointFont(Verdana, 14.25), advice, label1->contentsRect().size(), true, 11.25));
+    label1->setFont(
+        fittingFont(pointFont(Verdana, 14.25), advice, label1->contentsRect().size(), true, 11.25));
     label1->setText(advice);
 }
 

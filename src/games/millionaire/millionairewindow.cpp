@@ -1,16 +1,16 @@
 #include "games/millionaire/millionairewindow.h"
 
+#include "games/millionaire/lifelinewindows.h"
+#include "games/millionaire/millionairepictures.h"
+#include "games/millionaire/milloptions.h"
 #include "shell/dialogs.h"
 #include "shell/helpwindows.h"
 #include "shell/opengamefile.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
-#include "widgets/uikit.h"
-#include "games/millionaire/lifelinewindows.h"
-#include "games/millionaire/millionairepictures.h"
-#include "games/millionaire/milloptions.h"
 #include "widgets/answerarea.h"
 #include "widgets/shape.h"
+#include "widgets/uikit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -55,7 +55,6 @@ AnswerAreaPlaces MillionaireWindow::answerPlaces()
     p.letterColour = colours::Navy;
     return p;
 }
-
 
 MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs, MillOptionsDialog &options,
                                      QWidget *parent)
@@ -389,8 +388,9 @@ void MillionaireWindow::onTimerEnd()
         return;
     const MillionaireEnd end = m_game.showEnd();
     timerEnd->setInterval(m_game.endDelayMs());
-    const QPoint place(frameGeometry().left() + centralWidget()->x() + background->x() + twAt(background, 3930),
-                       frameGeometry().top() + centralWidget()->y() + background->y() + twAt(background, 6420));
+    const QPoint place(
+        frameGeometry().left() + centralWidget()->x() + background->x() + twAt(background, 3930),
+        frameGeometry().top() + centralWidget()->y() + background->y() + twAt(background, 6420));
     WinGame2Dialog &endWindow = m_dialogs.winGame2();
     endWindow.setLines(end.ratingLine, end.prizeLine);
     endWindow.placeAt(place);

@@ -82,10 +82,10 @@ AnswerAreaPlaces RacesWindow::answerPlaces()
 
 RacesWindow::RacesWindow(SharedState &state, SharedDialogs &dialogs, RaceOptionsDialog &options,
                          QWidget *parent)
-    : GameWindowFrame(state, dialogs, options,
-                      {QStringLiteral("Races"), QStringLiteral("At the races"), Grey, 13155,
-                       QStringLiteral("&Settings")},
-                      parent),
+    : GameWindowFrame(
+          state, dialogs, options,
+          {QStringLiteral("Races"), QStringLiteral("At the races"), Grey, 13155, QStringLiteral("&Settings")},
+          parent),
       m_game(state)
 {
     // The play area takes the focus while a side is named, so that keys

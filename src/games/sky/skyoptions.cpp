@@ -31,8 +31,8 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int
 } // namespace
 
 SkyOptionsDialog::SkyOptionsDialog(SharedState &state, QWidget *owner)
-    : GameOptionsDialog(state, owner, QStringLiteral("SkyOptions"), QStringLiteral("Vuz Ivu'v aze Zazid Options"),
-                        5175, 4035)
+    : GameOptionsDialog(state, owner, QStringLiteral("SkyOptions"),
+                        QStringLiteral("Vuz Ivu'v aze Zazid Options"), 5175, 4035)
 {
     passesLabel = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Number of Passes:"), 360, 2775);
     passesBox = new QComboBox(this);

@@ -17,11 +17,11 @@ class SkyOptionsDialog final : public GameOptionsDialog
 public:
     explicit SkyOptionsDialog(SharedState &state, QWidget *owner = nullptr);
 
-    QLabel *passesLabel = nullptr;       // Label1
-    QComboBox *passesBox = nullptr;      // GetPasses
-    QLabel *timerLabel = nullptr;        // Label2
-    QComboBox *timerBox = nullptr;       // GetTimer
-    QCheckBox *bestScoreBox = nullptr;   // Check3
+    QLabel *passesLabel = nullptr;     // Label1
+    QComboBox *passesBox = nullptr;    // GetPasses
+    QLabel *timerLabel = nullptr;      // Label2
+    QComboBox *timerBox = nullptr;     // GetTimer
+    QCheckBox *bestScoreBox = nullptr; // Check3
     // soundBox is Check1.
 
 protected:

@@ -364,8 +364,9 @@ void SkyWindow::onTimerEnd()
     const SkyEnd end = m_game.showEnd();
     timerEnd->setInterval(m_game.endDelayMs());
     showWon(false);
-    const QPoint place(frameGeometry().left() + centralWidget()->x() + background->x() + twAt(background, 3930),
-                       frameGeometry().top() + centralWidget()->y() + background->y() + twAt(background, 6420));
+    const QPoint place(
+        frameGeometry().left() + centralWidget()->x() + background->x() + twAt(background, 3930),
+        frameGeometry().top() + centralWidget()->y() + background->y() + twAt(background, 6420));
     WinGameDialog &endWindow = m_dialogs.winGame();
     // The rating stands above the prize: it tells, for one, that the time ran out.
     endWindow.setResult(end.ratingLine + u'\n' + end.prizeLine);

@@ -98,12 +98,13 @@ std::vector<SquareText> squareTexts(QSize size)
                          QColor(60, 60, 90), QString::number(square)});
         const QString words = squareWords(square);
         if (!words.isEmpty())
-            texts.push_back({square, cell.adjusted(2, 2, -2, -3), Qt::AlignHCenter | Qt::AlignBottom, wordFont,
-                             QColor(170, 0, 60), words});
+            texts.push_back({square, cell.adjusted(2, 2, -2, -3), Qt::AlignHCenter | Qt::AlignBottom,
+                             wordFont, QColor(170, 0, 60), words});
     }
     // The finish square says so.
     texts.push_back({kSnakesFinish, cellOf(kSnakesFinish, size).adjusted(2, 2, -2, -4),
-                     Qt::AlignHCenter | Qt::AlignBottom, finishFont, QColor(0, 110, 0), QStringLiteral("Finish")});
+                     Qt::AlignHCenter | Qt::AlignBottom, finishFont, QColor(0, 110, 0),
+                     QStringLiteral("Finish")});
     return texts;
 }
 

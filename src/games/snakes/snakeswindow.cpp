@@ -215,16 +215,17 @@ void SnakesWindow::showTurn()
     const QString caption = m_game.turnCaption();
     const QSize room(tw(4815 - 630), tw(1020)); // two lines, above "Throw the dice"
     const QFont font = fittingFont(pointFont(Verdana, 14.25), caption, room, true, 7);
-    const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), room),
-                                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    const QRect needed = QFontMetrics(font).boundingRect(
+        QRect(QPoint(0, 0), room), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
     turnLabel->setFont(font);
     turnLabel->setText(caption);
     turnLabel->resize(std::min(needed.width() + 1, room.width()), needed.height());
     // Circle and caption centred over the right-hand column.
     const int captionWidth = pxToTw(turnLabel, turnLabel->width());
     playerFrame->move(twAt(playerFrame, 12930 + (4815 - captionWidth - 630) / 2), twAt(playerFrame, 5640));
-    playerFrame->resize(twAt(playerFrame, 4815),
-                        std::max(twAt(playerFrame, 540), turnLabel->y() + turnLabel->height() + twAt(playerFrame, 60)));
+    playerFrame->resize(
+        twAt(playerFrame, 4815),
+        std::max(twAt(playerFrame, 540), turnLabel->y() + turnLabel->height() + twAt(playerFrame, 60)));
     playerFrame->show();
     if (m_game.throwEnabled())
         throwButton->setFocus();
@@ -240,7 +241,8 @@ void SnakesWindow::applyColours()
     const int first = std::clamp(SideColourIndex(m_state.settings, 1), 0, kPlayerColourCount - 1);
     const QPixmap marker(m_state.folders.pictures + QStringLiteral("TwoTokens%1.ico").arg(first));
     showDrawnPicture(twoTokens, [marker](QSize size) {
-        return marker.isNull() ? QPixmap() : marker.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return marker.isNull() ? QPixmap()
+                               : marker.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     });
 }
 
