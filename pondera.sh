@@ -15,7 +15,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgif-dev
   qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
   fonts-dejavu-core fonts-comic-neue
-  libbenchmark-dev clang libclang-rt-14-dev
+  libbenchmark-dev clang libclang-rt-14-dev clang-format
   poppler-utils
   chromium chromium-driver python3-selenium
   desktop-file-utils libxml2-utils shared-mime-info
@@ -33,6 +33,24 @@ install_missing() {
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
   fi
+}
+
+# Every C++ file of the program, its tests and tools is laid out as
+# .clang-format says; lists the files that are not, and fails.
+check_format() {
+  local files=()
+  if git -C "$root" rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+    mapfile -t files < <(git -C "$root" ls-files -- '*.cpp' '*.h')
+  else
+    mapfile -t files < <(cd "$root" && find src tests tools bench fuzz -name '*.cpp' -o -name '*.h' | sort)
+  fi
+  local report
+  if ! report=$(cd "$root" && clang-format --dry-run --Werror "${files[@]}" 2>&1); then
+    echo "Not formatted as .clang-format says (run clang-format -i on them):" >&2
+    printf '%s\n' "$report" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error:.*/  \1/p' | sort -u >&2
+    return 1
+  fi
+  echo "${#files[@]} C++ files formatted as .clang-format says"
 }
 
 build() { # build DIR [cmake options...]
@@ -56,6 +74,8 @@ case "${1:-run}" in
     ;;
   test)
     export QT_QPA_PLATFORM=offscreen
+    echo "== Formatting"
+    check_format
     echo "== Normal build and tests"
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     (cd build && ctest --output-on-failure -j "$jobs") | tee build/ctest-summary.log
