@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -54,12 +55,6 @@ public:
           m_order(order), m_numbers{a.score, a.maximum, a.percentTenths().value_or(-1),
                                     static_cast<int>(a.wrong.size()), static_cast<int>(a.unanswered.size())}
     {
-
-        const auto moment = AttemptMoment(a, QLocale::system());
-        setData(ClassResultsWindow::Date, SortRole,
-                moment ? u'0' + moment->toString(Qt::ISODate) : u'1' + a.date + u' ' + a.time);
-        setData(ClassResultsWindow::Time, SortRole,
-                moment ? u'0' + moment->time().toString(QStringLiteral("HH:mm:ss")) : u'1' + a.time);
 
         // An attempt at another version of the test (another maximum) is
         // marked: its question numbers are not this version's.
@@ -117,6 +112,8 @@ public:
         }
         if (role == SortRole && column >= W::Score && column <= W::Unanswered)
             return m_numbers[static_cast<size_t>(column - W::Score)];
+        if (role == SortRole && (column == W::Date || column == W::Time))
+            return momentKeys()[column == W::Date ? 0 : 1];
         return QTreeWidgetItem::data(column, role);
     }
 
@@ -150,8 +147,23 @@ public:
     }
 
 private:
+    // The date and time to sort by: read in this computer's forms where they
+    // can be, only when the table is sorted by them (reading a date is slow,
+    // and only the candidates' rows are ever compared).
+    const std::array<QString, 2> &momentKeys() const
+    {
+        if (!m_momentKeys) {
+            const auto moment = AttemptMoment(m_attempt, QLocale::system());
+            m_momentKeys = std::array<QString, 2>{
+                moment ? u'0' + moment->toString(Qt::ISODate) : u'1' + m_attempt.date + u' ' + m_attempt.time,
+                moment ? u'0' + moment->time().toString(QStringLiteral("HH:mm:ss")) : u'1' + m_attempt.time};
+        }
+        return *m_momentKeys;
+    }
+
     ResultsAttempt m_attempt; // shares its texts and lists with the class's results
-    int m_order;              // 0 for the latest attempt, 1 for the one before, ...
+    mutable std::optional<std::array<QString, 2>> m_momentKeys;
+    int m_order; // 0 for the latest attempt, 1 for the one before, ...
     // Score, out of, percent in tenths (-1 for none), wrong and unanswered
     // counts: the columns from Score on, in order.
     std::array<int, 5> m_numbers;
@@ -527,6 +539,8 @@ void ClassResultsWindow::fillCandidates()
     const Qt::SortOrder order = candidates->header()->sortIndicatorOrder();
     candidates->setSortingEnabled(false);
     candidates->clear();
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(m_results.candidates.size());
     for (const CandidateResults &c : m_results.candidates) {
         const auto n = static_cast<int>(c.attempts.size());
         auto *latest = new AttemptItem(c.latest(), 0, m_maximum, candidates->font());
@@ -535,15 +549,19 @@ void ClassResultsWindow::fillCandidates()
         QFont latestFont = latest->otherVersion() ? latest->font(Candidate) : candidates->font();
         latestFont.setBold(true);
         latest->setFont(Candidate, latestFont);
-        candidates->addTopLevelItem(latest);
+        QList<QTreeWidgetItem *> earlier;
+        earlier.reserve(n - 1);
         for (int i = n - 2; i >= 0; --i) {
-            auto *earlier = new AttemptItem(c.attempts[i], n - 1 - i, m_maximum, candidates->font());
-            earlier->setCandidate(c.name);
-            earlier->setText(Candidate, QString());
-            earlier->setEarlier();
-            latest->addChild(earlier);
+            auto *item = new AttemptItem(c.attempts[i], n - 1 - i, m_maximum, candidates->font());
+            item->setEarlier();
+            earlier.append(item);
         }
+        // Children first, while the row is not yet in the table: each row
+        // added to a table that shows it is announced to the view.
+        latest->addChildren(earlier);
+        rows.append(latest);
     }
+    candidates->addTopLevelItems(rows);
     candidates->setSortingEnabled(true);
     candidates->sortByColumn(column, order);
     candidates->expandAll();

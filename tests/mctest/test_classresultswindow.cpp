@@ -246,6 +246,18 @@ private Q_SLOTS:
         clickHeader(w.candidates, ClassResultsWindow::Percent);
         QCOMPARE(rows(w.candidates), first == Qt::AscendingOrder ? falling : rising);
 
+        // By date: the latest attempts' dates as dates, equal ones by name.
+        // (Di's date is read or not depending on this computer's forms, so
+        // only the others' order is certain.)
+        clickHeader(w.candidates, ClassResultsWindow::Date);
+        QStringList byDate;
+        for (const QString &row : rows(w.candidates))
+            if (!row.startsWith(u'D'))
+                byDate << row.section(u'|', 0, 0);
+        QCOMPARE(byDate, w.candidates->header()->sortIndicatorOrder() == Qt::AscendingOrder
+                             ? (QStringList{"Bo", "Cy", "Al"})
+                             : (QStringList{"Al", "Cy", "Bo"}));
+
         // By wrong answers; then refreshed, the table keeps its sorting.
         w.candidates->sortByColumn(ClassResultsWindow::Wrong, Qt::DescendingOrder);
         QCOMPARE(w.candidates->topLevelItem(0)->text(ClassResultsWindow::Candidate), QStringLiteral("Cy"));
