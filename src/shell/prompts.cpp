@@ -1,5 +1,7 @@
 #include "shell/prompts.h"
 
+#include "widgets/uikit.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -13,11 +15,26 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
+namespace {
+
+// A message box shows its text as it stands (a message may quote a name from
+// a file), at the scale of the window it speaks for: in full screen on a
+// projector its words are as large as the window's.
+void prepareBox(QMessageBox &box, QWidget *owner)
+{
+    box.setTextFormat(Qt::PlainText);
+    const double scale = owner ? uiScale(owner->window()) : 1.0;
+    if (scale > 1.0)
+        setUiScale(&box, scale);
+}
+
+} // namespace
+
 void QtPrompts::message(QWidget *owner, const QString &text)
 {
     QApplication::beep();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pondera"), text, QMessageBox::Ok, owner);
-    box.setTextFormat(Qt::PlainText); // a message may quote a name from a file
+    prepareBox(box, owner);
     box.exec();
 }
 
@@ -66,7 +83,7 @@ void QtPrompts::beep()
 void QtPrompts::notice(QWidget *owner, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
-    box.setTextFormat(Qt::PlainText);
+    prepareBox(box, owner);
     box.exec();
 }
 
@@ -74,7 +91,7 @@ PromptAnswer QtPrompts::askYesNoCancel(QWidget *owner, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pondera"), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
-    box.setTextFormat(Qt::PlainText);
+    prepareBox(box, owner);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return PromptAnswer::Yes;
@@ -89,7 +106,7 @@ int QtPrompts::choose(QWidget *owner, const QString &text, const QStringList &bu
 {
     QApplication::beep();
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pondera"), text, QMessageBox::NoButton, owner);
-    box.setTextFormat(Qt::PlainText);
+    prepareBox(box, owner);
     QList<QAbstractButton *> made;
     for (const QString &caption : buttons)
         made << box.addButton(caption, QMessageBox::AcceptRole);

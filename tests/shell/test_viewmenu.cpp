@@ -1,19 +1,24 @@
 // View, "Full screen": F11 and Esc, the user's own choice kept apart from the
 // shared settings file, and carried from window to window.
+#include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "shell/startup.h"
 #include "shell/viewmenu.h"
 #include "support/testseams.h"
 #include "widgets/uikit.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -129,6 +134,45 @@ private Q_SLOTS:
 
         // The shared settings file is not touched.
         QCOMPARE(readAll(env.state.folders.settingsFile()), sharedSettings);
+    }
+
+    // The program's message boxes are drawn at the scale of the window they
+    // speak for: larger over a window in full screen, as they are at 1 over
+    // a window at 1 or a smaller one.
+    void messageBoxesTakeTheWindowsScale()
+    {
+        QtPrompts prompts;
+        Window window;
+        window.show();
+        const auto shownAt = [&](const std::function<void()> &ask) {
+            // The text's and a button's point sizes, as the box was shown.
+            QPointF sizes;
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                const auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                const QList<QAbstractButton *> buttons = box->buttons();
+                if (text && !buttons.isEmpty())
+                    sizes = QPointF(text->font().pointSizeF(), buttons.first()->font().pointSizeF());
+                box->done(0);
+            });
+            ask();
+            return sizes;
+        };
+        const auto message = [&] { prompts.message(&window, QStringLiteral("Insufficient questions !")); };
+        const auto choose = [&] {
+            prompts.choose(&window, QStringLiteral("Save?"), {QStringLiteral("Yes")});
+        };
+
+        const QPointF atOne = shownAt(message);
+        QVERIFY(atOne.x() > 0 && atOne.y() > 0);
+        QCOMPARE(shownAt(choose), atOne);
+        setUiScale(window.panel, 1.6);
+        QCOMPARE(shownAt(message), atOne * 1.6);
+        QCOMPARE(shownAt(choose), atOne * 1.6);
+        setUiScale(window.panel, 0.75);
+        QCOMPARE(shownAt(message), atOne);
     }
 
     void aWindowThatNeedsEscKeepsIt()
