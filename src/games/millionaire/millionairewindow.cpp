@@ -33,27 +33,18 @@ const std::array<const char *, 3> kLifelineTips = {" Do a survey ", " Ask the ex
 
 AnswerAreaPlaces MillionaireWindow::answerPlaces()
 {
-    AnswerAreaPlaces p;
-    p.questionLeft = QRect(840, 6360, 660, 660);
-    p.questionRight = QRect(16080, 6360, 660, 660);
-    p.questionBar = QRect(1200, 6360, 15315, 660);
-    p.questionBox = QRect(1320, 6450, 15060, 465);
-    const int lefts[4] = {1200, 9120, 1200, 9120};
-    const int rights[4] = {7920, 15960, 7920, 15960};
-    const int bars[4] = {1440, 9480, 1440, 9480};
-    const int letters[4] = {1440, 9360, 1440, 9360};
-    const int boxes[4] = {1800, 9840, 1680, 9840};
-    for (size_t i = 0; i < 4; ++i) {
-        const int top = i < 2 ? 7800 : 9120;
-        p.leftCurve[i] = QRect(lefts[i], top, 660, 660);
-        p.rightCurve[i] = QRect(rights[i], top, 660, 660);
-        p.bar[i] = QRect(bars[i], top, 6810, 660);
-        p.letterbox[i] = QRect(letters[i], top + 120, 405, 405);
-        p.answerBox[i] = QRect(boxes[i], top + 90, 6420, 465);
-    }
-    p.letterFont = pointFont(QStringLiteral("Verdana"), 15.75, true);
-    p.letterColour = colours::Navy;
-    return p;
+    return answerAreaPlaces({
+        // the question: top; x of the left end, bar, right end; text x, top, width
+        .question = {6360, 840, 1200, 16080, 1320, 6450, 15060},
+        .barWidth = 6810,
+        // each group: top; x of the left end, bar, right end; letter x, top; answer x, top
+        .groups = {{
+            {7800, 1200, 1440, 7920, 1440, 7920, 1800, 7890},
+            {7800, 9120, 9480, 15960, 9360, 7920, 9840, 7890},
+            {9120, 1200, 1440, 7920, 1440, 9240, 1680, 9210},
+            {9120, 9120, 9480, 15960, 9360, 9240, 9840, 9210},
+        }},
+    });
 }
 
 MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs, MillOptionsDialog &options,

@@ -39,27 +39,18 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int
 
 AnswerAreaPlaces SkyWindow::answerPlaces()
 {
-    AnswerAreaPlaces p;
-    p.questionLeft = QRect(1080, 5280, 660, 660);
-    p.questionRight = QRect(16320, 5280, 660, 660);
-    p.questionBar = QRect(1320, 5280, 15315, 660);
-    p.questionBox = QRect(1440, 5390, 15060, 465);
-    const int lefts[4] = {1080, 9120, 1080, 9120};
-    const int rights[4] = {7800, 15960, 7800, 15960};
-    const int bars[4] = {1320, 9480, 1320, 9480};
-    const QPoint letters[4] = {{1320, 7053}, {9360, 7065}, {1320, 8625}, {9360, 8625}};
-    const QPoint boxes[4] = {{1680, 7050}, {9840, 7050}, {1680, 8610}, {9840, 8610}};
-    for (size_t i = 0; i < 4; ++i) {
-        const int top = i < 2 ? 6960 : 8520;
-        p.leftCurve[i] = QRect(lefts[i], top, 660, 660);
-        p.rightCurve[i] = QRect(rights[i], top, 660, 660);
-        p.bar[i] = QRect(bars[i], top, 6810, 660);
-        p.letterbox[i] = QRect(letters[i], QSize(405, 405));
-        p.answerBox[i] = QRect(boxes[i], QSize(6420, 465));
-    }
-    p.letterFont = pointFont(Verdana, 15.75, true);
-    p.letterColour = colours::Navy;
-    return p;
+    return answerAreaPlaces({
+        // the question: top; x of the left end, bar, right end; text x, top, width
+        .question = {5280, 1080, 1320, 16320, 1440, 5390, 15060},
+        .barWidth = 6810,
+        // each group: top; x of the left end, bar, right end; letter x, top; answer x, top
+        .groups = {{
+            {6960, 1080, 1320, 7800, 1320, 7053, 1680, 7050},
+            {6960, 9120, 9480, 15960, 9360, 7065, 9840, 7050},
+            {8520, 1080, 1320, 7800, 1320, 8625, 1680, 8610},
+            {8520, 9120, 9480, 15960, 9360, 8625, 9840, 8610},
+        }},
+    });
 }
 
 SkyWindow::SkyWindow(SharedState &state, SharedDialogs &dialogs, SkyOptionsDialog &options, QWidget *parent)
