@@ -9,6 +9,7 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/answerarea.h"
+#include "widgets/bestscoreboard.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
 
@@ -28,6 +29,13 @@ void setColours(QWidget *widget, const QColor &back, const QColor &text)
 }
 
 const std::array<const char *, 3> kLifelineTips = {" Do a survey ", " Ask the expert ", " Cut the odds "};
+
+// The best score stands in the middle of the panel, over the questions.
+const BestScoreBoardPlaces kBestScorePlaces = {.frame = QRect(4680, 3600, 4575, 1335),
+                                               .scoreboard = QRect(4920, 3720, 4095, 1095),
+                                               .scoreLabel = QRect(0, 120, 4095, 375),
+                                               .leaderLabel = QRect(0, 480, 4095, 375),
+                                               .points = 14.25};
 
 } // namespace
 
@@ -64,7 +72,7 @@ MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs,
     buildLadder();
     buildLifelines();
     buildButtons();
-    buildScoreboard();
+    bestScore = new BestScoreBoard(background, this, kBestScorePlaces);
 
     timerCheck = makeTimer(this, "TimerCheck", 1200, [this] { onTimerCheck(); });
     timerCheck2 = makeTimer(this, "TimerCheck2", 1000, [this] { onTimerCheck2(); });
@@ -158,32 +166,6 @@ void MillionaireWindow::buildButtons()
     connect(takeMoneyButton, &QPushButton::clicked, this, [this] { clickTakeMoney(); });
 }
 
-void MillionaireWindow::buildScoreboard()
-{
-    scoreboardFrame = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle, colours::Cream, background);
-    scoreboardFrame->setObjectName(QStringLiteral("Shape2"));
-    placeTw(scoreboardFrame, 4680, 3600, 4575, 1335);
-    scoreboardFrame->hide();
-    scoreboard = new QWidget(background);
-    scoreboard->setObjectName(QStringLiteral("Scoreboard"));
-    placeTw(scoreboard, 4920, 3720, 4095, 1095);
-    setBackground(scoreboard, colours::Cream);
-    scoreboard->hide();
-    auto label = [this](const char *name, int top) {
-        auto *l = new QLabel(scoreboard);
-        l->setObjectName(QString::fromLatin1(name));
-        placeTw(l, 0, top, 4095, 375);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setTextFormat(Qt::PlainText);
-        l->setFont(pointFont(Verdana, 14.25));
-        setTextColour(l, colours::Black);
-        return l;
-    };
-    scoreLabel = label("Label1", 120);
-    scoreLabel->setText(QStringLiteral("Best score"));
-    leaderLabel = label("Leader", 480);
-}
-
 // ---------------------------------------------------------------------------
 // Showing what the game holds
 
@@ -251,9 +233,7 @@ void MillionaireWindow::stopGame()
 
 void MillionaireWindow::optionsClosed()
 {
-    const bool shown = m_game.bestCount() > 0 && m_state.run.showBestScore;
-    scoreboard->setVisible(shown);
-    scoreboardFrame->setVisible(shown);
+    bestScore->setShown(m_game.bestCount() > 0 && m_state.run.showBestScore);
 }
 
 // ---------------------------------------------------------------------------
@@ -394,11 +374,9 @@ void MillionaireWindow::onTimerEnd()
         getName.centreOn(this);
         m_state.prompts->showModal(&getName);
         m_game.setBestName(getName.name());
-        scoreLabel->setText(QStringLiteral("Best score"));
-        scoreboard->show();
-        scoreboardFrame->show();
+        bestScore->setShown(true);
     }
-    leaderLabel->setText(m_game.leader());
+    bestScore->setLeader(m_game.leader());
     enterEntryState();
     if (startButton->isEnabled())
         startButton->setFocus();

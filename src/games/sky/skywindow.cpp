@@ -8,6 +8,7 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/answerarea.h"
+#include "widgets/bestscoreboard.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
 
@@ -34,6 +35,13 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int
     setTextColour(label, colours::Black);
     return label;
 }
+
+// The best score stands at the top of the panel, between the clock and the passes.
+const BestScoreBoardPlaces kBestScorePlaces = {.frame = QRect(5760, 600, 6135, 1815),
+                                               .scoreboard = QRect(6180, 840, 5407, 1215),
+                                               .scoreLabel = QRect(0, 60, 4995, 495),
+                                               .leaderLabel = QRect(0, 720, 4995, 495),
+                                               .points = 15.75};
 
 } // namespace
 
@@ -70,7 +78,7 @@ SkyWindow::SkyWindow(SharedState &state, SharedDialogs &dialogs, SkyOptionsDialo
     buildPasses();
     buildClock();
     buildWonPanel();
-    buildScoreboard();
+    bestScore = new BestScoreBoard(background, this, kBestScorePlaces);
     buildButtons();
 
     timerCheck = makeTimer(this, "TimerCheck", 1200, [this] { onTimerCheck(); });
@@ -137,22 +145,6 @@ void SkyWindow::buildWonPanel()
     amountLabel = makeLabel(wonPanel, QStringLiteral("Label2"), QString(), 120, 720, 2610, 495, 15.75);
 }
 
-void SkyWindow::buildScoreboard()
-{
-    scoreboardFrame = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle, colours::Cream, background);
-    scoreboardFrame->setObjectName(QStringLiteral("Shape2"));
-    placeTw(scoreboardFrame, 5760, 600, 6135, 1815);
-    scoreboardFrame->hide();
-    scoreboard = new QWidget(background);
-    scoreboard->setObjectName(QStringLiteral("Scoreboard"));
-    placeTw(scoreboard, 6180, 840, 5407, 1215);
-    setBackground(scoreboard, colours::Cream);
-    scoreboard->hide();
-    scoreLabel = makeLabel(scoreboard, QStringLiteral("Label1"), QStringLiteral("Best score"), 0, 60, 4995,
-                           495, 15.75);
-    leaderLabel = makeLabel(scoreboard, QStringLiteral("Leader"), QString(), 0, 720, 4995, 495, 15.75);
-}
-
 void SkyWindow::buildButtons()
 {
     menuButton = tealButton("Command4", "Menu", 4920, 10320, 1695);
@@ -210,9 +202,7 @@ void SkyWindow::stopGame()
 
 void SkyWindow::optionsClosed()
 {
-    const bool shown = m_game.bestCount() > 0 && m_state.run.showBestScore;
-    scoreboard->setVisible(shown);
-    scoreboardFrame->setVisible(shown);
+    bestScore->setShown(m_game.bestCount() > 0 && m_state.run.showBestScore);
 }
 
 // ---------------------------------------------------------------------------
@@ -371,11 +361,9 @@ void SkyWindow::onTimerEnd()
         getName.centreOn(this);
         m_state.prompts->showModal(&getName);
         m_game.setBestName(getName.name());
-        scoreboard->show();
-        scoreboardFrame->show();
+        bestScore->setShown(true);
     }
-    scoreLabel->setText(QStringLiteral("Best score"));
-    leaderLabel->setText(m_game.leader());
+    bestScore->setLeader(m_game.leader());
     enterEntryState();
     if (startButton->isEnabled())
         startButton->setFocus();
