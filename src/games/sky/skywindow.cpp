@@ -355,12 +355,7 @@ void SkyWindow::onTimerEnd()
     m_state.prompts->showModal(&endWindow);
     if (m_game.closeEnd()) {
         answerArea->clearQuestionArea();
-        GetNameDialog &getName = m_dialogs.getName();
-        getName.clearName();
-        getName.startFocusTimer();
-        getName.centreOn(this);
-        m_state.prompts->showModal(&getName);
-        m_game.setBestName(getName.name());
+        m_game.setBestName(askBestName());
         bestScore->setShown(true);
     }
     bestScore->setLeader(m_game.leader());
