@@ -182,6 +182,16 @@ void GameWindowFrame::askQuestionFailed()
     closeFile();
 }
 
+QString GameWindowFrame::askBestName()
+{
+    GetNameDialog &getName = m_dialogs.getName();
+    getName.clearName();
+    getName.startFocusTimer();
+    getName.centreOn(this);
+    m_state.prompts->showModal(&getName);
+    return getName.name();
+}
+
 void GameWindowFrame::clickMenu()
 {
     stopGame();

@@ -108,6 +108,9 @@ protected:
 
     // The question could not be read again: it is closed, as an open that fails.
     void askQuestionFailed();
+    // Asks the name for a new best score in the get-name window, centred on
+    // this window: the name as given, empty when none was.
+    QString askBestName();
     // Start enabled while a game can start, Close enabled while a file is open.
     void showFileState();
     // The options window, modally, and the game's own steps around it.

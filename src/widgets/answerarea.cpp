@@ -38,6 +38,28 @@ QLabel *makeLabel(QWidget *panel, const QRect &place, const QString &name)
 
 } // namespace
 
+AnswerAreaPlaces answerAreaPlaces(const AnswerAreaLayout &layout)
+{
+    constexpr int curve = 660; // the rounded ends, and the height of every bar
+    const AnswerAreaLayout::Question &q = layout.question;
+    AnswerAreaPlaces p;
+    p.questionLeft = QRect(q.leftCurve, q.top, curve, curve);
+    p.questionRight = QRect(q.rightCurve, q.top, curve, curve);
+    p.questionBar = QRect(q.bar, q.top, 15315, curve);
+    p.questionBox = QRect(q.box, q.boxTop, q.boxWidth, 465);
+    for (size_t i = 0; i < 4; ++i) {
+        const AnswerAreaLayout::Group &g = layout.groups[i];
+        p.leftCurve[i] = QRect(g.leftCurve, g.top, curve, curve);
+        p.rightCurve[i] = QRect(g.rightCurve, g.top, curve, curve);
+        p.bar[i] = QRect(g.bar, g.top, layout.barWidth, curve);
+        p.letterbox[i] = QRect(g.letter, g.letterTop, 405, 405);
+        p.answerBox[i] = QRect(g.box, g.boxTop, 6420, 465);
+    }
+    p.letterFont = pointFont(QStringLiteral("Verdana"), 15.75, true);
+    p.letterColour = colours::Navy;
+    return p;
+}
+
 AnswerArea::AnswerArea(QWidget *panel, QObject *window, const AnswerAreaPlaces &places, QuestionRound &round)
     : QObject(window), m_round(round), m_places(places)
 {

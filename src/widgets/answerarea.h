@@ -27,6 +27,39 @@ struct AnswerAreaPlaces
     QColor letterColour;
 };
 
+// A game's question area as a table of its own numbers, in twips within its
+// panel: where each part stands across and down. The sizes are the same in
+// every game: the rounded ends 660 square, the question bar 15315 x 660, the
+// letters 405 square, the answers 6420 x 465, and every bar 660 high.
+struct AnswerAreaLayout
+{
+    struct Question
+    {
+        int top;        // of the bar and its rounded ends
+        int leftCurve;  // the left end's left
+        int bar;        // the bar's left
+        int rightCurve; // the right end's left
+        int box;        // the text's left
+        int boxTop;
+        int boxWidth;
+    };
+    // One answer group: its top, then the left of each part; the letter and
+    // the answer have tops of their own.
+    struct Group
+    {
+        int top;
+        int leftCurve, bar, rightCurve;
+        int letter, letterTop;
+        int box, boxTop;
+    };
+    Question question;
+    int barWidth; // of the answer bars
+    std::array<Group, 4> groups;
+};
+
+// The places of the layout's parts; the letters in bold Verdana, navy.
+AnswerAreaPlaces answerAreaPlaces(const AnswerAreaLayout &layout);
+
 // The question area of a game: the question bar and the four answer groups
 // (answer text, letter, bar and its two rounded ends), coloured together.
 // It shows what its QuestionRound holds: the question at once, then the

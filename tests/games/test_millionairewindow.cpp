@@ -14,6 +14,7 @@
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
 #include "widgets/answerarea.h"
+#include "widgets/bestscoreboard.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
 
@@ -207,7 +208,10 @@ void TestMillionaireWindow::looksAsLaidOut()
     QCOMPARE(w.money[12]->geometry(), twRect(120, 840, 2175, 255));
     QCOMPARE(w.money[14]->text(), QStringLiteral("15      \u00a31 Million"));
     QCOMPARE(w.stars[14]->geometry(), twRect(570, 135, 240, 240));
-    QCOMPARE(w.scoreboard->geometry(), twRect(4920, 3720, 4095, 1095));
+    QCOMPARE(w.bestScore->frame->geometry(), twRect(4680, 3600, 4575, 1335));
+    QCOMPARE(w.bestScore->scoreboard->geometry(), twRect(4920, 3720, 4095, 1095));
+    QCOMPARE(w.bestScore->leaderLabel->geometry(), twRect(0, 480, 4095, 375));
+    QCOMPARE(w.bestScore->leaderLabel->font().pointSizeF(), 14.25);
     QCOMPARE(w.takeMoneyButton->text(), QStringLiteral("Take the money"));
     QCOMPARE(w.takeMoneyButton->palette().color(QPalette::Active, QPalette::Button), colours::Teal);
     for (const char *name :
@@ -427,9 +431,9 @@ void TestMillionaireWindow::wrongAnswerStepsDownASecondARung()
     fireTimer(&w, QStringLiteral("TimerEnd"));
     QCOMPARE(f.endWindows, QStringList{QStringLiteral("Not bad at all !|You've won \u00a332,000.")});
     QVERIFY(f.prompts.log.contains(QStringLiteral("modal: GetName")));
-    QCOMPARE(w.leaderLabel->text(), QStringLiteral("Ann: (\u00a332,000)"));
-    QVERIFY(!w.scoreboard->isHidden());
-    QVERIFY(!w.scoreboardFrame->isHidden());
+    QCOMPARE(w.bestScore->leaderLabel->text(), QStringLiteral("Ann: (\u00a332,000)"));
+    QVERIFY(!w.bestScore->scoreboard->isHidden());
+    QVERIFY(!w.bestScore->frame->isHidden());
     QCOMPARE(w.timerEnd->interval(), 2000);
     checkEntryState(f);
 }
@@ -505,9 +509,9 @@ void TestMillionaireWindow::takeTheMoneyAndTheScoreboard()
     const QPoint panel = w.frameGeometry().topLeft() + w.centralWidget()->pos() + w.background->pos();
     QCOMPARE(f.endPlace - panel, QPoint(tw(3930), tw(6420)));
     QCOMPARE(f.endWindows, QStringList{QStringLiteral("Better than nothing !|You've won \u00a3300.")});
-    QCOMPARE(w.scoreLabel->text(), QStringLiteral("Best score"));
-    QCOMPARE(w.leaderLabel->text(), QStringLiteral("Blue Team: (\u00a3300)"));
-    QVERIFY(!w.scoreboard->isHidden());
+    QCOMPARE(w.bestScore->scoreLabel->text(), QStringLiteral("Best score"));
+    QCOMPARE(w.bestScore->leaderLabel->text(), QStringLiteral("Blue Team: (\u00a3300)"));
+    QVERIFY(!w.bestScore->scoreboard->isHidden());
 
     // The same level again: no name is asked, and the end waits two seconds.
     f.prompts.log.clear();
@@ -516,14 +520,15 @@ void TestMillionaireWindow::takeTheMoneyAndTheScoreboard()
     QCOMPARE(w.timerEnd->interval(), 2000);
     fireTimer(&w, QStringLiteral("TimerEnd"));
     QCOMPARE(f.prompts.log, QStringList{QStringLiteral("modal: WinGame2")});
-    QCOMPARE(w.leaderLabel->text(), QStringLiteral("Blue Team: (\u00a3300)"));
+    QCOMPARE(w.bestScore->leaderLabel->text(), QStringLiteral("Blue Team: (\u00a3300)"));
 
     // A new best with an empty name.
     f.nameToType.clear();
     f.playTo(4);
     w.takeMoneyButton->click();
     fireTimer(&w, QStringLiteral("TimerEnd"));
-    QCOMPARE(w.leaderLabel->text(), QStringLiteral("\u00a3500")); // the prize alone, without a name
+    QCOMPARE(w.bestScore->leaderLabel->text(),
+             QStringLiteral("\u00a3500")); // the prize alone, without a name
 
     // The options decide whether the scoreboard shows.
     f.extra = [&](QWidget *modal) {
@@ -534,11 +539,11 @@ void TestMillionaireWindow::takeTheMoneyAndTheScoreboard()
         }
     };
     w.showOptions();
-    QVERIFY(w.scoreboard->isHidden());
-    QVERIFY(w.scoreboardFrame->isHidden());
+    QVERIFY(w.bestScore->scoreboard->isHidden());
+    QVERIFY(w.bestScore->frame->isHidden());
     w.showOptions();
-    QVERIFY(!w.scoreboard->isHidden());
-    QVERIFY(!w.scoreboardFrame->isHidden());
+    QVERIFY(!w.bestScore->scoreboard->isHidden());
+    QVERIFY(!w.bestScore->frame->isHidden());
 }
 
 void TestMillionaireWindow::playedByKeyboardAlone()
@@ -584,7 +589,7 @@ void TestMillionaireWindow::playedByKeyboardAlone()
     };
     fireTimer(&w, QStringLiteral("TimerEnd"));
     QCOMPARE(f.endWindows, QStringList{QStringLiteral("Congratulations !|You've won \u00a31 million.")});
-    QCOMPARE(w.leaderLabel->text(), QStringLiteral("Zoe: (\u00a31 million)"));
+    QCOMPARE(w.bestScore->leaderLabel->text(), QStringLiteral("Zoe: (\u00a31 million)"));
     QCOMPARE(w.focusWidget(), w.startButton);
     f.key(Qt::Key_Space); // a new game
     QCOMPARE(f.game().phase(), MillionairePhase::Asking);

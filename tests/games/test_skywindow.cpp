@@ -11,6 +11,7 @@
 #include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "widgets/answerarea.h"
+#include "widgets/bestscoreboard.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
 
@@ -236,9 +237,10 @@ void TestSkyWindow::looksAsLaidOut()
     QCOMPARE(w.showTime->geometry(), twRect(900, 630, 900, 450));
     QCOMPARE(w.wonPanel->geometry(), twRect(7500, 2760, 2850, 1215));
     QCOMPARE(w.wonLabel->text(), QStringLiteral("You have won"));
-    QCOMPARE(w.scoreboardFrame->geometry(), twRect(5760, 600, 6135, 1815));
-    QCOMPARE(w.scoreboard->geometry(), twRect(6180, 840, 5407, 1215));
-    QCOMPARE(w.leaderLabel->geometry(), twRect(0, 720, 4995, 495));
+    QCOMPARE(w.bestScore->frame->geometry(), twRect(5760, 600, 6135, 1815));
+    QCOMPARE(w.bestScore->scoreboard->geometry(), twRect(6180, 840, 5407, 1215));
+    QCOMPARE(w.bestScore->leaderLabel->geometry(), twRect(0, 720, 4995, 495));
+    QCOMPARE(w.bestScore->leaderLabel->font().pointSizeF(), 15.75);
     QCOMPARE(w.menuButton->geometry(), twRect(4920, 10320, 1695, 615));
     QCOMPARE(w.nextButton->geometry(), twRect(8040, 10320, 1695, 615));
     QCOMPARE(w.startButton->geometry(), twRect(11160, 10320, 1680, 615));
@@ -418,11 +420,11 @@ void TestSkyWindow::wrongAnswerEndsWithTheEndWindow()
     const QPoint panel = w.frameGeometry().topLeft() + w.centralWidget()->pos() + w.background->pos();
     QCOMPARE(f.endPlace - panel, QPoint(tw(3930), tw(6420)));
     QCOMPARE(f.prompts.log.contains(QStringLiteral("modal: GetName")), askName);
-    QCOMPARE(!w.scoreboard->isHidden(), askName);
-    QCOMPARE(!w.scoreboardFrame->isHidden(), askName);
+    QCOMPARE(!w.bestScore->scoreboard->isHidden(), askName);
+    QCOMPARE(!w.bestScore->frame->isHidden(), askName);
     if (askName) {
-        QCOMPARE(w.scoreLabel->text(), QStringLiteral("Best score"));
-        QCOMPARE(w.leaderLabel->text(), QStringLiteral("Ann: \u00a3500"));
+        QCOMPARE(w.bestScore->scoreLabel->text(), QStringLiteral("Best score"));
+        QCOMPARE(w.bestScore->leaderLabel->text(), QStringLiteral("Ann: \u00a3500"));
     }
     QCOMPARE(w.timerEnd->interval(), 2000);
     checkEntryState(f);
@@ -640,7 +642,7 @@ void TestSkyWindow::stopLeavesTheEntryState()
     QVERIFY(f.endWindows.isEmpty());
     QCOMPARE(f.game().count(), count);
     QCOMPARE(f.game().bestCount(), 0);
-    QVERIFY(w.scoreboard->isHidden());
+    QVERIFY(w.bestScore->scoreboard->isHidden());
     checkEntryState(f);
 }
 
@@ -658,18 +660,18 @@ void TestSkyWindow::bestScoreAndScoreboard()
     };
     f.nameToType = QStringLiteral("blue team");
     QVERIFY(endAt(4));
-    QCOMPARE(w.leaderLabel->text(), QStringLiteral("Blue Team: \u00a38"));
-    QVERIFY(!w.scoreboard->isHidden());
+    QCOMPARE(w.bestScore->leaderLabel->text(), QStringLiteral("Blue Team: \u00a38"));
+    QVERIFY(!w.bestScore->scoreboard->isHidden());
     QVERIFY(!endAt(4)); // equal: no name asked, the leader stays
     QVERIFY(!endAt(1));
-    QCOMPARE(w.leaderLabel->text(), QStringLiteral("Blue Team: \u00a38"));
+    QCOMPARE(w.bestScore->leaderLabel->text(), QStringLiteral("Blue Team: \u00a38"));
 
     // With the best score hidden no name is asked, even for a new best; the
     // options then hide the scoreboard, and showing it again gives the prize alone.
     f.world.state.run.showBestScore = false;
     QVERIFY(!endAt(6));
     QCOMPARE(f.game().bestCount(), 6);
-    QCOMPARE(w.leaderLabel->text(), QStringLiteral("\u00a332"));
+    QCOMPARE(w.bestScore->leaderLabel->text(), QStringLiteral("\u00a332"));
     f.extra = [&](QWidget *modal) {
         if (modal == &f.options) {
             fireTimer(&f.options, QStringLiteral("Timer1"));
@@ -677,8 +679,8 @@ void TestSkyWindow::bestScoreAndScoreboard()
         }
     };
     w.showOptions();
-    QVERIFY(w.scoreboard->isHidden());
-    QVERIFY(w.scoreboardFrame->isHidden());
+    QVERIFY(w.bestScore->scoreboard->isHidden());
+    QVERIFY(w.bestScore->frame->isHidden());
     f.extra = [&](QWidget *modal) {
         if (modal == &f.options) {
             fireTimer(&f.options, QStringLiteral("Timer1"));
@@ -688,14 +690,14 @@ void TestSkyWindow::bestScoreAndScoreboard()
     };
     w.showOptions();
     QVERIFY(f.world.state.run.showBestScore);
-    QVERIFY(!w.scoreboard->isHidden());
-    QVERIFY(!w.scoreboardFrame->isHidden());
-    QCOMPARE(w.leaderLabel->text(), QStringLiteral("\u00a332"));
+    QVERIFY(!w.bestScore->scoreboard->isHidden());
+    QVERIFY(!w.bestScore->frame->isHidden());
+    QCOMPARE(w.bestScore->leaderLabel->text(), QStringLiteral("\u00a332"));
 
     // An empty name shows the prize alone.
     f.nameToType.clear();
     QVERIFY(endAt(7));
-    QCOMPARE(w.leaderLabel->text(), QStringLiteral("\u00a364"));
+    QCOMPARE(w.bestScore->leaderLabel->text(), QStringLiteral("\u00a364"));
 }
 
 void TestSkyWindow::playedByKeyboardAlone()
@@ -743,7 +745,7 @@ void TestSkyWindow::playedByKeyboardAlone()
     fireTimer(&w, QStringLiteral("TimerEnd"));
     QCOMPARE(f.endWindows, QStringList{QStringLiteral("OK, I give up!\nYou've won \u00a3500 Million.")});
     QCOMPARE(f.world.sound.played, QStringList{QStringLiteral("success.wav")});
-    QCOMPARE(w.leaderLabel->text(), QStringLiteral("Zoe: \u00a3500 Million"));
+    QCOMPARE(w.bestScore->leaderLabel->text(), QStringLiteral("Zoe: \u00a3500 Million"));
     QCOMPARE(w.focusWidget(), w.startButton);
     f.key(Qt::Key_Space); // a new game
     QCOMPARE(f.game().phase(), SkyPhase::Asking);

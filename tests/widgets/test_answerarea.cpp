@@ -1,4 +1,8 @@
+#include "games/connections/connectionswindow.h"
 #include "games/millionaire/millionairewindow.h"
+#include "games/races/raceswindow.h"
+#include "games/sky/skywindow.h"
+#include "games/snakes/snakesquestions.h"
 #include "questions/questionround.h"
 #include "support/firetimer.h"
 #include "support/testseams.h"
@@ -13,6 +17,80 @@
 #include <QtTest>
 
 namespace {
+
+// Where each game's question area stands, to the twip, as the games have
+// always placed it: the question (left end, right end, bar, text), then each
+// answer group (left end, right end, bar, letter, answer).
+struct KnownPlaces
+{
+    const char *game;
+    AnswerAreaPlaces (*placesOf)();
+    std::array<QRect, 4> question;
+    std::array<std::array<QRect, 5>, 4> groups;
+};
+
+const KnownPlaces kKnownPlaces[] = {
+    {"Millionaire",
+     &MillionaireWindow::answerPlaces,
+     {QRect(840, 6360, 660, 660), QRect(16080, 6360, 660, 660), QRect(1200, 6360, 15315, 660),
+      QRect(1320, 6450, 15060, 465)},
+     {{{QRect(1200, 7800, 660, 660), QRect(7920, 7800, 660, 660), QRect(1440, 7800, 6810, 660),
+        QRect(1440, 7920, 405, 405), QRect(1800, 7890, 6420, 465)},
+       {QRect(9120, 7800, 660, 660), QRect(15960, 7800, 660, 660), QRect(9480, 7800, 6810, 660),
+        QRect(9360, 7920, 405, 405), QRect(9840, 7890, 6420, 465)},
+       {QRect(1200, 9120, 660, 660), QRect(7920, 9120, 660, 660), QRect(1440, 9120, 6810, 660),
+        QRect(1440, 9240, 405, 405), QRect(1680, 9210, 6420, 465)},
+       {QRect(9120, 9120, 660, 660), QRect(15960, 9120, 660, 660), QRect(9480, 9120, 6810, 660),
+        QRect(9360, 9240, 405, 405), QRect(9840, 9210, 6420, 465)}}}},
+    {"Sky",
+     &SkyWindow::answerPlaces,
+     {QRect(1080, 5280, 660, 660), QRect(16320, 5280, 660, 660), QRect(1320, 5280, 15315, 660),
+      QRect(1440, 5390, 15060, 465)},
+     {{{QRect(1080, 6960, 660, 660), QRect(7800, 6960, 660, 660), QRect(1320, 6960, 6810, 660),
+        QRect(1320, 7053, 405, 405), QRect(1680, 7050, 6420, 465)},
+       {QRect(9120, 6960, 660, 660), QRect(15960, 6960, 660, 660), QRect(9480, 6960, 6810, 660),
+        QRect(9360, 7065, 405, 405), QRect(9840, 7050, 6420, 465)},
+       {QRect(1080, 8520, 660, 660), QRect(7800, 8520, 660, 660), QRect(1320, 8520, 6810, 660),
+        QRect(1320, 8625, 405, 405), QRect(1680, 8610, 6420, 465)},
+       {QRect(9120, 8520, 660, 660), QRect(15960, 8520, 660, 660), QRect(9480, 8520, 6810, 660),
+        QRect(9360, 8625, 405, 405), QRect(9840, 8610, 6420, 465)}}}},
+    {"Connections",
+     &ConnectionsWindow::answerPlaces,
+     {QRect(960, 840, 660, 660), QRect(16350, 840, 660, 660), QRect(1320, 840, 15315, 660),
+      QRect(1440, 930, 14940, 465)},
+     {{{QRect(9360, 3240, 660, 660), QRect(16320, 3240, 660, 660), QRect(9630, 3240, 7050, 660),
+        QRect(9600, 3345, 405, 405), QRect(10200, 3330, 6420, 465)},
+       {QRect(9360, 4320, 660, 660), QRect(16320, 4320, 660, 660), QRect(9600, 4320, 7050, 660),
+        QRect(9600, 4425, 405, 405), QRect(10200, 4410, 6420, 465)},
+       {QRect(9360, 5400, 660, 660), QRect(16320, 5400, 660, 660), QRect(9630, 5400, 7050, 660),
+        QRect(9600, 5505, 405, 405), QRect(10200, 5490, 6420, 465)},
+       {QRect(9360, 6480, 660, 660), QRect(16320, 6480, 660, 660), QRect(9600, 6480, 7050, 660),
+        QRect(9600, 6585, 405, 405), QRect(10200, 6570, 6420, 465)}}}},
+    {"Races",
+     &RacesWindow::answerPlaces,
+     {QRect(1080, 6720, 660, 660), QRect(16440, 6720, 660, 660), QRect(1440, 6720, 15315, 660),
+      QRect(1680, 6810, 14940, 465)},
+     {{{QRect(1200, 8040, 660, 660), QRect(8280, 8040, 660, 660), QRect(1560, 8040, 7050, 660),
+        QRect(1440, 8145, 405, 405), QRect(2040, 8130, 6420, 465)},
+       {QRect(9120, 8040, 660, 660), QRect(16200, 8040, 660, 660), QRect(9480, 8040, 7050, 660),
+        QRect(9360, 8145, 405, 405), QRect(9960, 8130, 6420, 465)},
+       {QRect(1200, 9360, 660, 660), QRect(8280, 9360, 660, 660), QRect(1560, 9360, 7050, 660),
+        QRect(1440, 9465, 405, 405), QRect(2040, 9430, 6420, 465)},
+       {QRect(9120, 9360, 660, 660), QRect(16200, 9360, 660, 660), QRect(9480, 9360, 7050, 660),
+        QRect(9360, 9465, 405, 405), QRect(9960, 9430, 6420, 465)}}}},
+    {"Snakes",
+     &QuestionsWindow::answerPlaces,
+     {QRect(360, 600, 660, 660), QRect(15720, 600, 660, 660), QRect(720, 600, 15315, 660),
+      QRect(840, 690, 15060, 465)},
+     {{{QRect(600, 2040, 660, 660), QRect(7440, 2040, 660, 660), QRect(960, 2040, 6810, 660),
+        QRect(840, 2160, 405, 405), QRect(1320, 2130, 6420, 465)},
+       {QRect(8640, 2040, 660, 660), QRect(15480, 2040, 660, 660), QRect(9000, 2040, 6810, 660),
+        QRect(8880, 2160, 405, 405), QRect(9360, 2130, 6420, 465)},
+       {QRect(600, 3480, 660, 660), QRect(7440, 3480, 660, 660), QRect(960, 3480, 6810, 660),
+        QRect(840, 3600, 405, 405), QRect(1320, 3570, 6420, 465)},
+       {QRect(8640, 3480, 660, 660), QRect(15480, 3480, 660, 660), QRect(9000, 3480, 6810, 660),
+        QRect(8880, 3600, 405, 405), QRect(9360, 3570, 6420, 465)}}}}};
+
 // The question area as Millionaire places it.
 AnswerAreaPlaces places()
 {
@@ -41,6 +119,35 @@ private Q_SLOTS:
         QCOMPARE(WriteQuestionFile(path, list, DisplayFont{QStringLiteral("Verdana"), true, false, 18}),
                  WriteStatus::Ok);
         QCOMPARE(OpenQuestionBank(m_bank, path).status, OpenStatus::Ok);
+    }
+
+    // Every game's table builds exactly the rectangles it has always had.
+    void everyGameKeepsItsPlaces_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(kKnownPlaces)); ++i)
+            QTest::newRow(kKnownPlaces[i].game) << i;
+    }
+
+    void everyGameKeepsItsPlaces()
+    {
+        QFETCH(int, index);
+        const KnownPlaces &known = kKnownPlaces[index];
+        const AnswerAreaPlaces p = known.placesOf();
+        QCOMPARE(p.questionLeft, known.question[0]);
+        QCOMPARE(p.questionRight, known.question[1]);
+        QCOMPARE(p.questionBar, known.question[2]);
+        QCOMPARE(p.questionBox, known.question[3]);
+        for (size_t i = 0; i < 4; ++i) {
+            const std::array<QRect, 5> &group = known.groups[i];
+            QCOMPARE(p.leftCurve[i], group[0]);
+            QCOMPARE(p.rightCurve[i], group[1]);
+            QCOMPARE(p.bar[i], group[2]);
+            QCOMPARE(p.letterbox[i], group[3]);
+            QCOMPARE(p.answerBox[i], group[4]);
+        }
+        QCOMPARE(p.letterFont, pointFont(QStringLiteral("Verdana"), 15.75, true));
+        QCOMPARE(p.letterColour, colours::Navy);
     }
 
     void showsAnswersOneByOneThenTakesOneChoice()

@@ -31,23 +31,18 @@ constexpr int kNumberBoxGap = 5940;
 
 AnswerAreaPlaces ConnectionsWindow::answerPlaces()
 {
-    AnswerAreaPlaces p;
-    p.questionLeft = QRect(960, 840, 660, 660);
-    p.questionRight = QRect(16350, 840, 660, 660);
-    p.questionBar = QRect(1320, 840, 15315, 660);
-    p.questionBox = QRect(1440, 930, 14940, 465);
-    const int barLefts[4] = {9630, 9600, 9630, 9600};
-    for (size_t i = 0; i < 4; ++i) {
-        const int top = 3240 + 1080 * static_cast<int>(i);
-        p.leftCurve[i] = QRect(9360, top, 660, 660);
-        p.rightCurve[i] = QRect(16320, top, 660, 660);
-        p.bar[i] = QRect(barLefts[i], top, 7050, 660);
-        p.letterbox[i] = QRect(9600, top + 105, 405, 405);
-        p.answerBox[i] = QRect(10200, top + 90, 6420, 465);
-    }
-    p.letterFont = pointFont(Verdana, 15.75, true);
-    p.letterColour = colours::Navy;
-    return p;
+    return answerAreaPlaces({
+        // the question: top; x of the left end, bar, right end; text x, top, width
+        .question = {840, 960, 1320, 16350, 1440, 930, 14940},
+        .barWidth = 7050,
+        // each group: top; x of the left end, bar, right end; letter x, top; answer x, top
+        .groups = {{
+            {3240, 9360, 9630, 16320, 9600, 3345, 10200, 3330},
+            {4320, 9360, 9600, 16320, 9600, 4425, 10200, 4410},
+            {5400, 9360, 9630, 16320, 9600, 5505, 10200, 5490},
+            {6480, 9360, 9600, 16320, 9600, 6585, 10200, 6570},
+        }},
+    });
 }
 
 ConnectionsWindow::ConnectionsWindow(SharedState &state, SharedDialogs &dialogs, BlockOptionsDialog &options,

@@ -9,6 +9,7 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/answerarea.h"
+#include "widgets/bestscoreboard.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
 
@@ -29,31 +30,29 @@ void setColours(QWidget *widget, const QColor &back, const QColor &text)
 
 const std::array<const char *, 3> kLifelineTips = {" Do a survey ", " Ask the expert ", " Cut the odds "};
 
+// The best score stands in the middle of the panel, over the questions.
+const BestScoreBoardPlaces kBestScorePlaces = {.frame = QRect(4680, 3600, 4575, 1335),
+                                               .scoreboard = QRect(4920, 3720, 4095, 1095),
+                                               .scoreLabel = QRect(0, 120, 4095, 375),
+                                               .leaderLabel = QRect(0, 480, 4095, 375),
+                                               .points = 14.25};
+
 } // namespace
 
 AnswerAreaPlaces MillionaireWindow::answerPlaces()
 {
-    AnswerAreaPlaces p;
-    p.questionLeft = QRect(840, 6360, 660, 660);
-    p.questionRight = QRect(16080, 6360, 660, 660);
-    p.questionBar = QRect(1200, 6360, 15315, 660);
-    p.questionBox = QRect(1320, 6450, 15060, 465);
-    const int lefts[4] = {1200, 9120, 1200, 9120};
-    const int rights[4] = {7920, 15960, 7920, 15960};
-    const int bars[4] = {1440, 9480, 1440, 9480};
-    const int letters[4] = {1440, 9360, 1440, 9360};
-    const int boxes[4] = {1800, 9840, 1680, 9840};
-    for (size_t i = 0; i < 4; ++i) {
-        const int top = i < 2 ? 7800 : 9120;
-        p.leftCurve[i] = QRect(lefts[i], top, 660, 660);
-        p.rightCurve[i] = QRect(rights[i], top, 660, 660);
-        p.bar[i] = QRect(bars[i], top, 6810, 660);
-        p.letterbox[i] = QRect(letters[i], top + 120, 405, 405);
-        p.answerBox[i] = QRect(boxes[i], top + 90, 6420, 465);
-    }
-    p.letterFont = pointFont(QStringLiteral("Verdana"), 15.75, true);
-    p.letterColour = colours::Navy;
-    return p;
+    return answerAreaPlaces({
+        // the question: top; x of the left end, bar, right end; text x, top, width
+        .question = {6360, 840, 1200, 16080, 1320, 6450, 15060},
+        .barWidth = 6810,
+        // each group: top; x of the left end, bar, right end; letter x, top; answer x, top
+        .groups = {{
+            {7800, 1200, 1440, 7920, 1440, 7920, 1800, 7890},
+            {7800, 9120, 9480, 15960, 9360, 7920, 9840, 7890},
+            {9120, 1200, 1440, 7920, 1440, 9240, 1680, 9210},
+            {9120, 9120, 9480, 15960, 9360, 9240, 9840, 9210},
+        }},
+    });
 }
 
 MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs, MillOptionsDialog &options,
@@ -73,7 +72,7 @@ MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs,
     buildLadder();
     buildLifelines();
     buildButtons();
-    buildScoreboard();
+    bestScore = new BestScoreBoard(background, this, kBestScorePlaces);
 
     timerCheck = makeTimer(this, "TimerCheck", 1200, [this] { onTimerCheck(); });
     timerCheck2 = makeTimer(this, "TimerCheck2", 1000, [this] { onTimerCheck2(); });
@@ -167,32 +166,6 @@ void MillionaireWindow::buildButtons()
     connect(takeMoneyButton, &QPushButton::clicked, this, [this] { clickTakeMoney(); });
 }
 
-void MillionaireWindow::buildScoreboard()
-{
-    scoreboardFrame = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle, colours::Cream, background);
-    scoreboardFrame->setObjectName(QStringLiteral("Shape2"));
-    placeTw(scoreboardFrame, 4680, 3600, 4575, 1335);
-    scoreboardFrame->hide();
-    scoreboard = new QWidget(background);
-    scoreboard->setObjectName(QStringLiteral("Scoreboard"));
-    placeTw(scoreboard, 4920, 3720, 4095, 1095);
-    setBackground(scoreboard, colours::Cream);
-    scoreboard->hide();
-    auto label = [this](const char *name, int top) {
-        auto *l = new QLabel(scoreboard);
-        l->setObjectName(QString::fromLatin1(name));
-        placeTw(l, 0, top, 4095, 375);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setTextFormat(Qt::PlainText);
-        l->setFont(pointFont(Verdana, 14.25));
-        setTextColour(l, colours::Black);
-        return l;
-    };
-    scoreLabel = label("Label1", 120);
-    scoreLabel->setText(QStringLiteral("Best score"));
-    leaderLabel = label("Leader", 480);
-}
-
 // ---------------------------------------------------------------------------
 // Showing what the game holds
 
@@ -260,9 +233,7 @@ void MillionaireWindow::stopGame()
 
 void MillionaireWindow::optionsClosed()
 {
-    const bool shown = m_game.bestCount() > 0 && m_state.run.showBestScore;
-    scoreboard->setVisible(shown);
-    scoreboardFrame->setVisible(shown);
+    bestScore->setShown(m_game.bestCount() > 0 && m_state.run.showBestScore);
 }
 
 // ---------------------------------------------------------------------------
@@ -397,17 +368,10 @@ void MillionaireWindow::onTimerEnd()
     m_state.prompts->showModal(&endWindow);
     if (m_game.closeEnd()) {
         answerArea->clearQuestionArea();
-        GetNameDialog &getName = m_dialogs.getName();
-        getName.clearName();
-        getName.startFocusTimer();
-        getName.centreOn(this);
-        m_state.prompts->showModal(&getName);
-        m_game.setBestName(getName.name());
-        scoreLabel->setText(QStringLiteral("Best score"));
-        scoreboard->show();
-        scoreboardFrame->show();
+        m_game.setBestName(askBestName());
+        bestScore->setShown(true);
     }
-    leaderLabel->setText(m_game.leader());
+    bestScore->setLeader(m_game.leader());
     enterEntryState();
     if (startButton->isEnabled())
         startButton->setFocus();

@@ -8,6 +8,7 @@
 #include <memory>
 
 class AskTheAudDialog;
+class BestScoreBoard;
 class LineShape;
 class MillOptionsDialog;
 class PhoneFriendDialog;
@@ -50,10 +51,7 @@ public:
     std::array<LineShape *, 3> crossLine2{};
     QPushButton *nextButton = nullptr;
     QPushButton *takeMoneyButton = nullptr;
-    ShapeWidget *scoreboardFrame = nullptr; // Shape2
-    QWidget *scoreboard = nullptr;
-    QLabel *scoreLabel = nullptr; // Label1
-    QLabel *leaderLabel = nullptr;
+    BestScoreBoard *bestScore = nullptr; // Shape2 and Scoreboard
     QTimer *timerCheck = nullptr;
     QTimer *timerCheck2 = nullptr;
     QTimer *timerMoneyDown = nullptr;
@@ -83,7 +81,6 @@ private:
     void buildLadder();
     void buildLifelines();
     void buildButtons();
-    void buildScoreboard();
 
     void onAnswersShown();
     void onAnswerChosen();

@@ -56,28 +56,18 @@ void run(QTimer *timer, bool on)
 
 AnswerAreaPlaces RacesWindow::answerPlaces()
 {
-    AnswerAreaPlaces p;
-    p.questionLeft = QRect(1080, 6720, 660, 660);
-    p.questionRight = QRect(16440, 6720, 660, 660);
-    p.questionBar = QRect(1440, 6720, 15315, 660);
-    p.questionBox = QRect(1680, 6810, 14940, 465);
-    const int lefts[4] = {1200, 9120, 1200, 9120};
-    const int bars[4] = {1560, 9480, 1560, 9480};
-    const int rights[4] = {8280, 16200, 8280, 16200};
-    const int letters[4] = {1440, 9360, 1440, 9360};
-    const int boxes[4] = {2040, 9960, 2040, 9960};
-    const int boxTops[4] = {8130, 8130, 9430, 9430};
-    for (size_t i = 0; i < 4; ++i) {
-        const int top = i < 2 ? 8040 : 9360;
-        p.leftCurve[i] = QRect(lefts[i], top, 660, 660);
-        p.rightCurve[i] = QRect(rights[i], top, 660, 660);
-        p.bar[i] = QRect(bars[i], top, 7050, 660);
-        p.letterbox[i] = QRect(letters[i], top + 105, 405, 405);
-        p.answerBox[i] = QRect(boxes[i], boxTops[i], 6420, 465);
-    }
-    p.letterFont = pointFont(Verdana, 15.75, true);
-    p.letterColour = colours::Navy;
-    return p;
+    return answerAreaPlaces({
+        // the question: top; x of the left end, bar, right end; text x, top, width
+        .question = {6720, 1080, 1440, 16440, 1680, 6810, 14940},
+        .barWidth = 7050,
+        // each group: top; x of the left end, bar, right end; letter x, top; answer x, top
+        .groups = {{
+            {8040, 1200, 1560, 8280, 1440, 8145, 2040, 8130},
+            {8040, 9120, 9480, 16200, 9360, 8145, 9960, 8130},
+            {9360, 1200, 1560, 8280, 1440, 9465, 2040, 9430},
+            {9360, 9120, 9480, 16200, 9360, 9465, 9960, 9430},
+        }},
+    });
 }
 
 RacesWindow::RacesWindow(SharedState &state, SharedDialogs &dialogs, RaceOptionsDialog &options,

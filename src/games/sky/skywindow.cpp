@@ -8,6 +8,7 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/answerarea.h"
+#include "widgets/bestscoreboard.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
 
@@ -35,31 +36,29 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int
     return label;
 }
 
+// The best score stands at the top of the panel, between the clock and the passes.
+const BestScoreBoardPlaces kBestScorePlaces = {.frame = QRect(5760, 600, 6135, 1815),
+                                               .scoreboard = QRect(6180, 840, 5407, 1215),
+                                               .scoreLabel = QRect(0, 60, 4995, 495),
+                                               .leaderLabel = QRect(0, 720, 4995, 495),
+                                               .points = 15.75};
+
 } // namespace
 
 AnswerAreaPlaces SkyWindow::answerPlaces()
 {
-    AnswerAreaPlaces p;
-    p.questionLeft = QRect(1080, 5280, 660, 660);
-    p.questionRight = QRect(16320, 5280, 660, 660);
-    p.questionBar = QRect(1320, 5280, 15315, 660);
-    p.questionBox = QRect(1440, 5390, 15060, 465);
-    const int lefts[4] = {1080, 9120, 1080, 9120};
-    const int rights[4] = {7800, 15960, 7800, 15960};
-    const int bars[4] = {1320, 9480, 1320, 9480};
-    const QPoint letters[4] = {{1320, 7053}, {9360, 7065}, {1320, 8625}, {9360, 8625}};
-    const QPoint boxes[4] = {{1680, 7050}, {9840, 7050}, {1680, 8610}, {9840, 8610}};
-    for (size_t i = 0; i < 4; ++i) {
-        const int top = i < 2 ? 6960 : 8520;
-        p.leftCurve[i] = QRect(lefts[i], top, 660, 660);
-        p.rightCurve[i] = QRect(rights[i], top, 660, 660);
-        p.bar[i] = QRect(bars[i], top, 6810, 660);
-        p.letterbox[i] = QRect(letters[i], QSize(405, 405));
-        p.answerBox[i] = QRect(boxes[i], QSize(6420, 465));
-    }
-    p.letterFont = pointFont(Verdana, 15.75, true);
-    p.letterColour = colours::Navy;
-    return p;
+    return answerAreaPlaces({
+        // the question: top; x of the left end, bar, right end; text x, top, width
+        .question = {5280, 1080, 1320, 16320, 1440, 5390, 15060},
+        .barWidth = 6810,
+        // each group: top; x of the left end, bar, right end; letter x, top; answer x, top
+        .groups = {{
+            {6960, 1080, 1320, 7800, 1320, 7053, 1680, 7050},
+            {6960, 9120, 9480, 15960, 9360, 7065, 9840, 7050},
+            {8520, 1080, 1320, 7800, 1320, 8625, 1680, 8610},
+            {8520, 9120, 9480, 15960, 9360, 8625, 9840, 8610},
+        }},
+    });
 }
 
 SkyWindow::SkyWindow(SharedState &state, SharedDialogs &dialogs, SkyOptionsDialog &options, QWidget *parent)
@@ -79,7 +78,7 @@ SkyWindow::SkyWindow(SharedState &state, SharedDialogs &dialogs, SkyOptionsDialo
     buildPasses();
     buildClock();
     buildWonPanel();
-    buildScoreboard();
+    bestScore = new BestScoreBoard(background, this, kBestScorePlaces);
     buildButtons();
 
     timerCheck = makeTimer(this, "TimerCheck", 1200, [this] { onTimerCheck(); });
@@ -146,22 +145,6 @@ void SkyWindow::buildWonPanel()
     amountLabel = makeLabel(wonPanel, QStringLiteral("Label2"), QString(), 120, 720, 2610, 495, 15.75);
 }
 
-void SkyWindow::buildScoreboard()
-{
-    scoreboardFrame = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle, colours::Cream, background);
-    scoreboardFrame->setObjectName(QStringLiteral("Shape2"));
-    placeTw(scoreboardFrame, 5760, 600, 6135, 1815);
-    scoreboardFrame->hide();
-    scoreboard = new QWidget(background);
-    scoreboard->setObjectName(QStringLiteral("Scoreboard"));
-    placeTw(scoreboard, 6180, 840, 5407, 1215);
-    setBackground(scoreboard, colours::Cream);
-    scoreboard->hide();
-    scoreLabel = makeLabel(scoreboard, QStringLiteral("Label1"), QStringLiteral("Best score"), 0, 60, 4995,
-                           495, 15.75);
-    leaderLabel = makeLabel(scoreboard, QStringLiteral("Leader"), QString(), 0, 720, 4995, 495, 15.75);
-}
-
 void SkyWindow::buildButtons()
 {
     menuButton = tealButton("Command4", "Menu", 4920, 10320, 1695);
@@ -219,9 +202,7 @@ void SkyWindow::stopGame()
 
 void SkyWindow::optionsClosed()
 {
-    const bool shown = m_game.bestCount() > 0 && m_state.run.showBestScore;
-    scoreboard->setVisible(shown);
-    scoreboardFrame->setVisible(shown);
+    bestScore->setShown(m_game.bestCount() > 0 && m_state.run.showBestScore);
 }
 
 // ---------------------------------------------------------------------------
@@ -374,17 +355,10 @@ void SkyWindow::onTimerEnd()
     m_state.prompts->showModal(&endWindow);
     if (m_game.closeEnd()) {
         answerArea->clearQuestionArea();
-        GetNameDialog &getName = m_dialogs.getName();
-        getName.clearName();
-        getName.startFocusTimer();
-        getName.centreOn(this);
-        m_state.prompts->showModal(&getName);
-        m_game.setBestName(getName.name());
-        scoreboard->show();
-        scoreboardFrame->show();
+        m_game.setBestName(askBestName());
+        bestScore->setShown(true);
     }
-    scoreLabel->setText(QStringLiteral("Best score"));
-    leaderLabel->setText(m_game.leader());
+    bestScore->setLeader(m_game.leader());
     enterEntryState();
     if (startButton->isEnabled())
         startButton->setFocus();

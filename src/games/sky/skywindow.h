@@ -6,6 +6,7 @@
 
 #include <array>
 
+class BestScoreBoard;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -47,10 +48,7 @@ public:
     QWidget *wonPanel = nullptr;                           // Picture1
     QLabel *wonLabel = nullptr;                            // Label5
     QLabel *amountLabel = nullptr;                         // Label2
-    ShapeWidget *scoreboardFrame = nullptr;                // Shape2
-    QWidget *scoreboard = nullptr;                         // Scoreboard
-    QLabel *scoreLabel = nullptr;                          // Label1
-    QLabel *leaderLabel = nullptr;                         // Leader
+    BestScoreBoard *bestScore = nullptr;                   // Shape2 and Scoreboard
     QPushButton *nextButton = nullptr;
     QTimer *timerCheck = nullptr;
     QTimer *timerCheck2 = nullptr;
@@ -79,7 +77,6 @@ private:
     void buildClock();
     void buildWonPanel();
     void buildButtons();
-    void buildScoreboard();
 
     void onAnswersShown();
     void onAnswerChosen();

@@ -10,27 +10,18 @@
 
 AnswerAreaPlaces QuestionsWindow::answerPlaces()
 {
-    AnswerAreaPlaces p;
-    p.questionLeft = QRect(360, 600, 660, 660);
-    p.questionRight = QRect(15720, 600, 660, 660);
-    p.questionBar = QRect(720, 600, 15315, 660);
-    p.questionBox = QRect(840, 690, 15060, 465);
-    const int leftCurves[4] = {600, 8640, 600, 8640};
-    const int bars[4] = {960, 9000, 960, 9000};
-    const int rightCurves[4] = {7440, 15480, 7440, 15480};
-    const int letters[4] = {840, 8880, 840, 8880};
-    const int boxes[4] = {1320, 9360, 1320, 9360};
-    for (size_t i = 0; i < 4; ++i) {
-        const int top = i < 2 ? 2040 : 3480;
-        p.leftCurve[i] = QRect(leftCurves[i], top, 660, 660);
-        p.rightCurve[i] = QRect(rightCurves[i], top, 660, 660);
-        p.bar[i] = QRect(bars[i], top, 6810, 660);
-        p.letterbox[i] = QRect(letters[i], top + 120, 405, 405);
-        p.answerBox[i] = QRect(boxes[i], top + 90, 6420, 465);
-    }
-    p.letterFont = pointFont(QStringLiteral("Verdana"), 15.75, true);
-    p.letterColour = colours::Navy;
-    return p;
+    return answerAreaPlaces({
+        // the question: top; x of the left end, bar, right end; text x, top, width
+        .question = {600, 360, 720, 15720, 840, 690, 15060},
+        .barWidth = 6810,
+        // each group: top; x of the left end, bar, right end; letter x, top; answer x, top
+        .groups = {{
+            {2040, 600, 960, 7440, 840, 2160, 1320, 2130},
+            {2040, 8640, 9000, 15480, 8880, 2160, 9360, 2130},
+            {3480, 600, 960, 7440, 840, 3600, 1320, 3570},
+            {3480, 8640, 9000, 15480, 8880, 3600, 9360, 3570},
+        }},
+    });
 }
 
 QuestionsWindow::QuestionsWindow(QuestionRound &round, QWidget *owner)
