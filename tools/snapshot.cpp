@@ -53,6 +53,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -836,7 +837,12 @@ void addClassResultsShot(std::map<QString, Shot> &all)
         damaged.close();
 
         ClassResultsWindow window(env.state);
+        // In full screen, at the scale of a runner that fills the screen.
+        if (g_fullScreen)
+            if (const QScreen *screen = QGuiApplication::primaryScreen())
+                window.drawAtScale(fittingScale(screen->size(), true));
         window.showResults(folder + QStringLiteral("Fractions.pdt"), 10, 10);
+        centreOnScreen(&window);
         return save(&window, out, QStringLiteral("classresults"));
     };
 }

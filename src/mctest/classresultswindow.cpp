@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -189,11 +190,16 @@ QString candidatesText(int n)
 // ---------------------------------------------------------------------------
 // The bar chart
 
+namespace {
+constexpr int kChartHeight = 165;
+constexpr QSize kWindowSize(1000, 780);
+constexpr int kQuestionColumnWidth = 48;
+} // namespace
+
 ResultsChart::ResultsChart(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Chart"));
-    setMinimumHeight(165);
-    setMaximumHeight(165);
+    setFixedHeight(kChartHeight);
 }
 
 void ResultsChart::setBands(const std::array<int, 10> &bands)
@@ -204,7 +210,8 @@ void ResultsChart::setBands(const std::array<int, 10> &bands)
 
 QRect ResultsChart::plotArea() const
 {
-    return rect().adjusted(44, 30, -12, -34);
+    const double s = uiScale(this);
+    return rect().adjusted(qRound(44 * s), qRound(30 * s), -qRound(12 * s), -qRound(34 * s));
 }
 
 // The count at the top of the scale: at least 1, and a whole number of steps.
@@ -236,7 +243,9 @@ void ResultsChart::paintEvent(QPaintEvent *)
     const int top = scaleTop();
     const int step = top <= 5 ? 1 : top <= 10 ? 2 : top / 5;
 
-    QFont font = pointFont(Verdana, 8);
+    // Written at the window's scale, as its controls are.
+    const double s = uiScale(this);
+    QFont font = pointFont(Verdana, 8 * s);
     p.setFont(font);
     const QFontMetrics metrics(font);
 
@@ -246,7 +255,7 @@ void ResultsChart::paintEvent(QPaintEvent *)
         p.setPen(n == 0 ? InkColour : QColor(225, 225, 225));
         p.drawLine(area.left(), y, area.right(), y);
         p.setPen(InkColour);
-        p.drawText(QRect(0, y - metrics.height() / 2, area.left() - 6, metrics.height()),
+        p.drawText(QRect(0, y - metrics.height() / 2, area.left() - qRound(6 * s), metrics.height()),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
     }
 
@@ -268,11 +277,11 @@ void ResultsChart::paintEvent(QPaintEvent *)
                    Qt::AlignHCenter | Qt::AlignTop, bandLabel(band));
     }
 
-    QFont title = pointFont(Verdana, 9, true);
+    QFont title = pointFont(Verdana, 9 * s, true);
     p.setFont(title);
     p.setPen(InkColour);
-    p.drawText(QRect(area.left(), 4, area.width(), 22), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Latest attempts by percent"));
+    p.drawText(QRect(area.left(), qRound(4 * s), area.width(), qRound(22 * s)),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Latest attempts by percent"));
 }
 
 // ---------------------------------------------------------------------------
@@ -283,7 +292,7 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
     setObjectName(QStringLiteral("ClassResults"));
     setWindowTitle(QStringLiteral("Class results"));
     setFont(pointFont(Verdana, 9));
-    resize(1000, 780);
+    resize(kWindowSize);
 
     titleLabel = plainLabel(this, QStringLiteral("Title"));
     titleLabel->setFont(pointFont(Verdana, 14, true));
@@ -343,16 +352,14 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
         {QStringLiteral("Wrong"), QStringLiteral("Unanswered"), QStringLiteral("Together")});
     questions->setEditTriggers(QAbstractItemView::NoEditTriggers);
     questions->setSelectionMode(QAbstractItemView::NoSelection);
-    questions->horizontalHeader()->setDefaultSectionSize(48);
+    questions->horizontalHeader()->setDefaultSectionSize(kQuestionColumnWidth);
     questions->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     questions->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Three rows always in full; a long test scrolls sideways.
     questions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     questions->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    questions->setFixedHeight(questions->horizontalHeader()->sizeHint().height() +
-                              3 * questions->verticalHeader()->defaultSectionSize() +
-                              questions->horizontalScrollBar()->sizeHint().height() +
-                              2 * questions->frameWidth());
+    m_questionRowHeight = questions->verticalHeader()->defaultSectionSize();
+    fitQuestionsHeight();
 
     notes = new QPlainTextEdit(this);
     notes->setObjectName(QStringLiteral("Notes"));
@@ -400,6 +407,33 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
     layout->addLayout(buttons);
     closeButton->setDefault(true);
     closeButton->setFocus(Qt::OtherFocusReason);
+}
+
+void ClassResultsWindow::fitQuestionsHeight()
+{
+    // The header is one line of the table's font in the style's margins,
+    // whether or not the test has columns yet.
+    QHeaderView *header = questions->horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.fontMetrics = questions->fontMetrics();
+    option.text = QStringLiteral("Q1");
+    const int headerHeight =
+        header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).height();
+    questions->setFixedHeight(headerHeight + 3 * questions->verticalHeader()->defaultSectionSize() +
+                              questions->horizontalScrollBar()->sizeHint().height() +
+                              2 * questions->frameWidth());
+}
+
+void ClassResultsWindow::drawAtScale(double scale)
+{
+    setUiScale(this, scale);
+    const double s = uiScale(this);
+    chart->setFixedHeight(qRound(kChartHeight * s));
+    questions->horizontalHeader()->setDefaultSectionSize(qRound(kQuestionColumnWidth * s));
+    questions->verticalHeader()->setDefaultSectionSize(qRound(m_questionRowHeight * s));
+    fitQuestionsHeight();
+    resize(kWindowSize * s);
 }
 
 void ClassResultsWindow::showResults(const QString &testPath, int questionCount, int maximum)
@@ -590,7 +624,7 @@ void ClassResultsWindow::fillQuestions()
                 const double share = std::min(1.0, static_cast<double>(q.total()) / class_);
                 item->setBackground(QColor(255, static_cast<int>(255 - (255 - HardColour.green()) * share),
                                            static_cast<int>(255 - (255 - HardColour.blue()) * share)));
-                QFont bold = item->font();
+                QFont bold = questions->font();
                 bold.setBold(true);
                 item->setFont(bold);
             }

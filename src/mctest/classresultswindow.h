@@ -50,6 +50,11 @@ public:
 
     explicit ClassResultsWindow(SharedState &state, QWidget *parent = nullptr);
 
+    // Draws the window at the scale of the window that opens it (larger when
+    // that one fills a projector), at its size at that scale. Called before
+    // the results are shown.
+    void drawAtScale(double scale);
+
     // Reads the results of the test at testPath, of questionCount questions
     // marked out of maximum, and shows them. The files are read a few at a
     // time (TimerRead), so that the window answers meanwhile; a reading that
@@ -96,6 +101,7 @@ private:
     void fillSummary();
     void fillCandidates();
     void fillQuestions();
+    void fitQuestionsHeight();
 
     SharedState &m_state;
     QString m_testPath;
@@ -105,4 +111,5 @@ private:
     ClassSummary m_summary;
     ClassSummary m_versions; // this version's attempts alone, for the line on the others
     std::unique_ptr<ClassResultsReader> m_reader;
+    int m_questionRowHeight = 0; // the question table's rows at scale 1
 };

@@ -535,6 +535,8 @@ void McTestWindow::showClassResults()
         return;
     if (!m_classResults)
         m_classResults = std::make_unique<ClassResultsWindow>(m_state, this);
+    // As large as the runner draws its own panel when it fills a projector.
+    m_classResults->drawAtScale(std::max(1.0, uiScale(this)));
     m_classResults->showResults(m_attempt.path, m_attempt.questionCount(), MaximumMark(m_attempt.test));
     // A laptop's screen may be smaller than the window: it opens whole on it.
     centreOnScreen(m_classResults.get());

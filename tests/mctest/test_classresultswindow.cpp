@@ -361,6 +361,44 @@ private Q_SLOTS:
     }
 
     // A test with no questions says so, rather than "out of 0".
+    // Opened from a runner that fills a projector, the window is drawn at
+    // its scale: its words, its rows, the chart and the question table grow
+    // alike, and so does the window.
+    void drawnAtTheOpenersScale()
+    {
+        Env env;
+        const QString test = env.writeTest(numberedTest(4));
+        env.attempt(QStringLiteral("Al"), 1, {2, 3, 4}, 17);
+        env.attempt(QStringLiteral("Al"), 3, {4}, 18);
+        env.attempt(QStringLiteral("Bo"), 2, {1, 2}, 18, 5); // another version: italic
+        ClassResultsWindow one(env.state);
+        one.showResults(test, 4, 4);
+        ClassResultsWindow big(env.state);
+        big.drawAtScale(1.6);
+        big.showResults(test, 4, 4);
+
+        const auto points = [](const QFont &f) { return f.pointSizeF(); };
+        QCOMPARE(points(big.titleLabel->font()), points(one.titleLabel->font()) * 1.6);
+        QCOMPARE(points(big.summaryLabel->font()), points(one.summaryLabel->font()) * 1.6);
+        QCOMPARE(points(big.candidates->font()), points(one.candidates->font()) * 1.6);
+        for (int row = 0; row < 2; ++row) {
+            const QFont name = big.candidates->topLevelItem(row)->font(ClassResultsWindow::Candidate);
+            QVERIFY(name.bold());
+            QCOMPARE(points(name), points(one.candidates->font()) * 1.6);
+        }
+        QVERIFY(big.candidates->topLevelItem(1)->font(ClassResultsWindow::Percent).italic());
+        QCOMPARE(points(big.questions->item(2, 0)->font()), points(one.candidates->font()) * 1.6);
+        QCOMPARE(big.chart->maximumHeight(), qRound(one.chart->maximumHeight() * 1.6));
+        QVERIFY(big.questions->height() > one.questions->height() * 1.4);
+        QCOMPARE(big.size(), one.size() * 1.6);
+
+        // Back at 1, as the runner leaves full screen.
+        big.drawAtScale(1.0);
+        QCOMPARE(points(big.titleLabel->font()), points(one.titleLabel->font()));
+        QCOMPARE(big.questions->height(), one.questions->height());
+        QCOMPARE(big.size(), one.size());
+    }
+
     void anEmptyTestSaysSo()
     {
         Env env;
