@@ -284,9 +284,17 @@ void moveTw(QWidget *widget, int left, int top)
         widget->move(tw(left), tw(top));
         return;
     }
+    // A move keeps the size the control is shown at. Scaling each edge would
+    // make a control that moves a step at a time (a horse, the fence) a
+    // pixel wider at some places than at others, and every such resize
+    // draws its picture again.
     const double scale = uiScale(widget);
-    const QRect base = baseGeometry(widget, scale);
-    setScaledGeometry(widget, QRect(QPoint(tw(left), tw(top)), base.size()), scale);
+    const QRect base(QPoint(tw(left), tw(top)), baseGeometry(widget, scale).size());
+    const QRect shown(scaledRect(base, scale).topLeft(), widget->size());
+    widget->setProperty(kBase, base);
+    widget->setProperty(kAt, shown);
+    if (widget->pos() != shown.topLeft())
+        widget->move(shown.topLeft());
 }
 
 void resizeTw(QWidget *widget, int width, int height)

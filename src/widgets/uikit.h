@@ -59,7 +59,7 @@ int pxToTw(const QWidget *widget, int pixels);
 // The font as the program set it, at scale 1.
 QFont unscaledFont(const QWidget *widget);
 
-// Places a control in twips, at its scale.
+// Places a control in twips, at its scale; a move keeps the size it is shown at.
 void placeTw(QWidget *widget, int left, int top, int width, int height);
 void moveTw(QWidget *widget, int left, int top);
 void resizeTw(QWidget *widget, int width, int height);

@@ -5,6 +5,7 @@
 #include "games/connections/blockoptions.h"
 #include "games/connections/boardcontrol.h"
 #include "games/connections/connectionswindow.h"
+#include "scaledplay.h"
 #include "shell/dialogs.h"
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
@@ -129,6 +130,7 @@ class TestConnectionsWindow : public QObject
 
 private Q_SLOTS:
     void initTestCase() { registerFontSubstitutes(); }
+    void playsByMouseAndKeysAtEveryScale();
     void looksAsLaidOut();
     void timersHaveTheirIntervals_data();
     void timersHaveTheirIntervals();
@@ -147,6 +149,52 @@ private Q_SLOTS:
     void settingsWindowRules();
     void gamesMenuLeadsHereAndBack();
 };
+
+// Two turns at each scale: a double click in the middle of a free cell's
+// hexagon, where it is drawn, asks its question; the first question is
+// answered by a click where its box is drawn, the second by its letter.
+void TestConnectionsWindow::playsByMouseAndKeysAtEveryScale()
+{
+    scaledplay::QuestionLook look;
+    for (double scale : scaledplay::kScales) {
+        Fixture f;
+        ConnectionsWindow &w = f.window;
+        scaledplay::drawPanelAt(w, w.background, scale);
+        w.clickStart();
+        for (int question = 0; question < 2; ++question) {
+            const int cell = question == 0 ? 9 : 14;
+            const int side = question + 1;
+            const QPoint middle =
+                ConnectionsBoard::hexagon(ConnectionsBoard::lookUp(cell)->corner).boundingRect().center();
+            const QPoint at =
+                w.board->mapTo(&w, QPoint(twAt(w.board, middle.x()), twAt(w.board, middle.y())));
+            QWidget *there = w.childAt(at);
+            QVERIFY2(
+                there == f.clicker(cell) || there == f.number(cell),
+                qPrintable(
+                    QStringLiteral("scale %1: %2").arg(scale).arg(there ? there->objectName() : QString())));
+            scaledplay::clickAt(&w, at, true);
+            QCOMPARE(f.game().chosenCell(), cell);
+            fireTimer(&w, QStringLiteral("TimerAsk"));
+            for (int i = 0; i < 4; ++i)
+                fireTimer(&w, QStringLiteral("TimerDisplay"));
+            look.check(*w.answerArea, f.world.state.bank.font.size, scale);
+            if (QTest::currentTestFailed())
+                return;
+            const scaledplay::RightAnswer right{
+                w.answerArea, f.correctBox(), [&f](int box) { f.key(static_cast<Qt::Key>(Qt::Key_A + box)); },
+                [&f] { fireTimer(&f.window, QStringLiteral("TimerCheck")); }};
+            right.choose(question == 0);
+            if (QTest::currentTestFailed())
+                return;
+            fireTimer(&w, QStringLiteral("TimerWinBox"));
+            QCOMPARE(f.game().board().owner(cell), side);
+            const int colour = side == 1 ? f.world.state.settings.colour1 : f.world.state.settings.colour2;
+            QCOMPARE(w.board->paintedCellColour(cell), playerColour(colour));
+            fireTimer(&w, QStringLiteral("TimerContinue"));
+        }
+    }
+}
 
 void TestConnectionsWindow::looksAsLaidOut()
 {

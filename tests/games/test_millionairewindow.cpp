@@ -7,6 +7,7 @@
 #include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
 #include "millionairefixture.h"
+#include "scaledplay.h"
 #include "shell/dialogs.h"
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
@@ -230,50 +231,22 @@ void TestMillionaireWindow::looksAsLaidOut()
 
 void TestMillionaireWindow::playsByMouseAndKeysAtEveryScale()
 {
-    // The question's place on its bar at scale 1, in pixels: top and height.
-    QPointF atOne;
-    for (double scale : {1.0, 0.75, 1.6}) {
+    scaledplay::QuestionLook look;
+    for (double scale : scaledplay::kScales) {
         Fixture f;
         MillionaireWindow &w = f.window;
-        // Room for the panel at the scale; it is then drawn from the corner.
-        w.resize(static_cast<int>(std::ceil(tw(18000) * std::max(1.0, scale))) + 10,
-                 static_cast<int>(std::ceil(tw(13155) * std::max(1.0, scale))) + w.menuBar()->height() + 10);
-        QApplication::processEvents();
-        setUiScale(w.background, scale);
-        w.background->move(0, 0);
+        scaledplay::drawPanelAt(w, w.background, scale);
         w.clickStart();
         for (int question = 0; question < 2; ++question) {
             f.showAnswers();
-            const QLabel *q = w.answerArea->questionBox;
-            const QWidget *bar = w.answerArea->questionBar;
-            QCOMPARE(q->font().pointSizeF(), f.world.state.bank.font.size * scale);
-            QVERIFY(q->fontMetrics().height() <= q->height() + 1);
-            QVERIFY(q->fontMetrics().horizontalAdvance(q->text()) <= q->width());
-            // Measured the same at every scale: the place scales with the bar.
-            const QPointF place((q->y() - bar->y()) / scale, q->height() / scale);
-            if (question == 0 && scale == 1.0)
-                atOne = place;
-            QVERIFY2(qAbs(place.x() - atOne.x()) <= 1.5 / scale && qAbs(place.y() - atOne.y()) <= 1.5 / scale,
-                     qPrintable(QStringLiteral("scale %1: %2,%3 against %4,%5")
-                                    .arg(scale)
-                                    .arg(place.x())
-                                    .arg(place.y())
-                                    .arg(atOne.x())
-                                    .arg(atOne.y())));
-            const int right = f.correctBox();
-            if (question == 0) {
-                // A click where the box is drawn, through the window as the
-                // pointer gives it.
-                QLabel *box = w.answerArea->answerBoxes[size_t(right)];
-                const QPoint at = box->mapTo(&w, QPoint(box->width() / 4, box->height() / 2));
-                QCOMPARE(w.childAt(at), box);
-                QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
-            } else {
-                f.letter(right);
-            }
-            QCOMPARE(f.groupColour(right), colours::ChosenOrange);
-            f.check();
-            QCOMPARE(f.groupColour(right), colours::CorrectGreen);
+            look.check(*w.answerArea, f.world.state.bank.font.size, scale);
+            if (QTest::currentTestFailed())
+                return;
+            const scaledplay::RightAnswer right{w.answerArea, f.correctBox(),
+                                                [&f](int box) { f.letter(box); }, [&f] { f.check(); }};
+            right.choose(question == 0);
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(f.game().level(), question + 1);
             w.clickNext();
         }

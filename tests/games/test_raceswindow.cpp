@@ -3,6 +3,7 @@
 #include "games/races/raceoptions.h"
 #include "games/races/raceswindow.h"
 #include "racefixture.h"
+#include "scaledplay.h"
 #include "shell/dialogs.h"
 #include "shell/prompts.h"
 #include "support/firetimer.h"
@@ -109,6 +110,9 @@ class TestRacesWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { registerFontSubstitutes(); }
+    void playsByMouseAndKeysAtEveryScale();
+    void movingPicturesAreDrawnOnceAtAScale();
     void placesFollowTheLayout_data();
     void placesFollowTheLayout();
     void everyHorsePictureLoadsAndLoops();
@@ -133,6 +137,64 @@ private Q_SLOTS:
     void optionsKeepColoursApart();
     void optionsNamesAndOk();
 };
+
+// Two turns at each scale: the first side's question answered by a click
+// where its box is drawn, the second's by its letter; each right answer
+// gallops its horse 1800 twips along the track at that scale.
+void TestRacesWindow::playsByMouseAndKeysAtEveryScale()
+{
+    scaledplay::QuestionLook look;
+    for (double scale : scaledplay::kScales) {
+        Fixture f;
+        RacesWindow &w = f.window;
+        scaledplay::drawPanelAt(w, w.background, scale);
+        w.clickStart();
+        for (int question = 0; question < 2; ++question) {
+            const int horse = f.game().side() - 1;
+            f.fire(QStringLiteral("TimerAsk"));
+            f.fire(QStringLiteral("TimerDisplay"), 4);
+            look.check(*w.answerArea, f.world.state.bank.font.size, scale);
+            if (QTest::currentTestFailed())
+                return;
+            const scaledplay::RightAnswer right{
+                w.answerArea, f.correctBox(), [&f](int box) { f.key(static_cast<Qt::Key>(Qt::Key_A + box)); },
+                [&f] { f.fire(QStringLiteral("TimerCheck")); }};
+            right.choose(question == 0);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(f.game().rightAnswers(), question + 1);
+            f.fire(f.gallopTimer(horse), kGallopTicks);
+            QCOMPARE(w.horseRun[size_t(horse)]->x(), qRound(tw(kHorseStart + 1800) * scale));
+        }
+    }
+}
+
+// At a scale, as in full screen, the fence strip and the horses keep the
+// size they are shown at as they move, so that their pictures are drawn
+// once and not again on every tick.
+void TestRacesWindow::movingPicturesAreDrawnOnceAtAScale()
+{
+    for (double scale : {1.21, 0.75, 1.6}) {
+        Fixture f;
+        RacesWindow &w = f.window;
+        scaledplay::drawPanelAt(w, w.background, scale);
+        const QSize fenceSize = w.fence->size();
+        const qint64 strip = w.fence->pixmap().cacheKey();
+        QCOMPARE(w.fence->pixmap().size(), fenceSize * w.fence->devicePixelRatioF());
+        const QSize horseSize = w.horseRun[0]->size();
+        w.clickStart();
+        f.answer(true);
+        for (int tick = 0; tick < kGallopTicks; ++tick) {
+            f.fire(QStringLiteral("TimerMoveFence"), 5);
+            f.fire(f.gallopTimer(0));
+            QCOMPARE(w.fence->size(), fenceSize);
+            QCOMPARE(w.horseRun[0]->size(), horseSize);
+        }
+        QCOMPARE(w.fence->x(), qRound(tw(-5 * kFenceStep * kGallopTicks) * scale));
+        QCOMPARE(w.horseRun[0]->x(), qRound(tw(kHorseStart + 1800) * scale));
+        QCOMPARE(w.fence->pixmap().cacheKey(), strip);
+    }
+}
 
 // A few places of the window, as the layout gives them in twips.
 void TestRacesWindow::placesFollowTheLayout_data()

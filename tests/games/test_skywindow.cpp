@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "games/sky/skyoptions.h"
 #include "games/sky/skywindow.h"
+#include "scaledplay.h"
 #include "shell/dialogs.h"
 #include "shell/helppages.h"
 #include "shell/menuwindow.h"
@@ -188,6 +189,7 @@ class TestSkyWindow : public QObject
 
 private Q_SLOTS:
     void initTestCase() { registerFontSubstitutes(); }
+    void playsByMouseAndKeysAtEveryScale();
     void looksAsLaidOut();
     void timersHaveTheirIntervals_data();
     void timersHaveTheirIntervals();
@@ -211,6 +213,34 @@ private Q_SLOTS:
     void menuLeadsBackAndHelp();
     void gamesMenuLeadsHereAndBack();
 };
+
+// Two questions at each scale: the first answered by a click where its box
+// is drawn, the second by its letter.
+void TestSkyWindow::playsByMouseAndKeysAtEveryScale()
+{
+    scaledplay::QuestionLook look;
+    for (double scale : scaledplay::kScales) {
+        Fixture f;
+        SkyWindow &w = f.window;
+        scaledplay::drawPanelAt(w, w.background, scale);
+        w.clickStart();
+        for (int question = 0; question < 2; ++question) {
+            f.showAnswers();
+            look.check(*w.answerArea, f.world.state.bank.font.size, scale);
+            if (QTest::currentTestFailed())
+                return;
+            const scaledplay::RightAnswer right{w.answerArea, f.correctBox(),
+                                                [&f](int box) { f.letter(box); },
+                                                [&f] { fireTimer(&f.window, QStringLiteral("TimerCheck")); }};
+            right.choose(question == 0);
+            if (QTest::currentTestFailed())
+                return;
+            fireTimer(&w, QStringLiteral("TimerCheck2"));
+            QCOMPARE(f.game().count(), question + 1);
+            w.clickNext();
+        }
+    }
+}
 
 void TestSkyWindow::looksAsLaidOut()
 {

@@ -4,6 +4,7 @@
 #include "games/snakes/snakespictures.h"
 #include "games/snakes/snakesquestions.h"
 #include "games/snakes/snakeswindow.h"
+#include "scaledplay.h"
 #include "shell/dialogs.h"
 #include "shell/prompts.h"
 #include "snakesfixture.h"
@@ -346,6 +347,46 @@ private Q_SLOTS:
         QCOMPARE(f.window.turnLabel->text(), QStringLiteral("Bob's turn."));
         // The question area is clear for the next question.
         QVERIFY(f.window.questions->answerArea->questionBox->text().isEmpty());
+    }
+
+    // The question window takes the board window's scale. Two questions at
+    // each scale, both sides landing on the ladder at 2: the first answered
+    // by a click where its box is drawn, the second by its letter.
+    void playsByMouseAndKeysAtEveryScale()
+    {
+        scaledplay::QuestionLook look;
+        for (double scale : scaledplay::kScales) {
+            Fixture f;
+            scaledplay::drawPanelAt(f.window, f.window.background, scale);
+            int asked = 0;
+            f.extra = [&](QWidget *modal) {
+                if (modal != f.window.questions.get())
+                    return;
+                QuestionsWindow &q = *f.window.questions;
+                QCOMPARE(uiScale(q.background), scale);
+                for (int i = 0; i < 5; ++i)
+                    fireTimer(&q, QStringLiteral("TimerDisplay"));
+                look.check(*q.answerArea, f.world.state.bank.font.size, scale);
+                if (QTest::currentTestFailed())
+                    return;
+                const scaledplay::RightAnswer right{q.answerArea,
+                                                    f.window.game().round().current().correctBox,
+                                                    [&q](int box) { QTest::keyClick(&q, char('a' + box)); },
+                                                    [&q] { fireTimer(&q, QStringLiteral("TimerCheck")); }};
+                right.choose(asked == 0);
+                ++asked;
+                fireTimer(&q, QStringLiteral("TimerContinue"));
+            };
+            f.window.startButton->click();
+            for (int side = 0; side < 2; ++side) {
+                f.throwDice({2});
+                f.settle();
+                if (QTest::currentTestFailed())
+                    return;
+                QCOMPARE(asked, side + 1);
+                QCOMPARE(f.window.game().board().square(side), 37); // a right answer climbs
+            }
+        }
     }
 
     void theWinAndAfter()

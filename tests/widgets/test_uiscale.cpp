@@ -244,6 +244,44 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), 2);
         QCOMPARE(second, (QList<QSize>{QSize(160, 80), QSize(100, 50)}));
     }
+
+    // A control that moves a step at a time (the fence, a horse) keeps the
+    // size it is shown at wherever it stands, at any scale, so its picture
+    // is drawn once; back at scale 1 it stands where it was last moved.
+    void aMovingControlKeepsItsSize_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.21") << 1.21;
+        QTest::newRow("0.75") << 0.75;
+        QTest::newRow("1.6") << 1.6;
+    }
+
+    void aMovingControlKeepsItsSize()
+    {
+        QFETCH(double, scale);
+        QWidget panel;
+        panel.resize(tw(18000), tw(13155));
+        auto *strip = new QLabel(&panel);
+        placeTw(strip, 0, 0, 43770, 1350);
+        panel.show();
+        setUiScale(&panel, scale);
+        int drawn = 0;
+        showDrawnPicture(strip, [&drawn](QSize size) {
+            ++drawn;
+            return QPixmap(size);
+        });
+        const QSize size = strip->size();
+        QCOMPARE(size, expected(twRect(0, 0, 43770, 1350), scale).size());
+        for (int step = 1; step <= 400; ++step) {
+            moveTw(strip, -45 * step, 7 * step);
+            QCOMPARE(strip->pos(), QPoint(qRound(tw(-45 * step) * scale), qRound(tw(7 * step) * scale)));
+            QCOMPARE(strip->size(), size);
+        }
+        QCOMPARE(drawn, 1);
+        setUiScale(&panel, 1.0);
+        QCOMPARE(strip->geometry(), twRect(-45 * 400, 7 * 400, 43770, 1350));
+    }
 };
 
 QTEST_MAIN(UiScaleTest)
