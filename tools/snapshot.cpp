@@ -103,6 +103,25 @@ void openSample(Environment &env, const QString &name)
     ClearUsedMarks(env.state.usedMarks);
 }
 
+// A game window with its shared dialogs and options window, on the General
+// Knowledge sample, past its start-up (Timer1); shown first where the
+// start-up is to find it on the screen.
+template <class Window, class Options> struct GameScene
+{
+    SharedDialogs dialogs;
+    Options options;
+    Window window;
+
+    explicit GameScene(Environment &env, bool shownFirst = false)
+        : dialogs(env.state), options(env.state), window(env.state, dialogs, options)
+    {
+        openSample(env, QStringLiteral("General Knowledge.pdg"));
+        if (shownFirst)
+            window.show();
+        fireTimer(&window, QStringLiteral("Timer1"));
+    }
+};
+
 // Plays Millionaire through its window up to L right answers and shows the
 // next question's four answers.
 void playMillionaireTo(MillionaireWindow &window, int L)
@@ -676,42 +695,32 @@ void playSkyTo(SkyWindow &window, int n, int passAt = -1)
     }
 }
 
-// Moves the wall clock on and lets the game's clock see it.
+// Moves the clock on and lets the game's clock see it.
 void skyClockAfter(Environment &env, SkyWindow &window, int seconds)
 {
-    env.clock.set(env.clock.now().addSecs(seconds));
+    env.clock.advance(seconds * 1000LL);
     fireTimer(&window, QStringLiteral("TimerTime"));
 }
 
 void addSkyShots(std::map<QString, Shot> &all)
 {
     all[QStringLiteral("sky-entry")] = [](Environment &env, const QString &out) {
-        SharedDialogs dialogs(env.state);
-        SkyOptionsDialog options(env.state);
-        SkyWindow window(env.state, dialogs, options);
-        openSample(env, QStringLiteral("General Knowledge.pdg"));
-        window.startTimer1();
-        fireTimer(&window, QStringLiteral("Timer1"));
+        GameScene<SkyWindow, SkyOptionsDialog> scene(env);
+        auto &[dialogs, options, window] = scene;
         return save(&window, out, QStringLiteral("sky-entry"));
     };
     // Five right, a pass used, the clock at 3:37, the sixth question's answers all shown.
     all[QStringLiteral("sky-question")] = [](Environment &env, const QString &out) {
-        SharedDialogs dialogs(env.state);
-        SkyOptionsDialog options(env.state);
-        SkyWindow window(env.state, dialogs, options);
-        openSample(env, QStringLiteral("General Knowledge.pdg"));
-        fireTimer(&window, QStringLiteral("Timer1"));
+        GameScene<SkyWindow, SkyOptionsDialog> scene(env);
+        auto &[dialogs, options, window] = scene;
         playSkyTo(window, 5, 2);
         skyClockAfter(env, window, 83);
         return save(&window, out, QStringLiteral("sky-question"));
     };
     // A wrong answer chosen, the right one green; the end is to come.
     all[QStringLiteral("sky-wrong")] = [](Environment &env, const QString &out) {
-        SharedDialogs dialogs(env.state);
-        SkyOptionsDialog options(env.state);
-        SkyWindow window(env.state, dialogs, options);
-        openSample(env, QStringLiteral("General Knowledge.pdg"));
-        fireTimer(&window, QStringLiteral("Timer1"));
+        GameScene<SkyWindow, SkyOptionsDialog> scene(env);
+        auto &[dialogs, options, window] = scene;
         playSkyTo(window, 14);
         skyClockAfter(env, window, 200);
         window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
@@ -721,12 +730,8 @@ void addSkyShots(std::map<QString, Shot> &all)
     };
     // Time runs out after eleven right: the end window in front of the game.
     all[QStringLiteral("sky-end")] = [](Environment &env, const QString &out) {
-        SharedDialogs dialogs(env.state);
-        SkyOptionsDialog options(env.state);
-        SkyWindow window(env.state, dialogs, options);
-        openSample(env, QStringLiteral("General Knowledge.pdg"));
-        window.show();
-        fireTimer(&window, QStringLiteral("Timer1"));
+        GameScene<SkyWindow, SkyOptionsDialog> scene(env, true);
+        auto &[dialogs, options, window] = scene;
         playSkyTo(window, 11);
         skyClockAfter(env, window, 300);
         bool ok = false;
@@ -741,11 +746,8 @@ void addSkyShots(std::map<QString, Shot> &all)
     };
     // A best score with a name; the window back at its entry with the scoreboard.
     all[QStringLiteral("sky-best")] = [](Environment &env, const QString &out) {
-        SharedDialogs dialogs(env.state);
-        SkyOptionsDialog options(env.state);
-        SkyWindow window(env.state, dialogs, options);
-        openSample(env, QStringLiteral("General Knowledge.pdg"));
-        fireTimer(&window, QStringLiteral("Timer1"));
+        GameScene<SkyWindow, SkyOptionsDialog> scene(env);
+        auto &[dialogs, options, window] = scene;
         playSkyTo(window, 17);
         window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
         fireTimer(&window, QStringLiteral("TimerCheck"));
@@ -947,31 +949,20 @@ std::map<QString, Shot> shots()
         return save(&tip, out, QStringLiteral("tip"));
     };
     all[QStringLiteral("millionaire-entry")] = [](Environment &env, const QString &out) {
-        SharedDialogs dialogs(env.state);
-        MillOptionsDialog options(env.state);
-        MillionaireWindow window(env.state, dialogs, options);
-        openSample(env, QStringLiteral("General Knowledge.pdg"));
-        window.startTimer1();
-        fireTimer(&window, QStringLiteral("Timer1"));
+        GameScene<MillionaireWindow, MillOptionsDialog> scene(env);
+        auto &[dialogs, options, window] = scene;
         return save(&window, out, QStringLiteral("millionaire-entry"));
     };
     all[QStringLiteral("millionaire-question")] = [](Environment &env, const QString &out) {
-        SharedDialogs dialogs(env.state);
-        MillOptionsDialog options(env.state);
-        MillionaireWindow window(env.state, dialogs, options);
-        openSample(env, QStringLiteral("General Knowledge.pdg"));
-        window.startTimer1();
-        fireTimer(&window, QStringLiteral("Timer1"));
+        GameScene<MillionaireWindow, MillOptionsDialog> scene(env);
+        auto &[dialogs, options, window] = scene;
         playMillionaireTo(window, 7);
         window.clickLifeline(2);
         return save(&window, out, QStringLiteral("millionaire-question"));
     };
     all[QStringLiteral("millionaire-chosen")] = [](Environment &env, const QString &out) {
-        SharedDialogs dialogs(env.state);
-        MillOptionsDialog options(env.state);
-        MillionaireWindow window(env.state, dialogs, options);
-        openSample(env, QStringLiteral("General Knowledge.pdg"));
-        fireTimer(&window, QStringLiteral("Timer1"));
+        GameScene<MillionaireWindow, MillOptionsDialog> scene(env);
+        auto &[dialogs, options, window] = scene;
         playMillionaireTo(window, 3);
         window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
         fireTimer(&window, QStringLiteral("TimerCheck"));
@@ -979,11 +970,8 @@ std::map<QString, Shot> shots()
         return save(&window, out, QStringLiteral("millionaire-chosen"));
     };
     all[QStringLiteral("millionaire-stepdown")] = [](Environment &env, const QString &out) {
-        SharedDialogs dialogs(env.state);
-        MillOptionsDialog options(env.state);
-        MillionaireWindow window(env.state, dialogs, options);
-        openSample(env, QStringLiteral("General Knowledge.pdg"));
-        fireTimer(&window, QStringLiteral("Timer1"));
+        GameScene<MillionaireWindow, MillOptionsDialog> scene(env);
+        auto &[dialogs, options, window] = scene;
         playMillionaireTo(window, 12);
         window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
         fireTimer(&window, QStringLiteral("TimerCheck"));
@@ -995,12 +983,8 @@ std::map<QString, Shot> shots()
     };
     all[QStringLiteral("millionaire-end")] = [](Environment &env, const QString &out) {
         // A wrong answer at 12: down to 10, then the end window in front of the game.
-        SharedDialogs dialogs(env.state);
-        MillOptionsDialog options(env.state);
-        MillionaireWindow window(env.state, dialogs, options);
-        openSample(env, QStringLiteral("General Knowledge.pdg"));
-        window.show();
-        fireTimer(&window, QStringLiteral("Timer1"));
+        GameScene<MillionaireWindow, MillOptionsDialog> scene(env, true);
+        auto &[dialogs, options, window] = scene;
         playMillionaireTo(window, 12);
         window.pressKey('a' + (window.game().round().current().correctBox + 1) % 4);
         for (const char *timer :
@@ -1019,11 +1003,8 @@ std::map<QString, Shot> shots()
     };
     all[QStringLiteral("millionaire-best")] = [](Environment &env, const QString &out) {
         // Money taken at 6 with a name for the scoreboard; the window back at its entry.
-        SharedDialogs dialogs(env.state);
-        MillOptionsDialog options(env.state);
-        MillionaireWindow window(env.state, dialogs, options);
-        openSample(env, QStringLiteral("General Knowledge.pdg"));
-        fireTimer(&window, QStringLiteral("Timer1"));
+        GameScene<MillionaireWindow, MillOptionsDialog> scene(env);
+        auto &[dialogs, options, window] = scene;
         playMillionaireTo(window, 6);
         window.clickTakeMoney();
         bool ok = true;
@@ -1039,12 +1020,8 @@ std::map<QString, Shot> shots()
     // The expert at L = 12, from the game window: the longest advice there is
     // at that level, whole in its bubble.
     all[QStringLiteral("phonefriend-12")] = [](Environment &env, const QString &out) {
-        SharedDialogs dialogs(env.state);
-        MillOptionsDialog options(env.state);
-        MillionaireWindow window(env.state, dialogs, options);
-        openSample(env, QStringLiteral("General Knowledge.pdg"));
-        window.show();
-        fireTimer(&window, QStringLiteral("Timer1"));
+        GameScene<MillionaireWindow, MillOptionsDialog> scene(env, true);
+        auto &[dialogs, options, window] = scene;
         playMillionaireTo(window, 12);
         bool ok = false;
         env.prompts.onModal = [&](QWidget *modal) {
@@ -1059,11 +1036,8 @@ std::map<QString, Shot> shots()
     };
     // The answers still appearing: "Take the money" is disabled, and looks it.
     all[QStringLiteral("millionaire-appearing")] = [](Environment &env, const QString &out) {
-        SharedDialogs dialogs(env.state);
-        MillOptionsDialog options(env.state);
-        MillionaireWindow window(env.state, dialogs, options);
-        openSample(env, QStringLiteral("General Knowledge.pdg"));
-        fireTimer(&window, QStringLiteral("Timer1"));
+        GameScene<MillionaireWindow, MillOptionsDialog> scene(env);
+        auto &[dialogs, options, window] = scene;
         playMillionaireTo(window, 2);
         window.pressKey('a' + window.game().round().current().correctBox);
         fireTimer(&window, QStringLiteral("TimerCheck"));
