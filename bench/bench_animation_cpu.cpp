@@ -13,6 +13,7 @@
 #include "games/snakes/snakeswindow.h"
 #include "questions/seams.h"
 #include "shell/dialogs.h"
+#include "shell/gamewindowframe.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "shell/viewmenu.h"
@@ -76,19 +77,25 @@ void measure(const char *scene, QWidget *window, double seconds, const std::func
                 100.0 * cpu / elapsed);
 }
 
+// Shows a game window over the whole screen as View, Full screen does, the
+// panel at the full-screen scale, and runs its start-up.
+void fillTheScreen(GameWindowFrame &window)
+{
+    window.show();
+    setFullScreen(&window, true);
+    QResizeEvent again(window.size(), window.size());
+    QCoreApplication::sendEvent(&window, &again);
+    window.startTimer1();
+    fireTimer(&window, QStringLiteral("Timer1"));
+}
+
 void races(Environment &env, double seconds)
 {
     SharedDialogs dialogs(env.state);
     RaceOptionsDialog options(env.state);
     RacesWindow window(env.state, dialogs, options);
     env.state.twoPlayer.names = {QStringLiteral("Red Rum"), QStringLiteral("Blue Team")};
-    window.show();
-    setFullScreen(&window, true);
-    // As the View menu does: the panel takes the full-screen scale.
-    QResizeEvent again(window.size(), window.size());
-    QCoreApplication::sendEvent(&window, &again);
-    window.startTimer1();
-    fireTimer(&window, QStringLiteral("Timer1"));
+    fillTheScreen(window);
     window.clickStart();
     int turns = 0;
     measure("races (fence, horses)", &window, seconds, [&] {
@@ -116,13 +123,7 @@ void dice(Environment &env, double seconds)
     SharedDialogs dialogs(env.state);
     SnakeOptionsDialog options(env.state);
     SnakesWindow window(env.state, dialogs, options);
-    window.show();
-    setFullScreen(&window, true);
-    // As the View menu does: the panel takes the full-screen scale.
-    QResizeEvent again(window.size(), window.size());
-    QCoreApplication::sendEvent(&window, &again);
-    window.startTimer1();
-    fireTimer(&window, QStringLiteral("Timer1"));
+    fillTheScreen(window);
     // Both dice rolling, over and over.
     for (int i = 0; i < 2; ++i) {
         AnimatedPicture *roll = window.diceRoll[size_t(i)];
