@@ -6,6 +6,7 @@
 #include "mctest/results.h"
 #include "mctest/testdialogs.h"
 #include "mctestfixtures.h"
+#include "mctestworld.h"
 #include "shell/dialogs.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
@@ -34,20 +35,9 @@ using namespace fixtures;
 
 namespace {
 
-struct Env
+struct Env : McTestWorld
 {
-    QTemporaryDir dir;
-    ScriptedRandom random{{0.1, 0.3, 0.5, 0.7, 0.9}};
-    RecordingSoundPlayer sound;
-    FixedClock clock{QDateTime(QDate(2025, 11, 20), QTime(14, 5, 9))};
-    ScriptedPrompts prompts;
-    SharedState state{random, sound, clock};
 
-    Env()
-    {
-        state.prompts = &prompts;
-        state.folders = AppFolders::under(dir.path());
-    }
     QString folder() const { return dir.path() + QDir::separator(); }
     QString writeTest(const TestFile &test, const QString &name = QStringLiteral("Maths"))
     {

@@ -7,6 +7,7 @@
 #include "mctest/livetestwindow.h"
 #include "mctest/mctestwindow.h"
 #include "mctestfixtures.h"
+#include "mctestworld.h"
 #include "shell/dialogs.h"
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
@@ -25,21 +26,13 @@
 
 namespace {
 
-struct Env
+struct Env : McTestWorld
 {
-    QTemporaryDir dir;
-    ScriptedRandom random{{0.1, 0.3, 0.5, 0.7, 0.9}};
-    RecordingSoundPlayer sound;
-    FixedClock clock{QDateTime(QDate(2025, 11, 20), QTime(14, 5, 9))};
-    ScriptedPrompts prompts;
-    SharedState state{random, sound, clock};
     TestAttempt loaded;
     QString testPath;
 
     Env()
     {
-        state.prompts = &prompts;
-        state.folders = AppFolders::under(dir.path());
         QDir().mkpath(state.folders.data);
         testPath = dir.filePath(QStringLiteral("Maths.pdt"));
         WriteTestFile(fixtures::numberedTest(4), testPath);

@@ -4,6 +4,7 @@
 #include "mctest/mctestwindow.h"
 #include "mctest/testdialogs.h"
 #include "mctestfixtures.h"
+#include "mctestworld.h"
 #include "shell/dialogs.h"
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
@@ -40,14 +41,8 @@ namespace {
 // What the candidate does on each modal window, in order, by window name.
 using Act = std::function<void(QWidget *)>;
 
-struct Env
+struct Env : McTestWorld
 {
-    QTemporaryDir dir;
-    ScriptedRandom random{{0.1, 0.3, 0.5, 0.7, 0.9}}; // options keep their stored order
-    RecordingSoundPlayer sound;
-    FixedClock clock{QDateTime(QDate(2025, 11, 20), QTime(14, 5, 9))};
-    ScriptedPrompts prompts;
-    SharedState state{random, sound, clock};
     SharedDialogs dialogs{state};
     McTestWindow runner{state, dialogs};
     std::map<QString, std::deque<Act>> acts;
@@ -58,8 +53,6 @@ struct Env
     enum Quit { CountQuits, RealQuit };
     explicit Env(Quit quit = CountQuits)
     {
-        state.prompts = &prompts;
-        state.folders = AppFolders::under(dir.path());
         if (quit == CountQuits)
             runner.quitApplication = [this] { ++quits; };
         prompts.onModal = [this](QWidget *w) {
