@@ -79,6 +79,13 @@ Host startHost(QProcess &process, const QStringList &args)
 // Starts the program's own start in a process and reads what it says up to
 // its "ready" (the port and join code) or "none" line; the questions it
 // asked go into asked.
+// Waits for the process to end; it may have ended already, while its output
+// was being read.
+bool ended(QProcess &process)
+{
+    return process.state() == QProcess::NotRunning || process.waitForFinished(10000);
+}
+
 Host startApp(QProcess &process, const QStringList &args, QStringList &asked)
 {
     process.start(QStringLiteral(LIVE_APP_HOST), args);
@@ -129,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(browser.post(QStringLiteral("/go"), "check=0&to=4").status, 200);
 
         first.kill();
-        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(ended(first));
         QCOMPARE(first.exitStatus(), QProcess::CrashExit);
 
         QProcess second;
@@ -198,7 +205,7 @@ private Q_SLOTS:
             QCOMPARE(browser.post(QStringLiteral("/answer"), "sel=0&q=" + QByteArray::number(k)).status, 200);
         }
         first.kill();
-        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(ended(first));
         QVERIFY(QFile::exists(journal));
         QVERIFY(!QFile::exists(results));
 
@@ -227,7 +234,8 @@ private Q_SLOTS:
         } else {
             // Nothing is served: the program went on to its usual start.
             QCOMPARE(after.port, 0);
-            QVERIFY(second.waitForFinished(10000));
+            QVERIFY(ended(second));
+            QCOMPARE(second.exitStatus(), QProcess::NormalExit);
             QCOMPARE(second.exitCode(), 0);
             QCOMPARE(QFile::exists(journal), answer == QStringLiteral("cancel"));
             QCOMPARE(QFile::exists(results), answer == QStringLiteral("no"));
