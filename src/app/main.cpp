@@ -47,14 +47,24 @@ bool printsPdf(int argc, char *argv[])
     return false;
 }
 
-// The command's bytes on standard output exactly as they are (CR LF kept).
-int writeBytes(const QByteArray &bytes)
+// What a command gives: its bytes on standard output exactly as they are
+// (CR LF kept), or its error on standard error. Output that cannot be
+// written (a full disk behind a redirection) is an error too, never a
+// success with a short file.
+int giveOutput(int exitCode, const QString &error, const QByteArray &bytes)
 {
+    if (exitCode != 0) {
+        QTextStream(stderr) << error << '\n';
+        return exitCode;
+    }
 #ifdef Q_OS_WIN
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
-    std::fflush(stdout);
+    const size_t written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    if (std::fflush(stdout) != 0 || written != static_cast<size_t>(bytes.size())) {
+        QTextStream(stderr) << "pondera: the output could not be written\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -168,11 +178,7 @@ int main(int argc, char *argv[])
         if (!oneFile(parser, "--results needs one test file", file))
             return 2;
         const ResultsCommandOutput output = resultsCommand(file);
-        if (output.exitCode != 0) {
-            QTextStream(stderr) << output.error << '\n';
-            return output.exitCode;
-        }
-        return writeBytes(output.csv);
+        return giveOutput(output.exitCode, output.error, output.csv);
     }
 
     if (parser.isSet(printPdf)) {
@@ -203,11 +209,7 @@ int main(int argc, char *argv[])
         if (!oneFile(parser, "--export needs one game question file or test", file))
             return 2;
         const ExportCommandOutput output = exportCommand(parser.value(exportOption), file);
-        if (output.exitCode != 0) {
-            QTextStream(stderr) << output.error << '\n';
-            return output.exitCode;
-        }
-        return writeBytes(output.bytes);
+        return giveOutput(output.exitCode, output.error, output.bytes);
     }
 
     if (parser.isSet(prepare)) {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -131,6 +132,24 @@ private Q_SLOTS:
         QCOMPARE(solar.exitCode, 0);
         QVERIFY(solar.out.contains("\r\nAnn,20/11/2025,15:00:00,1,"));
         QCOMPARE(solar.out.count("\r\n"), 2);
+    }
+
+    // Output that cannot be written is an error, not a success with a short
+    // or empty file.
+    void aFullDiskIsAnError()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full to write to on this system");
+        QTemporaryDir dir;
+        QVERIFY(copySample(QStringLiteral("Question Types.pdt"), dir.path()));
+        const QString test = dir.filePath(QStringLiteral("Question Types.pdt"));
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(ponderaProgram(), {QStringLiteral("--results"), test});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(), QByteArray("pondera: the output could not be written\n"));
     }
 
     void refusesWhatIsNoTest_data()
