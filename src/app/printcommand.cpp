@@ -4,13 +4,14 @@
 #include "editor/questionlisting.h"
 #include "mctest/testfile.h"
 #include "mctest/testlisting.h"
+#include "questions/fileread.h"
 #include "shell/printrender.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -85,24 +86,20 @@ PrintCommandResult printPdfCommand(const QString &pdfPath, const QString &filePa
         result.error = file.message.trimmed();
         return result;
     }
-    QSaveFile out(pdfPath);
-    if (!out.open(QIODevice::WriteOnly)) {
-        result.error = QStringLiteral("Cannot write %1").arg(pdfPath);
-        return result;
-    }
+    // The document is made in memory and written whole, so that a full disk
+    // never leaves half a PDF behind as if it were done.
+    QByteArray pdf;
     int pages = 0;
     {
+        QBuffer out(&pdf);
+        out.open(QIODevice::WriteOnly);
         QPdfWriter writer(&out);
         writer.setCreator(QStringLiteral("Pondera"));
         writer.setTitle(QFileInfo(filePath).completeBaseName());
         writer.setPageLayout(PdfPageLayout());
         pages = PrintListing(file.font, writer, file.layout);
-        if (pages == 0) {
-            result.error = QStringLiteral("Cannot write %1").arg(pdfPath);
-            return result;
-        }
     }
-    if (!out.commit()) {
+    if (pages == 0 || !writeWholeFile(pdfPath, pdf)) {
         result.error = QStringLiteral("Cannot write %1").arg(pdfPath);
         return result;
     }

@@ -119,6 +119,7 @@ void GameFileDocument::reset()
 {
     m_name.clear();
     m_path.clear();
+    m_stamp = {};
     m_slots.clear();
     clearForm();
     m_grade = Category::Easy;
@@ -346,6 +347,7 @@ bool GameFileDocument::open()
     m_state.bank.font = read.font;
     m_state.bank.path = path;
     m_path = path;
+    m_stamp = FileStamp::of(path);
     takeNameFrom(path);
     goTo(1);
     m_changed = false;
@@ -398,6 +400,7 @@ bool GameFileDocument::write(const QString &path)
     switch (WriteQuestionFile(path, m_slots, font())) {
     case WriteStatus::Ok:
         m_changed = false;
+        m_stamp = FileStamp::of(path);
         return true;
     case WriteStatus::CannotWrite:
     case WriteStatus::UnwritableCharacter:
@@ -415,7 +418,31 @@ bool GameFileDocument::save()
         return saveAs();
     if (!checkStorable())
         return false;
+    bool saveAsInstead = false;
+    if (!mayWriteOver(saveAsInstead))
+        return saveAsInstead && saveAs();
     return write(m_path);
+}
+
+// The list's file is written over only while it is what this editor last
+// read or wrote there, or when the teacher says so.
+bool GameFileDocument::mayWriteOver(bool &saveAsInstead)
+{
+    // A file that has gone is simply written again: nobody's work is there.
+    const FileStamp now = FileStamp::of(m_path);
+    if (now.isNull() || now == m_stamp)
+        return true;
+    m_state.sound.play(kMistakeSound);
+    switch (m_dialogs.askChangedFile(QFileInfo(m_path).fileName())) {
+    case ChangedFileAnswer::Overwrite:
+        return true;
+    case ChangedFileAnswer::SaveAs:
+        saveAsInstead = true;
+        return false;
+    case ChangedFileAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool GameFileDocument::saveAs()

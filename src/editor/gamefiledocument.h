@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questions/editormessages.h"
+#include "questions/fileread.h"
 #include "questions/questionbank.h"
 
 #include <QList>
@@ -35,6 +37,9 @@ public:
     virtual QString savePath(const QString &folder) = 0;
     // A beep and a box titled "Pondera" with the text and OK.
     virtual void tell(const QString &text) = 0;
+    // The file about to be saved over was changed by someone else since it
+    // was opened: save under another name, overwrite it, or cancel.
+    virtual ChangedFileAnswer askChangedFile(const QString &fileName) = 0;
 };
 
 // Which of the editor's buttons (and their menu entries) can be used.
@@ -159,6 +164,7 @@ private:
     bool checkStorable();
     bool keepForm();
     void takeNameFrom(const QString &path);
+    bool mayWriteOver(bool &saveAsInstead);
 
     SharedState &m_state;
     EditorDialogs &m_dialogs;
@@ -173,7 +179,8 @@ private:
     int m_boxToFinish = -1;
     QString m_name;
     QString m_folder;
-    QString m_path; // the file of the list: set by Open and a successful save
+    QString m_path;    // the file of the list: set by Open and a successful save
+    FileStamp m_stamp; // m_path as it was when the list was read or written
 };
 
 // Takes a save dialog's answer to a question file's name: ".pdg" is added

@@ -696,3 +696,16 @@ void QuizEditorWindow::tell(const QString &text)
 {
     m_state.prompts->message(this, text);
 }
+
+ChangedFileAnswer QuizEditorWindow::askChangedFile(const QString &fileName)
+{
+    switch (
+        m_state.prompts->choose(this, messages::changedOnDisk(fileName), messages::changedOnDiskButtons)) {
+    case 0:
+        return ChangedFileAnswer::SaveAs;
+    case 1:
+        return ChangedFileAnswer::Overwrite;
+    default:
+        return ChangedFileAnswer::Cancel;
+    }
+}

@@ -138,6 +138,7 @@ private:
     QString openPath(const QString &title, const QString &folder) override;
     QString savePath(const QString &folder) override;
     void tell(const QString &text) override;
+    ChangedFileAnswer askChangedFile(const QString &fileName) override;
 
     SharedState &m_state;
     SharedDialogs &m_dialogs;

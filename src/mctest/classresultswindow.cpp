@@ -1,6 +1,7 @@
 #include "mctest/classresultswindow.h"
 
 #include "mctest/testfile.h"
+#include "questions/fileread.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
@@ -16,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTableWidget>
@@ -644,7 +644,6 @@ void ClassResultsWindow::exportCsv()
     if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".csv");
     const QByteArray bytes = ClassResultsCsv(m_results);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!writeWholeFile(path, bytes))
         m_state.prompts->message(this, messages::cannotWrite);
 }

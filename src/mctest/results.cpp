@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -213,8 +212,7 @@ ResultsWrite AppendResults(const QString &path, const MarkResult &result, const 
     const auto bytes = ResultsFileBytes(earlier, result, when, locale);
     if (!bytes || bytes->size() > kMaxResultsFileBytes)
         return cannotWrite(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
+    if (!writeWholeFile(path, *bytes))
         return cannotWrite(path);
     return {ResultsStatus::Ok, path, {}};
 }

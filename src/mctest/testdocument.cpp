@@ -2,24 +2,18 @@
 
 #include "questions/editormessages.h"
 #include "questions/fileread.h"
+#include "questions/stagedsave.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
 
 const QString kMistakeSound = QStringLiteral("Mistake.wav");
 constexpr int kBoxes = 6;
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
 
 bool isReadablePicture(const QByteArray &bytes)
 {
@@ -29,108 +23,6 @@ bool isReadablePicture(const QByteArray &bytes)
     QImageReader reader(&source);
     return !reader.read().isNull();
 }
-
-// A free name beside a file, for its new contents or for the old file while
-// the new one takes its place.
-QString nameBeside(const QString &target, QLatin1String tag)
-{
-    for (int i = 1;; ++i) {
-        const QString candidate = QStringLiteral("%1.%2-%3.tmp").arg(target, tag).arg(i);
-        const QFileInfo info(candidate);
-        if (!info.exists() && !info.isSymLink())
-            return candidate;
-    }
-}
-
-// Several files saved together, so that all of them take their places or
-// none does. Each new file is first written beside its place under a
-// temporary name; commit() then moves each old file aside and puts the new
-// one in, in the order they were added, and on any failure puts every old
-// file back. Nothing temporary is left behind.
-class StagedSave
-{
-public:
-    StagedSave() = default;
-    StagedSave(const StagedSave &) = delete;
-    StagedSave &operator=(const StagedSave &) = delete;
-    ~StagedSave()
-    {
-        for (const File &f : m_files)
-            if (!f.staged.isEmpty())
-                QFile::remove(f.staged);
-    }
-
-    void addBytes(const QString &target, const QByteArray &bytes) { m_files.append(File{target, bytes, {}}); }
-    // The new file is a copy of another, byte for byte.
-    void addCopy(const QString &target, const QString &source) { m_files.append(File{target, {}, source}); }
-
-    bool commit()
-    {
-        for (File &f : m_files) {
-            f.staged = nameBeside(f.target, QLatin1String("new"));
-            const bool written =
-                f.source.isEmpty() ? writeBytes(f.staged, f.bytes) : QFile::copy(f.source, f.staged);
-            if (!written)
-                return false;
-        }
-        for (qsizetype i = 0; i < m_files.size(); ++i) {
-            if (!place(m_files[i])) {
-                rollBack(i);
-                return false;
-            }
-        }
-        for (const File &f : m_files)
-            if (!f.aside.isEmpty())
-                QFile::remove(f.aside);
-        return true;
-    }
-
-private:
-    struct File
-    {
-        QString target;
-        QByteArray bytes;
-        QString source;
-        QString staged;
-        QString aside;
-        bool placed = false;
-    };
-
-    static bool place(File &f)
-    {
-        const QFileInfo old(f.target);
-        if (old.exists() || old.isSymLink()) {
-            // Only a file is ever replaced: never a folder in its place.
-            if (!old.isFile() && !old.isSymLink())
-                return false;
-            const QString aside = nameBeside(f.target, QLatin1String("old"));
-            if (!QFile::rename(f.target, aside))
-                return false;
-            f.aside = aside;
-        }
-        if (!QFile::rename(f.staged, f.target))
-            return false;
-        f.staged.clear();
-        f.placed = true;
-        return true;
-    }
-
-    // Puts back the old files of entries 0 to last, the newest first.
-    void rollBack(qsizetype last)
-    {
-        for (qsizetype i = last; i >= 0; --i) {
-            File &f = m_files[i];
-            if (f.placed)
-                QFile::remove(f.target);
-            if (!f.aside.isEmpty())
-                QFile::rename(f.aside, f.target);
-            f.placed = false;
-            f.aside.clear();
-        }
-    }
-
-    QList<File> m_files;
-};
 
 } // namespace
 
@@ -581,6 +473,7 @@ TestDocument::OpenResult TestDocument::openPath(const QString &path)
     m_pending = false;
     m_editing = false;
     m_changed = false;
+    m_stamp = FileStamp::of(path);
     fillForm();
     if (!unread.isEmpty())
         m_dialogs.tell(kMistakeSound, messages::picturesUnread(unread));
@@ -593,7 +486,22 @@ bool TestDocument::save(const QString &startFolder)
         return false;
     if (!hasName())
         return saveAs(startFolder);
-    return writeTo(m_test.folder + m_test.name + QStringLiteral(".pdt"));
+    const QString path = m_test.folder + m_test.name + QStringLiteral(".pdt");
+    // The test is written over only while it is what this editor last read
+    // or wrote there, or when the teacher says so.
+    // A file that has gone is simply written again: nobody's work is there.
+    const FileStamp now = FileStamp::of(path);
+    if (!now.isNull() && now != m_stamp) {
+        switch (m_dialogs.askChangedFile(QFileInfo(path).fileName())) {
+        case ChangedFileAnswer::Overwrite:
+            break;
+        case ChangedFileAnswer::SaveAs:
+            return saveAs(startFolder);
+        case ChangedFileAnswer::Cancel:
+            return false;
+        }
+    }
+    return writeTo(path);
 }
 
 QString TestDocument::testPathFor(const QString &chosen)
@@ -641,6 +549,7 @@ bool TestDocument::writeTo(const QString &path)
     // What goes where: each picture, from its bytes or, for one that could
     // not be read, from its file; then the test file.
     StagedSave save;
+    save.setStepWatch(m_saveStepWatch);
     QList<int> slotOfQuestion;
     for (int s = 1; s <= m_slots.size(); ++s)
         if (!(m_pending && s == m_current))
@@ -678,6 +587,7 @@ bool TestDocument::writeTo(const QString &path)
     m_test.folder = folder;
     m_test.name = name;
     m_changed = false;
+    m_stamp = FileStamp::of(path);
     return true;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "mctest/testfile.h"
+#include "questions/editormessages.h"
+#include "questions/fileread.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 // An answer to a box of Yes, No and Cancel.
@@ -27,6 +30,9 @@ public:
     virtual TestEditorAnswer askReplace() = 0;
     // A message box titled "Pondera" after a sound (an empty sound: a beep).
     virtual void tell(const QString &sound, const QString &text) = 0;
+    // The test about to be saved over was changed by someone else since it
+    // was opened: save under another name, overwrite it, or cancel.
+    virtual ChangedFileAnswer askChangedFile(const QString &fileName) = 0;
 };
 
 // One question slot of the editor: the question and, when it shows one, the
@@ -166,6 +172,9 @@ public:
     // under a temporary name first and then put in place, the test file
     // last; on any failure the old test and its pictures stay as they were.
     bool writeTo(const QString &path);
+    // Called after each step of a save that changes the disk; false stops the
+    // save dead there, as a power cut would (how a test cuts a save short).
+    void setSaveStepWatch(std::function<bool()> keepGoing) { m_saveStepWatch = std::move(keepGoing); }
     // Insert File: appends another test's questions up to the capacity.
     enum class InsertResult { Inserted, Cancelled, Invalid };
     InsertResult insertFile(const QString &startFolder);
@@ -201,6 +210,8 @@ private:
     bool m_changed = false;
     int m_boxToFinish = -1;
     std::array<QString, 6> m_form;
+    std::function<bool()> m_saveStepWatch;
+    FileStamp m_stamp; // the test file as it was when it was read or written
 };
 
 // The bytes of a picture file as the test keeps it: a bitmap or an icon as

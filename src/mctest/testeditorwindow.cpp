@@ -1001,3 +1001,17 @@ void TestEditorWindow::tell(const QString &sound, const QString &text)
         m_state.sound.play(sound);
     m_state.prompts->message(this, text);
 }
+
+ChangedFileAnswer TestEditorWindow::askChangedFile(const QString &fileName)
+{
+    m_state.sound.play(kMistake);
+    switch (
+        m_state.prompts->choose(this, messages::changedOnDisk(fileName), messages::changedOnDiskButtons)) {
+    case 0:
+        return ChangedFileAnswer::SaveAs;
+    case 1:
+        return ChangedFileAnswer::Overwrite;
+    default:
+        return ChangedFileAnswer::Cancel;
+    }
+}

@@ -175,6 +175,7 @@ private:
     QString saveTestPath(const QString &folder, const QString &proposed) override;
     TestEditorAnswer askReplace() override;
     void tell(const QString &sound, const QString &text) override;
+    ChangedFileAnswer askChangedFile(const QString &fileName) override;
 
     SharedState &m_state;
     SharedDialogs &m_dialogs;

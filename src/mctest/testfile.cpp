@@ -2,13 +2,13 @@
 
 #include "questions/fileread.h"
 #include "questions/itemreader.h"
+#include "questions/stagedsave.h"
 #include "questions/textcodec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <limits>
 
 namespace {
@@ -250,6 +250,9 @@ bool isGameFilePath(const QString &path)
 
 TestReadResult ReadTestFile(const QString &path, TestReader reader, const DisplayFont &fontInUse)
 {
+    // A save of this test that a crash cut short is finished or undone
+    // first, so that the test is read with its own pictures.
+    finishInterruptedSave(path);
     const auto bytes = readWholeFile(path, kMaxTestFileBytes);
     TestReadResult result;
     if (!bytes) {
@@ -400,8 +403,7 @@ TestWriteResult WriteTestFile(const TestFile &test, const QString &path)
         result.message = messages::cannotWrite;
         return result;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+    if (!writeWholeFile(path, *bytes)) {
         result.status = WriteStatus::CannotWrite;
         result.message = messages::cannotWrite;
         return result;
@@ -413,6 +415,7 @@ TestWriteResult WriteTestFile(const TestFile &test, const QString &path)
 AppendRead ReadQuestionsForAppend(const QString &path, int room)
 {
     AppendRead result;
+    finishInterruptedSave(path);
     const auto bytes = readWholeFile(path, kMaxTestFileBytes);
     if (!bytes)
         return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace messages {
 
@@ -11,4 +12,21 @@ inline QString unfinishedQuestion(const QString &boxLabel)
     return QStringLiteral(" The question on screen is not finished: the \"%1\" box is empty. ").arg(boxLabel);
 }
 
+// The file an editor is about to save over has been written by someone else
+// since the editor opened or saved it.
+inline QString changedOnDisk(const QString &fileName)
+{
+    return QStringLiteral("\"%1\" has been changed since you opened it, by another teacher or in "
+                          "another window.\n\n"
+                          "Save As…: keep both, and save your work under another name.\n"
+                          "Overwrite: replace the other changes with your work.\n"
+                          "Cancel: do not save now.")
+        .arg(fileName);
+}
+inline const QStringList changedOnDiskButtons{QStringLiteral("Save As…"), QStringLiteral("Overwrite"),
+                                              QStringLiteral("Cancel")};
+
 } // namespace messages
+
+// What a teacher chose when the file to save over was changed by someone else.
+enum class ChangedFileAnswer { SaveAs, Overwrite, Cancel };

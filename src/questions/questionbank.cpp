@@ -4,8 +4,6 @@
 #include "questions/itemreader.h"
 #include "questions/textcodec.h"
 
-#include <QSaveFile>
-
 namespace {
 
 constexpr char16_t kEscapedQuote = 165;
@@ -186,12 +184,7 @@ WriteStatus WriteQuestionFile(const QString &path, const QList<GameQuestion> &qu
     const auto bytes = FormatQuestionFile(questions, font);
     if (!bytes)
         return WriteStatus::UnwritableCharacter;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return WriteStatus::CannotWrite;
-    if (file.write(*bytes) != bytes->size() || !file.commit())
-        return WriteStatus::CannotWrite;
-    return WriteStatus::Ok;
+    return writeWholeFile(path, *bytes) ? WriteStatus::Ok : WriteStatus::CannotWrite;
 }
 
 DisplayFont editorFileFont()

@@ -1,5 +1,6 @@
 #include "shell/importdialog.h"
 
+#include "questions/fileread.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 
 namespace {
 
@@ -288,6 +288,5 @@ QString chooseExportPath(Prompts &prompts, QWidget *owner, ImportFormat format, 
 
 bool writeExportFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return writeWholeFile(path, bytes);
 }

@@ -1,12 +1,12 @@
 #include "shell/settings.h"
 
+#include "questions/fileread.h"
 #include "questions/itemreader.h"
 #include "questions/textcodec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 AppFolders AppFolders::under(const QString &applicationFolder)
 {
@@ -48,13 +48,10 @@ bool ReadSettings(const QString &path, AppSettings &settings)
 bool WriteSettings(const QString &path, const AppSettings &settings)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes;
     for (qint16 v : {settings.tipHidden, settings.colour1, settings.colour2, settings.soundOn})
         bytes += formatNumber(v).toLatin1() + "\r\n";
-    return file.write(bytes) == bytes.size() && file.commit();
+    return writeWholeFile(path, bytes);
 }
 
 QColor playerColour(int index)

@@ -1,9 +1,10 @@
 #include "shell/userfolders.h"
 
+#include "questions/fileread.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -34,11 +35,7 @@ QStringList readNames(const QString &path)
 bool writeNames(const QString &path, const QStringList &names)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = names.join(QLatin1Char('\n')).toUtf8() + '\n';
-    return file.write(bytes) == bytes.size() && file.commit();
+    return writeWholeFile(path, names.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
 } // namespace
@@ -102,12 +99,10 @@ QStringList copySamples(const QString &applicationFolder, const QString &documen
             listChanged = true;
             continue;
         }
-        if (!QFile::copy(from.filePath(name), target))
+        // Written anew, the copy is the user's to change even where the
+        // installed file is read-only.
+        if (!copyWholeFile(from.filePath(name), target))
             continue; // tried again on the next start
-        // A copy takes the installed file's permissions, often read-only: the
-        // user's copy is theirs to change.
-        QFile::setPermissions(target,
-                              QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
         offered << name;
         copied << name;
         listChanged = true;

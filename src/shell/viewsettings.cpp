@@ -1,9 +1,10 @@
 #include "shell/viewsettings.h"
 
+#include "questions/fileread.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 const QByteArray kFullScreen = QByteArrayLiteral("fullScreen=");
@@ -42,9 +43,5 @@ bool WriteViewSettings(const ViewSettings &view)
     if (view.file.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(view.file).absolutePath());
-    QSaveFile file(view.file);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = kFullScreen + (view.fullScreen ? "1" : "0") + '\n';
-    return file.write(bytes) == bytes.size() && file.commit();
+    return writeWholeFile(view.file, kFullScreen + (view.fullScreen ? "1" : "0") + '\n');
 }

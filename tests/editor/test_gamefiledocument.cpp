@@ -4,6 +4,7 @@
 #include "editor/gamefiledocument.h"
 #include "editorfixture.h"
 #include "questions/questionround.h"
+#include "support/fulldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +48,13 @@ public:
         log << QStringLiteral("tell: ") + text;
         told << text;
     }
+    ChangedFileAnswer askChangedFile(const QString &fileName) override
+    {
+        log << QStringLiteral("changed: ") + fileName;
+        return changedAnswers.isEmpty() ? ChangedFileAnswer::Cancel : changedAnswers.takeFirst();
+    }
 
+    QList<ChangedFileAnswer> changedAnswers;
     QList<EditorAnswer> saveAnswers;
     QList<bool> deleteAnswers;
     QList<EditorAnswer> replaceAnswers;
@@ -143,6 +150,7 @@ QString describe(const EditorControls &c)
 } // namespace
 
 Q_DECLARE_METATYPE(EditorAnswer)
+Q_DECLARE_METATYPE(ChangedFileAnswer)
 
 class TestGameFileDocument : public QObject
 {
@@ -165,6 +173,9 @@ private Q_SLOTS:
     void replaceQuestion();
     void failedWritesKeepTheList();
     void failedWriteKeepsTheOldFile();
+    void fullDiskKeepsTheOldFile();
+    void saveOverAnotherSave_data();
+    void saveOverAnotherSave();
     void insertJoinsInCategoryOrder();
     void insertRefusals();
     void openSucceeds();
@@ -602,6 +613,80 @@ void TestGameFileDocument::failedWriteKeepsTheOldFile()
     QCOMPARE(w.dialogs.told, QStringList{messages::cannotWrite});
     QCOMPARE(fileBytes(old), oldBytes);
     QVERIFY(w.doc.changed());
+}
+
+// A full disk (any user can give one by capping the size of the files this
+// process writes): the message, the old file whole, the list still changed.
+void TestGameFileDocument::fullDiskKeepsTheOldFile()
+{
+    DocWorld w;
+    const QString old = w.path(QStringLiteral("full.pdg"));
+    WriteQuestionFile(old, makeQuestions(QStringLiteral("Old"), 3, Category::Easy), DisplayFont{});
+    const QByteArray oldBytes = fileBytes(old);
+    QVERIFY(w.open(old));
+    w.addSome(QStringLiteral("A new question long enough to need more room"), 30, Category::Medium);
+    {
+        FileSizeLimit limit(oldBytes.size() + 64);
+        if (!limit.isReady())
+            QSKIP("no file-size limit on this system");
+        QVERIFY(!w.doc.save());
+    }
+    QCOMPARE(w.dialogs.told, QStringList{messages::cannotWrite});
+    QCOMPARE(fileBytes(old), oldBytes);
+    QVERIFY(w.doc.changed());
+    QCOMPARE(QDir(QFileInfo(old).absolutePath()).entryList(QDir::Files).filter(QStringLiteral("full")),
+             QStringList{QStringLiteral("full.pdg")});
+    QVERIFY(w.doc.save());
+    QCOMPARE(ReadQuestionList(old, kMaxQuestions, DisplayFont{}).questions.size(), 33);
+}
+
+void TestGameFileDocument::saveOverAnotherSave_data()
+{
+    QTest::addColumn<ChangedFileAnswer>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("othersKept");
+    QTest::newRow("cancel") << ChangedFileAnswer::Cancel << false << true;
+    QTest::newRow("overwrite") << ChangedFileAnswer::Overwrite << true << false;
+    QTest::newRow("save as") << ChangedFileAnswer::SaveAs << true << true;
+}
+
+// Two editors on one quiz: the second save over the first asks, and the
+// teacher saves elsewhere, overwrites or cancels. A file this editor wrote
+// itself is saved over without a word.
+void TestGameFileDocument::saveOverAnotherSave()
+{
+    QFETCH(ChangedFileAnswer, answer);
+    QFETCH(bool, saved);
+    QFETCH(bool, othersKept);
+    DocWorld mine;
+    DocWorld theirs;
+    const QString file = mine.path(QStringLiteral("shared.pdg"));
+    WriteQuestionFile(file, makeQuestions(QStringLiteral("Q"), 3, Category::Easy), DisplayFont{});
+    QVERIFY(mine.open(file));
+    QVERIFY(theirs.open(file));
+    mine.add(makeQuestion(QStringLiteral("Mine"), Category::Easy));
+    QVERIFY(mine.doc.save());
+    mine.dialogs.log.clear();
+
+    theirs.add(makeQuestion(QStringLiteral("Theirs"), Category::Easy));
+    theirs.dialogs.changedAnswers = {ChangedFileAnswer::Overwrite};
+    QVERIFY(theirs.doc.save());
+    const QByteArray theirBytes = fileBytes(file);
+
+    mine.add(makeQuestion(QStringLiteral("Mine again"), Category::Easy));
+    mine.dialogs.changedAnswers = {answer};
+    const QString elsewhere = mine.path(QStringLiteral("mine.pdg"));
+    mine.dialogs.paths = {elsewhere};
+    QCOMPARE(mine.doc.save(), saved);
+    QCOMPARE(mine.dialogs.log.first(), QStringLiteral("changed: shared.pdg"));
+    QCOMPARE(mine.doc.changed(), !saved);
+    QCOMPARE(fileBytes(file) == theirBytes, othersKept);
+    if (answer == ChangedFileAnswer::Overwrite)
+        QVERIFY(fileBytes(file).contains("Mine again"));
+    if (answer == ChangedFileAnswer::SaveAs) {
+        QVERIFY(fileBytes(elsewhere).contains("Mine again"));
+        QCOMPARE(mine.doc.path(), elsewhere);
+    }
 }
 
 void TestGameFileDocument::insertJoinsInCategoryOrder()

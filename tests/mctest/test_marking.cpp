@@ -3,6 +3,7 @@
 #include "mctest/marking.h"
 #include "mctest/results.h"
 #include "mctestfixtures.h"
+#include "support/fulldisk.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -420,6 +421,51 @@ private Q_SLOTS:
                      .status,
                  ResultsStatus::Ok);
         QVERIFY(readBytes(file).startsWith("\r\nearlier\r\n\r\nDate: "));
+    }
+
+    // A Finish on a full disk: the attempt is reported as not written and
+    // every earlier attempt stays in the file, on a disk capped for this
+    // process and, where the test may make one, on a real full disk.
+    void aFullDiskKeepsEveryEarlierAttempt()
+    {
+        const MarkResult attempt = resultOf(3, 10, QList<QuestionOutcome>(10, QuestionOutcome::Wrong));
+        const QDateTime when(QDate(2026, 12, 14), QTime(9, 0));
+        auto attempts = [&](const QString &folder, int n) {
+            for (int i = 0; i < n; ++i)
+                if (WriteResults(folder, QStringLiteral("Ann"), QStringLiteral("Maths"), attempt, when,
+                                 britain())
+                        .status != ResultsStatus::Ok)
+                    return QByteArray();
+            return readBytes(folder + QStringLiteral("Ann Maths.txt"));
+        };
+        QTemporaryDir dir;
+        const QString folder = TestFolder(dir.filePath(QStringLiteral("Maths.pdt")));
+        const QByteArray before = attempts(folder, 5);
+        QVERIFY(!before.isEmpty());
+        {
+            FileSizeLimit limit(before.size() + 10);
+            if (!limit.isReady())
+                QSKIP("no file-size limit on this system");
+            const ResultsWrite w = WriteResults(folder, QStringLiteral("Ann"), QStringLiteral("Maths"),
+                                                attempt, when, britain());
+            QCOMPARE(w.status, ResultsStatus::CannotWrite);
+            QCOMPARE(w.message, messages::cannotWrite);
+        }
+        QCOMPARE(readBytes(folder + QStringLiteral("Ann Maths.txt")), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Ann Maths.txt")});
+
+        FullFolder disk;
+        if (!disk.isReady())
+            QSKIP("a memory file system can be mounted only as root");
+        const QString full = TestFolder(disk.filePath(QStringLiteral("Maths.pdt")));
+        // A long file, and room for the lock beside it but not for the file.
+        const QByteArray onDisk = attempts(full, 80);
+        QVERIFY(onDisk.size() > 8192);
+        QVERIFY(disk.fill(8192));
+        QCOMPARE(WriteResults(full, QStringLiteral("Ann"), QStringLiteral("Maths"), attempt, when, britain())
+                     .status,
+                 ResultsStatus::CannotWrite);
+        QCOMPARE(readBytes(full + QStringLiteral("Ann Maths.txt")), onDisk);
     }
 
     void aFolderThatCannotBeWritten()

@@ -4,6 +4,7 @@
 #include "mctest/testdocument.h"
 #include "mctestfixtures.h"
 #include "questions/editormessages.h"
+#include "support/fulldisk.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -40,7 +41,13 @@ public:
         return replaceAnswers.isEmpty() ? TestEditorAnswer::Cancel : replaceAnswers.takeFirst();
     }
     void tell(const QString &sound, const QString &text) override { told << sound + u'|' + text; }
+    ChangedFileAnswer askChangedFile(const QString &fileName) override
+    {
+        log << QStringLiteral("changed: ") + fileName;
+        return changedAnswers.isEmpty() ? ChangedFileAnswer::Cancel : changedAnswers.takeFirst();
+    }
 
+    QList<ChangedFileAnswer> changedAnswers;
     QList<TestEditorAnswer> saveAnswers;
     QList<TestEditorAnswer> replaceAnswers;
     QStringList paths;
@@ -98,6 +105,8 @@ QStringList texts(const TestDocument &doc)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ChangedFileAnswer)
 
 class TestDocumentTest : public QObject
 {
@@ -468,6 +477,184 @@ private slots:
             QCOMPARE(after, before);
         if (!writable)
             QCOMPARE(d.told, QStringList{u'|' + messages::cannotWrite});
+    }
+
+    // A save cut off at any step (a crash, a power cut) after a question was
+    // moved: the next open finds the old test with its own pictures or the
+    // new one with its own, never a mix, and no temporary file is left.
+    void cutSaveOpensOldOrNewTest()
+    {
+        const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+        // Writes the old test, opens it and moves question 1 to the end.
+        auto prepare = [&colours](const QString &file, ScriptedEditorDialogs &d, TestDocument &doc) {
+            fill(doc, 3);
+            for (int k = 1; k <= 3; ++k) {
+                doc.goTo(k);
+                doc.placePicture(bmpOf(colours[k - 1]), false);
+                QVERIFY(doc.confirm());
+            }
+            QVERIFY(doc.writeTo(file));
+            QCOMPARE(doc.openPath(file), TestDocument::OpenResult::Opened);
+            doc.goTo(1);
+            QVERIFY(doc.moveQuestion(3));
+            Q_UNUSED(d);
+        };
+        int steps = 0;
+        {
+            QTemporaryDir dir;
+            ScriptedEditorDialogs d;
+            TestDocument doc(d);
+            prepare(dir.filePath(QStringLiteral("Cut.pdt")), d, doc);
+            doc.setSaveStepWatch([&steps] {
+                ++steps;
+                return true;
+            });
+            QVERIFY(doc.save(QString()));
+        }
+        QVERIFY(steps > 10);
+        const QStringList oldOrder{"Q1", "Q2", "Q3"};
+        const QStringList newOrder{"Q2", "Q3", "Q1"};
+        int oldSeen = 0;
+        int newSeen = 0;
+        for (int cut = 1; cut <= steps; ++cut) {
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("Cut.pdt"));
+            {
+                ScriptedEditorDialogs d;
+                TestDocument doc(d);
+                prepare(file, d, doc);
+                int step = 0;
+                doc.setSaveStepWatch([&step, cut] { return ++step < cut; });
+                doc.save(QString());
+            }
+            // The runner's, the editor's and the check's reader alike.
+            const TestReadResult read = ReadTestFile(file, TestReader::Runner);
+            QVERIFY2(read.ok, qPrintable(QStringLiteral("cut at step %1").arg(cut)));
+            QStringList order;
+            for (const TestQuestion &q : read.test.questions)
+                order << q.text;
+            QVERIFY2(order == oldOrder || order == newOrder, qPrintable(order.join(u',')));
+            (order == oldOrder ? oldSeen : newSeen)++;
+            for (int k = 1; k <= 3; ++k) {
+                const QColor expected = colours[order[k - 1].mid(1).toInt() - 1];
+                QCOMPARE(colourOfFile(PicturePath(read.test.folder, QStringLiteral("Cut"), k)), expected);
+            }
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                     (QStringList{"Cut.pdt", "CutPicture 1.bmp", "CutPicture 2.bmp", "CutPicture 3.bmp"}));
+        }
+        QVERIFY(oldSeen > 0);
+        QVERIFY(newSeen > 0);
+    }
+
+    // On a full disk the save is refused with the usual message, the test
+    // stays changed and the old test and pictures are whole.
+    void fullDiskKeepsTheOldTest()
+    {
+        QTemporaryDir dir;
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 2);
+        doc.goTo(1);
+        doc.placePicture(bmpOf(Qt::red), false);
+        QVERIFY(doc.confirm());
+        const QString file = dir.filePath(QStringLiteral("Full.pdt"));
+        QVERIFY(doc.writeTo(file));
+        const QByteArray before = fileBytes(file);
+        const QByteArray pictureBefore = fileBytes(PicturePath(doc.test().folder, QStringLiteral("Full"), 1));
+        for (int k = 3; k <= 40; ++k) {
+            doc.newQuestion(NewQuestionPlace::AtEnd);
+            writeQuestion(doc, QStringLiteral("A longer question number %1 to fill the disk").arg(k));
+        }
+        {
+            FileSizeLimit limit(before.size() + 64);
+            if (!limit.isReady())
+                QSKIP("no file-size limit on this system");
+            QVERIFY(!doc.save(QString()));
+        }
+        QCOMPARE(d.told, QStringList{u'|' + messages::cannotWrite});
+        QVERIFY(doc.changed());
+        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(fileBytes(PicturePath(doc.test().folder, QStringLiteral("Full"), 1)), pictureBefore);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"Full.pdt", "FullPicture 1.bmp"}));
+
+        // The same on a real full disk, where the system lets the test make one.
+        FullFolder disk;
+        if (!disk.isReady())
+            QSKIP("a memory file system can be mounted only as root");
+        const QString onDisk = disk.filePath(QStringLiteral("Full.pdt"));
+        QVERIFY(QFile::copy(file, onDisk));
+        QVERIFY(QFile::copy(PicturePath(doc.test().folder, QStringLiteral("Full"), 1),
+                            disk.filePath(QStringLiteral("FullPicture 1.bmp"))));
+        QCOMPARE(doc.openPath(onDisk), TestDocument::OpenResult::Opened);
+        for (int k = 3; k <= 60; ++k) {
+            doc.newQuestion(NewQuestionPlace::AtEnd);
+            writeQuestion(doc, QStringLiteral("A longer question number %1 to fill the disk").arg(k));
+        }
+        QVERIFY(disk.fill());
+        d.told.clear();
+        QVERIFY(!doc.save(QString()));
+        QCOMPARE(d.told, QStringList{u'|' + messages::cannotWrite});
+        QCOMPARE(fileBytes(onDisk), before);
+    }
+
+    // Someone else saved the test after it was opened here: Save asks, and
+    // the teacher saves elsewhere, overwrites or cancels. Unchanged, it does
+    // not ask.
+    void saveOverAnotherSave_data()
+    {
+        QTest::addColumn<ChangedFileAnswer>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("othersKept");
+        QTest::newRow("cancel") << ChangedFileAnswer::Cancel << false << true;
+        QTest::newRow("overwrite") << ChangedFileAnswer::Overwrite << true << false;
+        QTest::newRow("save as") << ChangedFileAnswer::SaveAs << true << true;
+    }
+    void saveOverAnotherSave()
+    {
+        QFETCH(ChangedFileAnswer, answer);
+        QFETCH(bool, saved);
+        QFETCH(bool, othersKept);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Shared.pdt"));
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 2);
+        QVERIFY(doc.writeTo(file));
+
+        // Saved again from here: nothing to ask.
+        doc.goTo(1);
+        doc.type(0, QStringLiteral("Mine"));
+        QVERIFY(doc.confirm());
+        QVERIFY(doc.save(QString()));
+        QVERIFY(d.log.isEmpty());
+
+        // Another teacher's editor saves its own version.
+        ScriptedEditorDialogs otherDialogs;
+        TestDocument other(otherDialogs);
+        QCOMPARE(other.openPath(file), TestDocument::OpenResult::Opened);
+        other.goTo(2);
+        other.type(0, QStringLiteral("Theirs"));
+        QVERIFY(other.confirm());
+        QVERIFY(other.save(QString()));
+        const QByteArray theirs = fileBytes(file);
+
+        doc.goTo(1);
+        doc.type(0, QStringLiteral("Mine again"));
+        QVERIFY(doc.confirm());
+        d.changedAnswers = {answer};
+        const QString elsewhere = dir.filePath(QStringLiteral("Mine.pdt"));
+        d.paths = {elsewhere};
+        QCOMPARE(doc.save(QString()), saved);
+        QCOMPARE(d.log.first(), QStringLiteral("changed: Shared.pdt"));
+        QCOMPARE(doc.changed(), !saved);
+        QCOMPARE(fileBytes(file) == theirs, othersKept);
+        if (answer == ChangedFileAnswer::SaveAs) {
+            QVERIFY(fileBytes(elsewhere).contains("Mine again"));
+            QCOMPARE(doc.test().name, QStringLiteral("Mine"));
+        }
+        if (answer == ChangedFileAnswer::Overwrite)
+            QVERIFY(fileBytes(file).contains("Mine again"));
     }
 
     void unconfirmableTypingStopsTheSave()
