@@ -159,7 +159,7 @@ int main(int argc, char *argv[])
     std::printf("%-6s %8s %10s %10s %10s %12s\n", "round", "answers", "median ms", "p99 ms", "worst ms",
                 "server CPU");
     for (const auto &[round, pace] : {std::pair{"burst", 0}, std::pair{"class", 1000}}) {
-        LiveTest live(loaded, clock, dir.filePath(QStringLiteral("Live test.journal")));
+        LiveTest live(loaded, clock, dir.filePath(QStringLiteral("Live test %1.journal").arg(round)));
         LiveServer server(live);
         if (!server.listen(0, QHostAddress::LocalHost))
             return 1;

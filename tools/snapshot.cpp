@@ -350,6 +350,15 @@ void addTestRunnerShots(std::map<QString, Shot> &all)
             pointFont(QStringLiteral("Verdana"), 14));
         return save(&feedback, out, QStringLiteral("feedback"));
     };
+    // The note while another computer holds a candidate's results file.
+    all[QStringLiteral("wait-results")] = [](Environment &env, const QString &out) {
+        WaitResultsDialog wait(env.state);
+        ResultsWrite held;
+        held.status = ResultsStatus::LockHeld;
+        held.heldBy = QStringLiteral("Pondera on ROOM2-PC");
+        wait.prepare(held, 1, [] { return ResultsWrite{}; });
+        return save(&wait, out, QStringLiteral("wait-results"));
+    };
 }
 
 // The live test window on the projector, with a class part of the way through.

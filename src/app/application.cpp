@@ -30,6 +30,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QLockFile>
 #include <QTimer>
 
 namespace {
@@ -268,10 +270,29 @@ void Application::StartWithLiveTest(const QString &path, int port)
 
 bool Application::OfferLiveResume()
 {
-    const QString journalPath = liveJournalPath(m_state.folders.data);
-    if (!QFile::exists(journalPath))
+    // Each live test left open is asked about in turn, the oldest first. Only
+    // one live test runs at a time: the one taken up ends the questions, and
+    // those after it wait for the next start. A journal that a running
+    // Pondera is writing belongs to that Pondera and is not asked about.
+    for (const QString &path : liveJournals(m_state.folders.data)) {
+        std::shared_ptr<QLockFile> claim = claimJournal(path);
+        if (!claim)
+            continue;
+        JournalContents journal = ReadJournalFile(path);
+        journal.claim = std::move(claim);
+        if (offerLiveResume(journal))
+            return true;
+    }
+    return false;
+}
+
+bool Application::offerLiveResume(const JournalContents &journal)
+{
+    // A live test that nobody joined has nothing to keep.
+    if (journal.valid && journal.pupils.isEmpty()) {
+        QFile::remove(journal.path);
         return false;
-    const JournalContents journal = ReadJournalFile(journalPath);
+    }
     TestAttempt loaded;
     if (journal.valid && !journal.testPath.isEmpty())
         loaded.LoadTest(journal.testPath, m_random, m_state.bank.font);
@@ -281,9 +302,9 @@ bool Application::OfferLiveResume()
         loaded.isLoaded() ? LiveTest::resume(journal, loaded, m_clock, QString()) : nullptr;
     if (!check) {
         // Kept aside, never deleted: it is the only record of those answers.
-        const QString aside = journalPath + QStringLiteral(".") +
+        const QString aside = journal.path + QStringLiteral(".") +
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QFile::rename(journalPath, aside);
+        QFile::rename(journal.path, aside);
         if (journal.valid)
             m_state.prompts->message(nullptr,
                                      QStringLiteral("A live test was left open, but its test file has "
@@ -292,13 +313,21 @@ bool Application::OfferLiveResume()
         return false;
     }
     const int open = journal.unfinishedCount();
-    const QString text =
-        QStringLiteral("The live test of \"%1\" was left open when Pondera stopped; %2 not finished.\n\n"
-                       "Yes: take it up again (the pupils reconnect and go on).\n"
-                       "No: record their answers as they stand.\n"
-                       "Cancel: decide at the next start.")
+    QString text =
+        QStringLiteral("The live test of \"%1\" was left open when Pondera stopped; %2 not finished.\n")
             .arg(loaded.test.name,
                  open == 1 ? QStringLiteral("1 pupil had") : QStringLiteral("%1 pupils had").arg(open));
+    // Several tests left open are told apart by when they began.
+    if (const QDateTime start = liveJournalStart(journal.path); start.isValid()) {
+        const QDateTime local = start.toLocalTime();
+        const QLocale locale = QLocale::system();
+        text += QStringLiteral("It began on %1 at %2.\n")
+                    .arg(locale.toString(local.date(), QLocale::LongFormat),
+                         locale.toString(local.time(), QLocale::ShortFormat));
+    }
+    text += QStringLiteral("\nYes: take it up again (the pupils reconnect and go on).\n"
+                           "No: record their answers as they stand.\n"
+                           "Cancel: decide at the next start.");
     switch (m_state.prompts->askYesNoCancel(nullptr, text)) {
     case PromptAnswer::Yes:
         StartWithTestFile(journal.testPath);
@@ -306,7 +335,9 @@ bool Application::OfferLiveResume()
             return live->resume(journal, loaded, &mcTestWindow());
         return false;
     case PromptAnswer::No: {
-        std::unique_ptr<LiveTest> live = LiveTest::resume(journal, loaded, m_clock, journalPath);
+        std::unique_ptr<LiveTest> live = LiveTest::resume(journal, loaded, m_clock, journal.path);
+        if (!live)
+            return false;
         live->stop();
         live->recordUnfinished();
         live->close();

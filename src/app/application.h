@@ -28,6 +28,7 @@ class TestEditorWindow;
 class SharedDialogs;
 class StartWindow;
 class TipBoxDialog;
+struct JournalContents;
 
 // The running program: the real seams, the shared state and the windows.
 // Windows are made when first needed, then hidden and shown again, never
@@ -52,9 +53,10 @@ public:
     // Starts in the test runner with a test loaded and its live test open,
     // on the given port (0: the first free from 8400).
     void StartWithLiveTest(const QString &path, int port);
-    // When a live test was left open by a program that stopped, offers to
-    // take it up again or to record its attempts as they stand. True when
-    // it was taken up (its window is open).
+    // For each live test left open by a program that stopped, the oldest
+    // first, offers to take it up again, to record its attempts as they
+    // stand, or to decide at the next start. True when one was taken up (its
+    // window is open); the others then wait for the next start.
     bool OfferLiveResume();
 
     StartWindow &startWindow();
@@ -87,6 +89,9 @@ public:
     }
 
 private:
+    // Asks about one journal left open (claimed); true when it was taken up.
+    bool offerLiveResume(const JournalContents &journal);
+
     ClockRandom m_random;
     SystemClock m_clock;
     std::unique_ptr<QtSoundPlayer> m_sound;

@@ -1,7 +1,19 @@
 #include "mctest/livejournal.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
+#include <QTimeZone>
+#include <QTimer>
+#include <algorithm>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <io.h>
+#endif
 
 namespace {
 
@@ -26,38 +38,98 @@ std::optional<int> number(const QByteArray &word, int low, int high)
     return n;
 }
 
+// Syncs what was written to a file to the disk.
+bool syncToDisk(QFile &file)
+{
+    if (!file.flush())
+        return false;
+#if defined(Q_OS_UNIX)
+    return ::fsync(file.handle()) == 0;
+#elif defined(Q_OS_WIN)
+    return ::_commit(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+// Syncs a folder's entries (a new file's name) to the disk, where the
+// system needs it: Windows keeps them with the file.
+void syncFolderOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(path);
+#endif
+}
+
 } // namespace
+
+LiveJournal::LiveJournal()
+{
+    m_timerSync = new QTimer(this);
+    m_timerSync->setObjectName(QStringLiteral("TimerSync"));
+    m_timerSync->setSingleShot(true);
+    m_timerSync->setInterval(kSyncIntervalMs);
+    connect(m_timerSync, &QTimer::timeout, this, [this] { sync(); });
+}
 
 LiveJournal::~LiveJournal()
 {
-    if (m_file.isOpen())
+    close();
+}
+
+void LiveJournal::close()
+{
+    if (m_file.isOpen()) {
+        sync();
         m_file.close();
+    }
+    m_timerSync->stop();
+    // The journal stays for the next start; the claim goes with this program.
+    m_claim.reset();
 }
 
 bool LiveJournal::create(const QString &path)
 {
-    if (m_file.isOpen())
-        m_file.close();
+    close();
     m_file.setFileName(path);
-    m_failed = !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    return !m_failed;
+    std::shared_ptr<QLockFile> claim = claimJournal(path);
+    m_failed = !claim || !m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (m_failed)
+        return false;
+    m_claim = std::move(claim);
+    // The new name in its folder reaches the disk with the folder.
+    syncFolderOf(path);
+    return true;
 }
 
-bool LiveJournal::reopen(const QString &path)
+bool LiveJournal::reopen(const QString &path, std::shared_ptr<QLockFile> claim)
 {
-    if (m_file.isOpen())
-        m_file.close();
+    close();
+    m_file.setFileName(path);
+    if (!claim || !claim->isLocked()) {
+        m_failed = true;
+        return false;
+    }
     // A line cut short by a crash is ended, so that it spoils no line after it.
     bool cutShort = false;
     if (QFile old(path); old.open(QIODevice::ReadOnly) && old.size() > 0) {
         old.seek(old.size() - 1);
         cutShort = old.read(1) != "\n";
     }
-    m_file.setFileName(path);
     m_failed = !m_file.open(QIODevice::WriteOnly | QIODevice::Append);
-    if (!m_failed && cutShort)
+    if (m_failed)
+        return false;
+    m_claim = std::move(claim);
+    if (cutShort)
         append({});
-    return !m_failed;
+    return true;
 }
 
 void LiveJournal::append(const QByteArray &line)
@@ -67,14 +139,51 @@ void LiveJournal::append(const QByteArray &line)
     const QByteArray bytes = line + '\n';
     if (m_file.write(bytes) != bytes.size() || !m_file.flush())
         m_failed = true;
+    m_unsynced = true;
+    // At most one sync a second, whatever the pace of the answers.
+    if (!m_timerSync->isActive())
+        m_timerSync->start();
+}
+
+void LiveJournal::sync()
+{
+    m_timerSync->stop();
+    if (!m_file.isOpen() || !m_unsynced)
+        return;
+    m_unsynced = false;
+    if (!syncToDisk(m_file))
+        m_failed = true;
+    ++m_syncs;
 }
 
 void LiveJournal::remove()
 {
-    if (m_file.fileName().isEmpty())
-        return;
+    m_timerSync->stop();
+    m_unsynced = false;
     m_file.close();
+    // Only a journal this program claimed is its own to remove.
+    if (!m_claim)
+        return;
     m_file.remove();
+    m_claim->unlock();
+    m_claim.reset();
+}
+
+QString journalLockPath(const QString &journalPath)
+{
+    return journalPath + QStringLiteral(".lock");
+}
+
+std::shared_ptr<QLockFile> claimJournal(const QString &journalPath)
+{
+    auto claim = std::make_shared<QLockFile>(journalLockPath(journalPath));
+    // A live test holds its claim for hours: only a claim whose program is
+    // gone is stale, never one that is merely old (one from another
+    // computer waits until it is dealt with there).
+    claim->setStaleLockTime(0);
+    if (!claim->tryLock(0))
+        return nullptr;
+    return claim;
 }
 
 int JournalContents::unfinishedCount() const
@@ -145,9 +254,14 @@ JournalContents ReadJournal(const QByteArray &bytes, int maxQuestions)
             const auto k = number(w[2], 1, qMax(1, static_cast<int>(out.order.size())));
             if (p && k)
                 p->current = *k;
-        } else if ((kind == "finish" || kind == "drop") && w.size() == 2) {
+        } else if (kind == "finish" && (w.size() == 2 || (w.size() == 3 && w[2] == "unrecorded"))) {
+            if (JournalPupil *p = pupilOf(w[1])) {
+                p->finished = true;
+                p->unrecorded = w.size() == 3;
+            }
+        } else if (kind == "drop" && w.size() == 2) {
             if (JournalPupil *p = pupilOf(w[1]))
-                (kind == "finish" ? p->finished : p->dropped) = true;
+                p->dropped = true;
         }
     }
     return out;
@@ -156,12 +270,61 @@ JournalContents ReadJournal(const QByteArray &bytes, int maxQuestions)
 JournalContents ReadJournalFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxJournalBytes)
-        return {};
-    return ReadJournal(file.read(kMaxJournalBytes));
+    JournalContents contents;
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxJournalBytes)
+        contents = ReadJournal(file.read(kMaxJournalBytes));
+    contents.path = path;
+    return contents;
 }
 
-QString liveJournalPath(const QString &dataFolder)
+namespace {
+const QString kJournalPrefix = QStringLiteral("live-");
+const QString kJournalSuffix = QStringLiteral(".journal");
+const QString kStartFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
+// The one journal of an earlier Pondera, which kept one at a time.
+const QString kEarlierJournal = QStringLiteral("Live test.journal");
+} // namespace
+
+QString newLiveJournalPath(const QString &dataFolder, const QDateTime &start)
 {
-    return QDir(dataFolder).filePath(QStringLiteral("Live test.journal"));
+    const QDir folder(dataFolder);
+    QDateTime at = start.toUTC();
+    for (;;) {
+        const QString path = folder.filePath(kJournalPrefix + at.toString(kStartFormat) + kJournalSuffix);
+        if (!QFileInfo::exists(path) && !QFileInfo::exists(journalLockPath(path)))
+            return path;
+        at = at.addMSecs(1);
+    }
+}
+
+QStringList liveJournals(const QString &dataFolder)
+{
+    const QDir folder(dataFolder);
+    QStringList names = folder.entryList({kJournalPrefix + u'*' + kJournalSuffix}, QDir::Files);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const QString &name) { return !liveJournalStart(name).isValid(); }),
+                names.end());
+    std::sort(names.begin(), names.end());
+    QStringList paths;
+    if (folder.exists(kEarlierJournal))
+        paths << folder.filePath(kEarlierJournal);
+    for (const QString &name : names)
+        paths << folder.filePath(name);
+    return paths;
+}
+
+QDateTime liveJournalStart(const QString &journalPath)
+{
+    const QString name = QFileInfo(journalPath).fileName();
+    if (!name.startsWith(kJournalPrefix) || !name.endsWith(kJournalSuffix))
+        return {};
+    const QString stamp =
+        name.mid(kJournalPrefix.size(), name.size() - kJournalPrefix.size() - kJournalSuffix.size());
+    if (stamp.size() != kStartFormat.size() || stamp[8] != u'-')
+        return {};
+    const QDate date = QDate::fromString(stamp.left(8), QStringLiteral("yyyyMMdd"));
+    const QTime time = QTime::fromString(stamp.mid(9), QStringLiteral("HHmmss-zzz"));
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time, QTimeZone::utc());
 }

@@ -1,5 +1,6 @@
 #include "mctest/livetest.h"
 
+#include "questions/questionbank.h"
 #include "questions/textcodec.h"
 
 #include <QCryptographicHash>
@@ -7,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QStringDecoder>
 #include <chrono>
@@ -184,7 +186,8 @@ LiveTest::LiveTest(const TestAttempt &loaded, const Clock &clock, const QString 
     };
     if (journalPath.isEmpty())
         return;
-    m_journal.create(journalPath);
+    if (!m_journal.create(journalPath))
+        return;
     journal("pondera-live 1");
     journal("test " + encoded(m_base.path));
     for (int k = 1; k <= m_base.questionCount(); ++k) {
@@ -227,6 +230,13 @@ std::unique_ptr<LiveTest> LiveTest::resume(const JournalContents &contents, cons
         for (int i = 0; i < q.correctCount && i < n; ++i)
             s.correctAt[static_cast<size_t>(order[static_cast<size_t>(i)])] = true;
     }
+    // A journal that another running program is writing is that program's.
+    std::shared_ptr<QLockFile> claim;
+    if (!journalPath.isEmpty()) {
+        claim = contents.claim ? contents.claim : claimJournal(journalPath);
+        if (!claim)
+            return nullptr;
+    }
     auto live = std::make_unique<LiveTest>(base, clock, QString(), locale);
     live->m_port = contents.port;
     live->m_phase =
@@ -244,16 +254,30 @@ std::unique_ptr<LiveTest> LiveTest::resume(const JournalContents &contents, cons
             p.attempt.states[k - 1].selected = jp.selected.value(k - 1);
         p.attempt.GoTo(jp.current);
         // An attempt finished or dropped before the stop was recorded (or
-        // left) then; it is not marked again.
+        // left) then; it is not recorded again.
         p.finished = jp.finished;
         p.dropped = jp.dropped;
-        if (p.finished || p.dropped)
+        if (p.finished) {
+            // Marked again from the answers the journal kept, as they were
+            // marked then: the teacher sees the score and the pupil the
+            // feedback page.
+            const TestFile &test = p.attempt.test;
+            p.mark = MarkAttempt(test, p.attempt.states);
+            if (test.immediateFeedback)
+                p.feedback = FeedbackText(test, p.mark, test.font.size);
+            p.recorded = test.savePerformance && !jp.unrecorded;
+            if (jp.unrecorded)
+                p.resultsMessage = messages::cannotWrite;
+        }
+        if (p.finished || p.dropped) {
             p.attempt.inProgress = false;
+            p.attempt.clearSelections();
+        }
         live->m_byToken.insert(p.tokenHash, live->m_pupils.size());
         live->m_pupils.push_back(std::move(p));
     }
-    if (!journalPath.isEmpty())
-        live->m_journal.reopen(journalPath);
+    if (claim)
+        live->m_journal.reopen(journalPath, std::move(claim));
     return live;
 }
 
@@ -612,7 +636,7 @@ void LiveTest::endAttempt(LivePupil &pupil)
         pupil.recorded = end.results->status == ResultsStatus::Ok;
         pupil.resultsMessage = end.results->message;
     }
-    journal("finish " + pupil.tokenHash);
+    journal("finish " + pupil.tokenHash + (pupil.resultsMessage.isEmpty() ? "" : " unrecorded"));
 }
 
 LiveResponse LiveTest::picture(LivePupil &, int k)

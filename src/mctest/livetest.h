@@ -72,12 +72,15 @@ class LiveTest
 public:
     // The loaded test with its display order, which every pupil sees as a
     // candidate in the runner would. The journal (may be empty: none) records
-    // every join and answer as it comes.
+    // every join and answer as it comes; it is made new at journalPath, never
+    // over a file there.
     LiveTest(const TestAttempt &loaded, const Clock &clock, const QString &journalPath,
              const QLocale &locale = QLocale::system());
 
-    // A live test taken up again from its journal after the program stopped.
-    // Empty when the journal cannot be used with this test.
+    // A live test taken up again from its journal after the program stopped,
+    // under the journal's claim (the one the contents carry, or one taken
+    // here). Empty when the journal cannot be used with this test, or when
+    // another running program holds it.
     static std::unique_ptr<LiveTest> resume(const JournalContents &journal, const TestAttempt &loaded,
                                             const Clock &clock, const QString &journalPath,
                                             const QLocale &locale = QLocale::system());

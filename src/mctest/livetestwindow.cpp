@@ -194,7 +194,10 @@ bool LiveTestWindow::open(const TestAttempt &loaded, int port, QWidget *owner)
         activateWindow();
         return true;
     }
-    m_live = std::make_unique<LiveTest>(loaded, m_state.clock, liveJournalPath(m_state.folders.data));
+    // A journal of its own, named by its start: one left by an earlier live
+    // test waits, untouched, until it is dealt with.
+    m_live = std::make_unique<LiveTest>(loaded, m_state.clock,
+                                        newLiveJournalPath(m_state.folders.data, m_state.clock.now()));
     m_server = std::make_unique<LiveServer>(*m_live);
     if (!m_server->listen(port)) {
         m_state.prompts->message(owner, port > 0
@@ -211,7 +214,7 @@ bool LiveTestWindow::resume(const JournalContents &journal, const TestAttempt &l
 {
     if (m_live)
         return false;
-    m_live = LiveTest::resume(journal, loaded, m_state.clock, liveJournalPath(m_state.folders.data));
+    m_live = LiveTest::resume(journal, loaded, m_state.clock, journal.path);
     if (!m_live)
         return false;
     m_server = std::make_unique<LiveServer>(*m_live);

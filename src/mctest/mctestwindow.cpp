@@ -249,11 +249,26 @@ McTestWindow::McTestWindow(SharedState &state, SharedDialogs &dialogs, QWidget *
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 
+    setResultsLockWait(m_resultsWaitMs);
     clearQuestionDisplay();
     disableAllButtons();
 }
 
 McTestWindow::~McTestWindow() = default;
+
+void McTestWindow::setResultsLockWait(int ms)
+{
+    m_resultsWaitMs = ms;
+    // Each write waits only a moment; a longer wait is made of many tries.
+    m_attempt.resultsLockWaitMs = std::min(ms, WaitResultsDialog::kTryWaitMs);
+}
+
+WaitResultsDialog &McTestWindow::waitResults()
+{
+    if (!m_waitResults)
+        m_waitResults = std::make_unique<WaitResultsDialog>(m_state);
+    return *m_waitResults;
+}
 
 GetName2Dialog &McTestWindow::getName2()
 {
@@ -714,7 +729,7 @@ void McTestWindow::finish()
         }
     }
     const AttemptEnd end = m_attempt.EndAttempt(m_state.clock);
-    if (m_attempt.resultsPending() && !settlePendingResults())
+    if (m_attempt.resultsPending() && !settlePendingResults(*end.results))
         return;
     clearQuestionDisplay();
     if (end.showFeedback) {
@@ -728,32 +743,45 @@ void McTestWindow::finish()
     startButton->setFocus(Qt::OtherFocusReason);
 }
 
-bool McTestWindow::settlePendingResults()
+bool McTestWindow::settlePendingResults(ResultsWrite last)
 {
     const QString name = m_attempt.candidateName;
-    QString failedAt = m_attempt.pendingResultsPath();
+    const QString meantFor = m_attempt.pendingResultsPath();
     // The candidate's own results file, to be saved in another folder.
-    const QString fileName = failedAt.isEmpty() ? QString() : QFileInfo(failedAt).fileName();
+    const QString fileName = meantFor.isEmpty() ? QString() : QFileInfo(meantFor).fileName();
     const QString folder =
         m_state.folders.documents.isEmpty() ? m_attempt.test.folder : m_state.folders.documents;
+    // The write tried last, to be tried again while its file's lock is held.
+    std::function<ResultsWrite()> again = [this] { return m_attempt.RetryResults(); };
+    bool justTried = true;
     for (;;) {
+        if (justTried && last.status == ResultsStatus::LockHeld) {
+            last = waitForResults(last, again);
+            if (last.status == ResultsStatus::Ok)
+                return true;
+        }
+        justTried = false;
         const int choice =
-            m_state.prompts->choose(this, messages::resultsNotRecorded(name, failedAt),
+            m_state.prompts->choose(this, messages::resultsNotRecorded(name, last.path, last.heldBy),
                                     {messages::tryAgain, messages::saveElsewhere, messages::dontRecord});
         switch (choice) {
         case 0:
-            if (m_attempt.RetryResults().status == ResultsStatus::Ok)
+            again = [this] { return m_attempt.RetryResults(); };
+            last = again();
+            if (last.status == ResultsStatus::Ok)
                 return true;
-            failedAt = m_attempt.pendingResultsPath();
+            justTried = true;
             break;
         case 1: {
             const QString path = m_state.prompts->saveFile(
                 this, QStringLiteral("Save results"), QStringLiteral("Text Files (*.txt)"), folder, fileName);
             if (path.isEmpty())
                 break;
-            if (m_attempt.SaveResultsAs(path).status == ResultsStatus::Ok)
+            again = [this, path] { return m_attempt.SaveResultsAs(path); };
+            last = again();
+            if (last.status == ResultsStatus::Ok)
                 return true;
-            failedAt = path;
+            justTried = true;
             break;
         }
         case 2:
@@ -768,6 +796,21 @@ bool McTestWindow::settlePendingResults()
             return false;
         }
     }
+}
+
+ResultsWrite McTestWindow::waitForResults(const ResultsWrite &held,
+                                          const std::function<ResultsWrite()> &tryAgain)
+{
+    const int tries = m_resultsWaitMs / (WaitResultsDialog::kTryIntervalMs + WaitResultsDialog::kTryWaitMs);
+    if (tries <= 0)
+        return held;
+    WaitResultsDialog &wait = waitResults();
+    wait.prepare(held, tries, tryAgain);
+    wait.centreOn(this);
+    wait.timerLock->start();
+    m_state.prompts->showModal(&wait);
+    wait.timerLock->stop();
+    return wait.lastWrite();
 }
 
 void McTestWindow::chooseRow(int position)

@@ -21,6 +21,7 @@ class SharedState;
 class SharedDialogs;
 class GetName2Dialog;
 class FeedBackFormDialog;
+class WaitResultsDialog;
 class ClassResultsWindow;
 
 // The picture frame of a question: stretched to the frame, or at its natural
@@ -87,11 +88,14 @@ public:
     void showClassResults();
 
     const TestAttempt &attempt() const { return m_attempt; }
-    // How long finishing waits for another writer's lock on a results file.
-    void setResultsLockWait(int ms) { m_attempt.resultsLockWaitMs = ms; }
-    // The name and feedback windows, made when first needed.
+    // How long finishing waits, in all, for another writer's lock on a
+    // results file before the results are asked about. The window answers
+    // meanwhile: it waits in short tries, with a note.
+    void setResultsLockWait(int ms);
+    // The name, feedback and waiting windows, made when first needed.
     GetName2Dialog &getName2();
     FeedBackFormDialog &feedbackForm();
+    WaitResultsDialog &waitResults();
 
     QWidget *background = nullptr;  // Background
     QLabel *fileNameBox = nullptr;  // FileNameBox
@@ -160,10 +164,13 @@ private:
     // QueryStop while an attempt is under way; false on "Cancel".
     bool confirmStop();
     void endWithoutMarking();
-    // The results of a finished attempt could not be written: asks until they
-    // are written, here or elsewhere, or given up. False when the attempt
-    // goes on instead, its answers as they were.
-    bool settlePendingResults();
+    // The results of a finished attempt could not be written (`last` tells
+    // why): asks until they are written, here or elsewhere, or given up.
+    // False when the attempt goes on instead, its answers as they were.
+    bool settlePendingResults(ResultsWrite last);
+    // Another program holds the lock of the file the results are meant for:
+    // tries again, showing a note, for the time set. The last write tried.
+    ResultsWrite waitForResults(const ResultsWrite &held, const std::function<ResultsWrite()> &tryAgain);
     void moveTo(int k);
 
     void chooseRow(int position);
@@ -181,6 +188,8 @@ private:
     bool m_filling = false;
     std::unique_ptr<GetName2Dialog> m_getName2;
     std::unique_ptr<FeedBackFormDialog> m_feedback;
+    std::unique_ptr<WaitResultsDialog> m_waitResults;
+    int m_resultsWaitMs = 15000;
     std::unique_ptr<ClassResultsWindow> m_classResults;
     std::function<void(QWidget *)> m_showGames;
     std::function<void(QWidget *)> m_showEditor;

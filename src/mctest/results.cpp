@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 
 namespace {
 
@@ -101,6 +102,30 @@ ResultsWrite cannotWrite(const QString &path)
 }
 
 } // namespace
+
+QString LockHolder(const QString &lockPath)
+{
+    // A lock file is anyone's to write: what it says is cut short.
+    constexpr qsizetype kLongest = 63;
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (!QLockFile(lockPath).getLockInfo(&pid, &host, &program))
+        return {};
+    program = QFileInfo(program.trimmed()).fileName().left(kLongest);
+    if (program.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        program.chop(4);
+    if (program.compare(QStringLiteral("pondera"), Qt::CaseInsensitive) == 0)
+        program = QStringLiteral("Pondera");
+    host = host.trimmed().left(kLongest);
+    if (program.isEmpty())
+        program = QStringLiteral("another program");
+    if (host.isEmpty())
+        return program;
+    if (host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0)
+        return program + QStringLiteral(" on this computer");
+    return program + QStringLiteral(" on ") + host;
+}
 
 bool isSafeCandidateName(const QString &name)
 {
@@ -201,9 +226,16 @@ ResultsWrite AppendResults(const QString &path, const MarkResult &result, const 
 {
     if (path.isEmpty())
         return cannotWrite(path);
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(lockWaitMs))
-        return cannotWrite(path);
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(lockWaitMs)) {
+        ResultsWrite held = cannotWrite(path);
+        if (lock.error() == QLockFile::LockFailedError) {
+            held.status = ResultsStatus::LockHeld;
+            held.heldBy = LockHolder(lockPath);
+        }
+        return held;
+    }
 
     bool failed = false;
     const auto earlier = readExisting(path, failed);

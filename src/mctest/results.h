@@ -40,20 +40,30 @@ QString FormatAttempt(const MarkResult &result, const QDateTime &when, const QLo
 std::optional<QByteArray> ResultsFileBytes(const std::optional<QByteArray> &earlier, const MarkResult &result,
                                            const QDateTime &when, const QLocale &locale);
 
-enum class ResultsStatus { Ok, CannotWrite };
+enum class ResultsStatus {
+    Ok,
+    CannotWrite,
+    LockHeld, // another program held the file's lock all the time it was waited for
+};
 
 struct ResultsWrite
 {
     ResultsStatus status = ResultsStatus::CannotWrite;
-    QString path;    // the results file (empty for a name that is not safe)
-    QString message; // "  Can't write to drive !  " when nothing was written
+    QString path;        // the results file (empty for a name that is not safe)
+    QString message;     // "  Can't write to drive !  " when nothing was written
+    QString heldBy = {}; // who held the lock, when its lock file tells: "Pondera on ROOM2-PC"
 };
+
+// Who holds a lock, as its lock file tells: the program and the computer
+// ("Pondera on ROOM2-PC", "Pondera on this computer"). Empty when it does not tell.
+QString LockHolder(const QString &lockPath);
 
 // Appends an attempt to the candidate's results file, creating it when it is
 // missing. The file is read and rewritten under a lock file beside it and
 // replaced in one step, so that two candidates finishing together, a full
 // disk or a crash never lose an earlier attempt. Nothing is written for a
-// name that is not safe.
+// name that is not safe. The lock is waited for at most lockWaitMs (the
+// caller's thread waits); LockHeld when it was held all that time.
 ResultsWrite WriteResults(const QString &folder, const QString &candidateName, const QString &testName,
                           const MarkResult &result, const QDateTime &when,
                           const QLocale &locale = QLocale::system(), int lockWaitMs = 15000);

@@ -7,13 +7,20 @@ QString messages::tooFewAnswers(int correctCount)
     return QStringLiteral("You are asked to answer %1 questions!").arg(correctCount);
 }
 
-QString messages::resultsNotRecorded(const QString &candidateName, const QString &path)
+QString messages::resultsNotRecorded(const QString &candidateName, const QString &path, const QString &heldBy)
 {
     QString text = cannotWrite + QStringLiteral("\n\n");
     if (!path.isEmpty())
         text +=
             QStringLiteral("The results could not be written to\n%1\n\n").arg(QDir::toNativeSeparators(path));
+    if (!heldBy.isEmpty())
+        text += resultsFileInUse(heldBy) + QStringLiteral("\n\n");
     return text + QStringLiteral("%1's answers are kept until the results are saved.").arg(candidateName);
+}
+
+QString messages::resultsFileInUse(const QString &heldBy)
+{
+    return heldBy.isEmpty() ? QString() : QStringLiteral("The file is in use by %1.").arg(heldBy);
 }
 
 QString messages::dropResults(const QString &candidateName)

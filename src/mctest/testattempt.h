@@ -15,8 +15,12 @@ inline const QString tooManyAnswers =
 // "You are asked to answer 3 questions!"
 QString tooFewAnswers(int correctCount);
 inline const QString questionsUnanswered = QStringLiteral("You have one or more questions unanswered!");
-// The results of an attempt could not be written (to the file at `path`).
-QString resultsNotRecorded(const QString &candidateName, const QString &path);
+// The results of an attempt could not be written (to the file at `path`,
+// whose lock was held by `heldBy` when that is known).
+QString resultsNotRecorded(const QString &candidateName, const QString &path, const QString &heldBy = {});
+inline const QString waitingForResults = QStringLiteral("Waiting for the results file\u2026");
+// Who holds the results file, under waitingForResults.
+QString resultsFileInUse(const QString &heldBy);
 // Asked before the results of an attempt are given up.
 QString dropResults(const QString &candidateName);
 inline const QString tryAgain = QStringLiteral("Try again");
@@ -64,7 +68,8 @@ public:
     int current = 1;
     bool inProgress = false;
     QString candidateName;
-    // How long writing the results waits for another writer's lock on the file.
+    // How long writing the results waits for another writer's lock on the
+    // file; the caller's thread waits all that time.
     int resultsLockWaitMs = 15000;
 
     bool isLoaded() const { return m_loaded; }

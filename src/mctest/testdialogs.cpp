@@ -1,6 +1,7 @@
 #include "mctest/testdialogs.h"
 
 #include "mctest/results.h"
+#include "mctest/testattempt.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/namebox.h"
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QValidator>
 
 namespace {
@@ -214,4 +216,48 @@ bool FeedBackFormDialog::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return SharedDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// WaitResults
+
+WaitResultsDialog::WaitResultsDialog(SharedState &state)
+    : SharedDialog(state, QStringLiteral("WaitResults"), Qt::Dialog, 6735, 1695)
+{
+    addPicture(SmallPicture::Save, 240, 240);
+    label1 = addLabel(QStringLiteral("Label1"), messages::waitingForResults, 960, 240, 5535, 495, 12,
+                      Qt::AlignLeft);
+    label2 = addLabel(QStringLiteral("Label2"), QString(), 960, 780, 5535, 735, 9.75, Qt::AlignLeft);
+    timerLock = makeTimer(this, "TimerLock", kTryIntervalMs, [this] { onTimerLock(); });
+}
+
+void WaitResultsDialog::prepare(const ResultsWrite &held, int tries, std::function<ResultsWrite()> tryAgain)
+{
+    timerLock->stop();
+    m_last = held;
+    m_triesLeft = tries;
+    m_tryAgain = std::move(tryAgain);
+    showHolder();
+}
+
+void WaitResultsDialog::showHolder()
+{
+    label2->setText(messages::resultsFileInUse(m_last.heldBy));
+}
+
+void WaitResultsDialog::onTimerLock()
+{
+    timerLock->stop();
+    if (m_triesLeft <= 0 || !m_tryAgain) {
+        finish();
+        return;
+    }
+    --m_triesLeft;
+    m_last = m_tryAgain();
+    if (m_last.status != ResultsStatus::LockHeld || m_triesLeft == 0) {
+        finish();
+        return;
+    }
+    showHolder();
+    timerLock->start();
 }

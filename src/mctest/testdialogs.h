@@ -1,13 +1,16 @@
 #pragma once
 
+#include "mctest/results.h"
 #include "shell/shareddialog.h"
 
 #include <QFont>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 // "GetName2": the candidate's name at the start of a test. The caller starts
 // the focus timer (focus to the name box) and shows it modally; accepted()
@@ -66,4 +69,40 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// "WaitResults": a note shown while another program holds the lock on the
+// results file of a finished attempt, so that the runner waits without
+// freezing. Its timer ("TimerLock") tries the write again each time it
+// fires, a given number of times; the window closes once the results are
+// written, when the write fails for another reason, or when the tries are
+// spent. It has no buttons.
+class WaitResultsDialog final : public SharedDialog
+{
+    Q_OBJECT
+public:
+    // How often the write is tried, and how long each try waits for the
+    // lock (the only time the window does not answer).
+    static constexpr int kTryIntervalMs = 200;
+    static constexpr int kTryWaitMs = 50;
+
+    explicit WaitResultsDialog(SharedState &state);
+
+    // Ready to wait after `held`, trying `tryAgain` at most `tries` times.
+    void prepare(const ResultsWrite &held, int tries, std::function<ResultsWrite()> tryAgain);
+    // The last write tried (`held` until one is tried).
+    const ResultsWrite &lastWrite() const { return m_last; }
+    int triesLeft() const { return m_triesLeft; }
+
+    QLabel *label1 = nullptr; // Label1: "Waiting for the results file…"
+    QLabel *label2 = nullptr; // Label2: who holds it
+    QTimer *timerLock = nullptr;
+
+private:
+    void onTimerLock();
+    void showHolder();
+
+    ResultsWrite m_last;
+    int m_triesLeft = 0;
+    std::function<ResultsWrite()> m_tryAgain;
 };

@@ -1,12 +1,12 @@
 // The program's own start around a live test, in a process of its own, for
 // the test that kills it and starts it again. It builds the same Application
-// as the program, with the questions answered from the command line:
-//   live_app_host FOLDER TEST.pdt        opens the test with its live test,
-//                                        as "pondera --live" does
-//   live_app_host FOLDER yes|no|cancel   starts as the program does, the
-//                                        question about a live test left
-//                                        open answered so
-// FOLDER is the application folder (its Data folder keeps the journal).
+// as the program and starts as "pondera [--live TEST.pdt]" does, with the
+// questions answered from the command line:
+//   live_app_host FOLDER ANSWERS [TEST.pdt]
+// ANSWERS answers the questions about live tests left open, in order: yes,
+// no or cancel, separated by commas ("-" for none). When none was taken up
+// and a test is given, a live test of it is opened and started.
+// FOLDER is the application folder (its Data folder keeps the journals).
 // Prints "asked: TEXT" for each question asked (its first line), then
 // "ready PORT CODE" when a live test is being served, or "none" and quits.
 #include "app/application.h"
@@ -23,26 +23,27 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3)
+    if (args.size() != 3 && args.size() != 4)
         return 2;
     Application pondera(args[1]);
     pondera.setLiveTestMaker([](SharedState &state) -> LiveTestPanel * { return new LiveTestWindow(state); });
     ScriptedPrompts prompts;
     pondera.state().prompts = &prompts;
-    const QString how = args[2];
-    const bool restart =
-        how == QStringLiteral("yes") || how == QStringLiteral("no") || how == QStringLiteral("cancel");
-    if (restart) {
-        prompts.yesNoCancelAnswers = {how == QStringLiteral("yes")  ? PromptAnswer::Yes
-                                      : how == QStringLiteral("no") ? PromptAnswer::No
-                                                                    : PromptAnswer::Cancel};
-        pondera.OfferLiveResume();
-    } else {
-        pondera.StartWithLiveTest(how, 0);
+    for (const QString &answer : args[2].split(u',', Qt::SkipEmptyParts)) {
+        if (answer == QStringLiteral("yes"))
+            prompts.yesNoCancelAnswers << PromptAnswer::Yes;
+        else if (answer == QStringLiteral("no"))
+            prompts.yesNoCancelAnswers << PromptAnswer::No;
+        else if (answer == QStringLiteral("cancel"))
+            prompts.yesNoCancelAnswers << PromptAnswer::Cancel;
     }
+    const bool resumed = pondera.OfferLiveResume();
     auto &live = *dynamic_cast<LiveTestWindow *>(pondera.liveTestWindow());
-    if (!restart && live.isLive())
-        live.startTest();
+    if (!resumed && args.size() == 4) {
+        pondera.StartWithLiveTest(args[3], 0);
+        if (live.isLive())
+            live.startTest();
+    }
     for (const QString &text : prompts.messages)
         std::printf("asked: %s\n", qPrintable(text.section(u'\n', 0, 0)));
     if (!live.isLive()) {

@@ -189,11 +189,11 @@ private Q_SLOTS:
         QCOMPARE(WriteTestFile(fixtures::numberedTest(6), testPath).status, WriteStatus::Ok);
         const QString results =
             ResultsFilePath(TestFolder(testPath), QStringLiteral("Ann"), QStringLiteral("Quiz"));
-        const QString journal = liveJournalPath(dir.filePath(QStringLiteral("Data")) + u'/');
+        const QString data = dir.filePath(QStringLiteral("Data"));
 
         QProcess first;
         QStringList asked;
-        const Host before = startApp(first, {dir.path(), testPath}, asked);
+        const Host before = startApp(first, {dir.path(), QStringLiteral("-"), testPath}, asked);
         QVERIFY(before.port > 0);
         QVERIFY(asked.isEmpty());
         Browser browser;
@@ -206,7 +206,7 @@ private Q_SLOTS:
         }
         first.kill();
         QVERIFY(ended(first));
-        QVERIFY(QFile::exists(journal));
+        QCOMPARE(liveJournals(data).size(), 1);
         QVERIFY(!QFile::exists(results));
 
         QProcess second;
@@ -237,11 +237,102 @@ private Q_SLOTS:
             QVERIFY(ended(second));
             QCOMPARE(second.exitStatus(), QProcess::NormalExit);
             QCOMPARE(second.exitCode(), 0);
-            QCOMPARE(QFile::exists(journal), answer == QStringLiteral("cancel"));
+            QCOMPARE(liveJournals(data).size(), answer == QStringLiteral("cancel") ? 1 : 0);
             QCOMPARE(QFile::exists(results), answer == QStringLiteral("no"));
             if (answer == QStringLiteral("no"))
                 QVERIFY(fixtures::readBytes(results).contains("unanswered"));
         }
+    }
+
+    // A second Pondera started while a live test is being served leaves it
+    // alone: it asks nothing, records nothing, and the pupil goes on.
+    void aSecondStartLeavesARunningLiveTestAlone()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString testPath = dir.filePath(QStringLiteral("Quiz.pdt"));
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(4), testPath).status, WriteStatus::Ok);
+        const QString results =
+            ResultsFilePath(TestFolder(testPath), QStringLiteral("Ann"), QStringLiteral("Quiz"));
+        const QString data = dir.filePath(QStringLiteral("Data"));
+
+        QProcess first;
+        QStringList asked;
+        const Host serving = startApp(first, {dir.path(), QStringLiteral("-"), testPath}, asked);
+        QVERIFY(serving.port > 0);
+        Browser browser;
+        browser.setPort(serving.port);
+        QCOMPARE(browser.post(QStringLiteral("/join"), "code=" + serving.code.toUtf8() + "&name=Ann").status,
+                 200);
+        QCOMPARE(browser.post(QStringLiteral("/answer"), "sel=0&q=1").status, 200);
+
+        QProcess second;
+        const Host other = startApp(second, {dir.path(), QStringLiteral("no")}, asked);
+        QCOMPARE(other.port, 0);
+        QVERIFY(asked.isEmpty());
+        QVERIFY(ended(second));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(!QFile::exists(results));
+        QCOMPARE(liveJournals(data).size(), 1);
+
+        for (int k = 2; k <= 4; ++k) {
+            QCOMPARE(browser.post(QStringLiteral("/go"), "check=0&to=" + QByteArray::number(k)).status, 200);
+            QCOMPARE(browser.post(QStringLiteral("/answer"), "sel=0&q=" + QByteArray::number(k)).status, 200);
+        }
+        const Reply r = browser.post(QStringLiteral("/finish"), "passed=0");
+        QCOMPARE(r.json.value(QStringLiteral("phase")).toString(), QStringLiteral("finished"));
+        first.kill();
+        QVERIFY(ended(first));
+        QCOMPARE(fixtures::readBytes(results).count("Date: "), 1);
+    }
+
+    // Cancel at the question, then a new live test: the journal of the first
+    // is kept, untouched, and the start after asks about it again (the new
+    // one, which nobody joined, leaves nothing to ask about).
+    void aJournalPutOffOutlivesANewLiveTest()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString testPath = dir.filePath(QStringLiteral("Quiz.pdt"));
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(6), testPath).status, WriteStatus::Ok);
+        const QString data = dir.filePath(QStringLiteral("Data"));
+        const QString annAsked = QStringLiteral(
+            "The live test of \"Quiz\" was left open when Pondera stopped; 1 pupil had not finished.");
+
+        QProcess first;
+        QStringList asked;
+        const Host before = startApp(first, {dir.path(), QStringLiteral("-"), testPath}, asked);
+        QVERIFY(before.port > 0);
+        Browser browser;
+        browser.setPort(before.port);
+        QCOMPARE(browser.post(QStringLiteral("/join"), "code=" + before.code.toUtf8() + "&name=Ann").status,
+                 200);
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(browser.post(QStringLiteral("/go"), "check=0&to=" + QByteArray::number(k)).status, 200);
+            QCOMPARE(browser.post(QStringLiteral("/answer"), "sel=0&q=" + QByteArray::number(k)).status, 200);
+        }
+        first.kill();
+        QVERIFY(ended(first));
+        const QStringList left = liveJournals(data);
+        QCOMPARE(left.size(), 1);
+        const QByteArray annJournal = fixtures::readBytes(left.first());
+
+        // "pondera --live Quiz.pdt": asked, Cancel, and a new live test served.
+        QProcess second;
+        const Host next = startApp(second, {dir.path(), QStringLiteral("cancel"), testPath}, asked);
+        QVERIFY(next.port > 0);
+        QCOMPARE(asked, QStringList{annAsked});
+        second.kill();
+        QVERIFY(ended(second));
+        QCOMPARE(fixtures::readBytes(left.first()), annJournal);
+
+        asked.clear();
+        QProcess third;
+        QCOMPARE(startApp(third, {dir.path(), QStringLiteral("cancel")}, asked).port, 0);
+        QCOMPARE(asked, QStringList{annAsked});
+        QVERIFY(ended(third));
+        QCOMPARE(liveJournals(data), left);
+        QCOMPARE(fixtures::readBytes(left.first()), annJournal);
     }
 
     // The program itself: "pondera --live" loads the live test from its
@@ -258,7 +349,6 @@ private Q_SLOTS:
         QCOMPARE(WriteTestFile(fixtures::numberedTest(3), testPath).status, WriteStatus::Ok);
         const QString data = dir.filePath(QStringLiteral("Data"));
         QVERIFY(QDir().mkpath(data));
-        const QString journal = liveJournalPath(data);
         int port = 0;
         {
             QTcpServer probe;
@@ -273,9 +363,11 @@ private Q_SLOTS:
                       {QStringLiteral("--live"), testPath, QStringLiteral("--port"), QString::number(port)});
         QVERIFY(program.waitForStarted(10000));
         const auto listening = [&] {
-            if (QFile::exists(journal) && watcher.files().isEmpty())
+            const QString journal = liveJournals(data).value(0);
+            if (!journal.isEmpty() && watcher.files().isEmpty())
                 watcher.addPath(journal);
-            return fixtures::readBytes(journal).contains("\nport " + QByteArray::number(port) + '\n');
+            return !journal.isEmpty() &&
+                   fixtures::readBytes(journal).contains("\nport " + QByteArray::number(port) + '\n');
         };
         for (int turn = 0; !listening() && turn < 60; ++turn) {
             QEventLoop wait;

@@ -5,18 +5,22 @@
 #include "mctest/liveserver.h"
 #include "mctest/livetest.h"
 #include "mctestfixtures.h"
+#include "support/firetimer.h"
 #include "support/testseams.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimeZone>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -218,6 +222,7 @@ private Q_SLOTS:
     {
         m_server.reset();
         m_live.reset();
+        m_loaded.resultsLockWaitMs = TestAttempt().resultsLockWaitMs;
         for (const QString &name : QDir(m_dir.path()).entryList({QStringLiteral("*.txt")}, QDir::Files))
             QFile::remove(m_dir.filePath(name));
         QFile::remove(journalPath());
@@ -569,13 +574,35 @@ private Q_SLOTS:
 
     void theJournalKeepsEveryAnswerAndTheTestResumesFromIt()
     {
+        // Dee's results file is held elsewhere when she finishes: no waiting.
+        m_loaded.resultsLockWaitMs = 0;
         startLive();
         Client ann(m_server->port());
         sitOverHttp(ann, QStringLiteral("Ann"));
         Client bob(m_server->port());
         QCOMPARE(bob.join(m_live->joinCode(), QStringLiteral("Bob")).status, 200);
         QCOMPARE(bob.post(QStringLiteral("/finish"), "passed=2").status, 200);
+        // Cy answers every question and finishes: marked, with feedback.
+        Client cy(m_server->port());
+        sitOverHttp(cy, QStringLiteral("Cy"));
+        QCOMPARE(cy.post(QStringLiteral("/finish"), "passed=2").status, 200);
+        const LivePupil cyBefore = m_live->pupils()[2];
+        QVERIFY(cyBefore.finished && cyBefore.recorded);
+        QVERIFY(cyBefore.mark.score > 0);
+        QVERIFY(!cyBefore.feedback.isEmpty());
+        Client dee(m_server->port());
+        QCOMPARE(dee.join(m_live->joinCode(), QStringLiteral("Dee")).status, 200);
+        {
+            QLockFile elsewhere(
+                ResultsFilePath(TestFolder(m_testPath), QStringLiteral("Dee"), QStringLiteral("Quiz")) +
+                QStringLiteral(".lock"));
+            QVERIFY(elsewhere.tryLock(0));
+            QCOMPARE(dee.post(QStringLiteral("/finish"), "passed=2").status, 200);
+        }
+        QVERIFY(!m_live->pupils()[3].recorded);
         const int port = m_server->port();
+        // While this program writes the journal, no other takes it up.
+        QVERIFY(!LiveTest::resume(ReadJournalFile(journalPath()), m_loaded, m_clock, journalPath(), kLocale));
 
         // The program stops without closing the live test.
         m_server.reset();
@@ -586,8 +613,9 @@ private Q_SLOTS:
         QVERIFY(fixtures::writeBytes(journalPath(), bytes + "answer 12"));
         const JournalContents journal = ReadJournalFile(journalPath());
         QVERIFY(journal.valid);
+        QCOMPARE(journal.path, journalPath());
         QCOMPARE(journal.port, port);
-        QCOMPARE(journal.pupils.size(), 2);
+        QCOMPARE(journal.pupils.size(), 4);
         QCOMPARE(journal.unfinishedCount(), 1);
 
         m_live = LiveTest::resume(journal, m_loaded, m_clock, journalPath(), kLocale);
@@ -599,11 +627,27 @@ private Q_SLOTS:
         QCOMPARE(annAfter.attempt.current, annBefore.current);
         for (int k = 1; k <= 5; ++k)
             QCOMPARE(annAfter.attempt.state(k)->selected, annBefore.state(k)->selected);
-        QVERIFY(m_live->pupils().back().finished);
+        QVERIFY(m_live->pupils()[1].finished);
+        // Those who had finished keep their marks, their feedback and
+        // whether their results were written.
+        const LivePupil &cyAfter = m_live->pupils()[2];
+        QVERIFY(cyAfter.finished && cyAfter.recorded);
+        QCOMPARE(cyAfter.mark.score, cyBefore.mark.score);
+        QCOMPARE(cyAfter.mark.maximum, cyBefore.mark.maximum);
+        QCOMPARE(cyAfter.mark.questionsWith(QuestionOutcome::Wrong),
+                 cyBefore.mark.questionsWith(QuestionOutcome::Wrong));
+        QCOMPARE(cyAfter.feedback, cyBefore.feedback);
+        const LivePupil &deeAfter = m_live->pupils()[3];
+        QVERIFY(deeAfter.finished && !deeAfter.recorded);
+        QCOMPARE(deeAfter.resultsMessage, messages::cannotWrite);
 
-        // Ann's browser comes back with its cookie and goes on.
+        // Ann's browser comes back with its cookie and goes on; Cy's shows
+        // the feedback page again.
         m_server = std::make_unique<LiveServer>(*m_live);
         QVERIFY(m_server->listen(port, QHostAddress::LocalHost));
+        const Reply cyState = cy.get(QStringLiteral("/state"));
+        QCOMPARE(cyState.json.value(QStringLiteral("phase")).toString(), QStringLiteral("finished"));
+        QCOMPARE(cyState.json.value(QStringLiteral("feedback")).toString(), cyBefore.feedback);
         Reply r = ann.get(QStringLiteral("/state"));
         QCOMPARE(r.status, 200);
         QCOMPARE(r.json.value(QStringLiteral("question")).toInt(), 5);
@@ -616,9 +660,95 @@ private Q_SLOTS:
         other.order[1] = {0, 0, 1, -1, -1};
         QVERIFY(!LiveTest::resume(other, m_loaded, m_clock, QString(), kLocale));
 
-        // Closed cleanly, the journal goes.
+        // Closed cleanly, the journal goes, and its claim with it.
         m_live->close();
         QVERIFY(!QFile::exists(journalPath()));
+        QVERIFY(!QFile::exists(journalLockPath(journalPath())));
+    }
+
+    // Each line reaches the system as it comes, and the disk within a
+    // second: one sync for however many lines came meanwhile, none when
+    // none came.
+    void theJournalReachesTheDiskWithinASecond()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("Synced.journal"));
+        LiveJournal journal;
+        QVERIFY(journal.create(path));
+        auto *timerSync = journal.findChild<QTimer *>(QStringLiteral("TimerSync"));
+        QVERIFY(timerSync);
+        QCOMPARE(timerSync->interval(), LiveJournal::kSyncIntervalMs);
+        QVERIFY(!timerSync->isActive());
+        journal.append("pondera-live 1");
+        journal.append("start");
+        QCOMPARE(fixtures::readBytes(path), QByteArray("pondera-live 1\nstart\n"));
+        QCOMPARE(journal.syncCount(), 0);
+        QVERIFY(timerSync->isActive());
+        QVERIFY(fireTimer(&journal, QStringLiteral("TimerSync")));
+        QCOMPARE(journal.syncCount(), 1);
+        QVERIFY(!timerSync->isActive());
+        QVERIFY(fireTimer(&journal, QStringLiteral("TimerSync")));
+        QCOMPARE(journal.syncCount(), 1);
+        for (int i = 0; i < 40; ++i)
+            journal.append("at " + QByteArray(64, 'a') + ' ' + QByteArray::number(i % 5 + 1));
+        QVERIFY(fireTimer(&journal, QStringLiteral("TimerSync")));
+        QCOMPARE(journal.syncCount(), 2);
+        QVERIFY(!journal.failed());
+        QCOMPARE(ReadJournalFile(path).started, true);
+
+        journal.remove();
+        QVERIFY(!timerSync->isActive());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(journalLockPath(path)));
+    }
+
+    // A journal is only ever made new: a file already there, or one that
+    // another running program claims, is left as it is.
+    void aJournalIsNeverWrittenOver()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("Kept.journal"));
+        QVERIFY(fixtures::writeBytes(path, "pondera-live 1\njoin kept\n"));
+        LiveJournal journal;
+        QVERIFY(!journal.create(path));
+        QVERIFY(journal.failed());
+        journal.append("start");
+        QCOMPARE(fixtures::readBytes(path), QByteArray("pondera-live 1\njoin kept\n"));
+        QVERIFY(QFile::remove(path));
+
+        LiveJournal writing;
+        QVERIFY(writing.create(path));
+        QVERIFY(!claimJournal(path));
+        LiveJournal second;
+        QVERIFY(!second.create(path));
+        QVERIFY(QFile::exists(path));
+        writing.remove();
+        QVERIFY(claimJournal(path));
+    }
+
+    void journalsAreNamedByTheirStartAndListedOldestFirst()
+    {
+        QTemporaryDir data;
+        const QDateTime start(QDate(2026, 3, 4), QTime(10, 31, 22, 5), QTimeZone::utc());
+        const QString first = newLiveJournalPath(data.path(), start);
+        QCOMPARE(QFileInfo(first).fileName(), QStringLiteral("live-20260304-103122-005.journal"));
+        QCOMPARE(QFileInfo(first).absolutePath(), QFileInfo(data.path()).absoluteFilePath());
+        QCOMPARE(liveJournalStart(first), start);
+        // The name in local time is the same journal's.
+        QCOMPARE(newLiveJournalPath(data.path(), start.toLocalTime()), first);
+        QVERIFY(fixtures::writeBytes(first, "pondera-live 1\n"));
+        // Another live test in the same millisecond: the next free one.
+        const QString second = newLiveJournalPath(data.path(), start);
+        QCOMPARE(QFileInfo(second).fileName(), QStringLiteral("live-20260304-103122-006.journal"));
+        QVERIFY(fixtures::writeBytes(second, "pondera-live 1\n"));
+        const QString later = QDir(data.path()).filePath(QStringLiteral("live-20260310-080000-000.journal"));
+        QVERIFY(fixtures::writeBytes(later, "pondera-live 1\n"));
+        const QString earlier = QDir(data.path()).filePath(QStringLiteral("Live test.journal"));
+        QVERIFY(fixtures::writeBytes(earlier, "pondera-live 1\n"));
+        // Neither of these is a live test's journal.
+        for (const char *name : {"live-notes.journal", "live-20260304-103122-005.journal.20260305-101010",
+                                 "live-20261304-103122-005.journal"})
+            QVERIFY(fixtures::writeBytes(QDir(data.path()).filePath(QString::fromLatin1(name)), "x"));
+        QCOMPARE(liveJournals(data.path()), (QStringList{earlier, first, second, later}));
+        QVERIFY(!liveJournalStart(earlier).isValid());
     }
 
     void serverListensOnlyWhileOpen()

@@ -81,6 +81,51 @@ QString cell(QTableWidget *table, int row, int column)
     return item ? item->text() : QString();
 }
 
+// A start of the program on an application folder (its Data folder keeps
+// the journals), with its questions answered by a script.
+struct Start
+{
+    ScriptedPrompts prompts;
+    Application app;
+
+    explicit Start(const QString &folder, QList<PromptAnswer> answers = {}) : app(folder)
+    {
+        app.setLiveTestMaker([](SharedState &state) -> LiveTestPanel * { return new LiveTestWindow(state); });
+        app.state().prompts = &prompts;
+        prompts.yesNoCancelAnswers = std::move(answers);
+    }
+    LiveTestWindow &window() { return *dynamic_cast<LiveTestWindow *>(app.liveTestWindow()); }
+    LiveTest &live() { return *window().live(); }
+    // The test each question at the start was about, in order.
+    QStringList askedAbout() const
+    {
+        QStringList tests;
+        for (const QString &text : prompts.messages)
+            tests << text.section(u'"', 1, 1);
+        return tests;
+    }
+};
+
+// A pupil joins and answers question 1 (the first option shown).
+QByteArray joinAndAnswer(LiveTest &live, const QString &name)
+{
+    LiveRequest r;
+    r.method = "POST";
+    r.path = "/join";
+    r.body = "code=" + live.joinCode().toUtf8() + "&name=" + name.toUtf8();
+    r.contentType = "application/x-www-form-urlencoded";
+    r.address = QStringLiteral("127.0.0.1");
+    QByteArray cookie;
+    for (const auto &h : live.handle(r).headers)
+        if (h.first == "Set-Cookie")
+            cookie = h.second.left(h.second.indexOf(';'));
+    r.path = "/answer";
+    r.body = "q=1&sel=0";
+    r.cookie = cookie;
+    live.handle(r);
+    return cookie;
+}
+
 } // namespace
 
 class LiveTestWindowTest : public QObject
@@ -199,6 +244,127 @@ private Q_SLOTS:
         QCOMPARE(env.prompts.messages,
                  QStringList{QStringLiteral("The live test cannot use port %1.").arg(taken.port())});
         QVERIFY(!window.isVisible());
+    }
+
+    // A live test left open is asked about at each start until it is dealt
+    // with: a new live test never writes over it, a Pondera started while a
+    // live test runs leaves that one alone, and when several are left the
+    // oldest is asked about first.
+    void everyLiveTestLeftOpenIsAskedAboutOldestFirst()
+    {
+        QTemporaryDir dir;
+        const QString maths = dir.filePath(QStringLiteral("Maths.pdt"));
+        const QString science = dir.filePath(QStringLiteral("Science.pdt"));
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(4), maths).status, WriteStatus::Ok);
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(3), science).status, WriteStatus::Ok);
+        const QString data = dir.filePath(QStringLiteral("Data"));
+        const auto resultsOf = [&](const QString &name, const QString &test) {
+            return ResultsFilePath(dir.path(), name, test);
+        };
+
+        // Ann answers at a live test of Maths; the program stops.
+        auto first = std::make_unique<Start>(dir.path());
+        QVERIFY(!first->app.OfferLiveResume());
+        first->app.StartWithLiveTest(maths, 0);
+        first->window().startTest();
+        joinAndAnswer(first->live(), QStringLiteral("Ann"));
+        first.reset();
+        const QStringList annJournal = liveJournals(data);
+        QCOMPARE(annJournal.size(), 1);
+        const QByteArray annBytes = fixtures::readBytes(annJournal.first());
+
+        // The next start asks about it; Cancel leaves it for later, and the
+        // new live test keeps a journal of its own.
+        auto second = std::make_unique<Start>(dir.path(), QList{PromptAnswer::Cancel});
+        QVERIFY(!second->app.OfferLiveResume());
+        QCOMPARE(second->askedAbout(), QStringList{QStringLiteral("Maths")});
+        QVERIFY(second->prompts.messages.first().contains(QStringLiteral("\nIt began on ")));
+        second->app.StartWithLiveTest(science, 0);
+        second->window().startTest();
+        const QByteArray bob = joinAndAnswer(second->live(), QStringLiteral("Bob"));
+        QCOMPARE(fixtures::readBytes(annJournal.first()), annBytes);
+        const QString bobJournal = second->live().journalPath();
+        QCOMPARE(liveJournals(data), (QStringList{annJournal.first(), bobJournal}));
+
+        // A Pondera started while Science runs is asked about Maths alone.
+        auto third = std::make_unique<Start>(dir.path(), QList{PromptAnswer::No, PromptAnswer::No});
+        QVERIFY(!third->app.OfferLiveResume());
+        QCOMPARE(third->askedAbout(), QStringList{QStringLiteral("Maths")});
+        third.reset();
+        QVERIFY(QFile::exists(resultsOf(QStringLiteral("Ann"), QStringLiteral("Maths"))));
+        QVERIFY(!QFile::exists(resultsOf(QStringLiteral("Bob"), QStringLiteral("Science"))));
+        QCOMPARE(liveJournals(data), QStringList{bobJournal});
+        // Bob goes on, and his journal with him.
+        LiveRequest go;
+        go.method = "POST";
+        go.path = "/go";
+        go.body = "check=0&to=2";
+        go.cookie = bob;
+        go.contentType = "application/x-www-form-urlencoded";
+        go.address = QStringLiteral("127.0.0.1");
+        QCOMPARE(second->live().handle(go).status, 200);
+        QCOMPARE(ReadJournalFile(bobJournal).pupils.first().current, 2);
+        second.reset();
+
+        // Another live test of Maths is left open; the next start asks about
+        // both, Science (the older) first.
+        auto fourth = std::make_unique<Start>(dir.path());
+        fourth->app.StartWithLiveTest(maths, 0);
+        fourth->window().startTest();
+        joinAndAnswer(fourth->live(), QStringLiteral("Cy"));
+        fourth.reset();
+        auto fifth = std::make_unique<Start>(dir.path(), QList{PromptAnswer::No, PromptAnswer::Cancel});
+        QVERIFY(!fifth->app.OfferLiveResume());
+        QCOMPARE(fifth->askedAbout(), (QStringList{QStringLiteral("Science"), QStringLiteral("Maths")}));
+        QCOMPARE(
+            fixtures::readBytes(resultsOf(QStringLiteral("Bob"), QStringLiteral("Science"))).count("Date: "),
+            1);
+        QCOMPARE(liveJournals(data).size(), 1);
+        QVERIFY(!QFile::exists(resultsOf(QStringLiteral("Cy"), QStringLiteral("Maths"))));
+    }
+
+    // A live test that nobody joined leaves nothing to ask about.
+    void aLiveTestNobodyJoinedIsNotAskedAbout()
+    {
+        QTemporaryDir dir;
+        const QString maths = dir.filePath(QStringLiteral("Maths.pdt"));
+        QCOMPARE(WriteTestFile(fixtures::numberedTest(4), maths).status, WriteStatus::Ok);
+        const QString data = dir.filePath(QStringLiteral("Data"));
+        auto first = std::make_unique<Start>(dir.path());
+        first->app.StartWithLiveTest(maths, 0);
+        first->window().startTest();
+        first.reset();
+        QCOMPARE(liveJournals(data).size(), 1);
+
+        Start next(dir.path(), {PromptAnswer::Yes});
+        QVERIFY(!next.app.OfferLiveResume());
+        QVERIFY(next.prompts.messages.isEmpty());
+        QVERIFY(liveJournals(data).isEmpty());
+        QVERIFY(QDir(data).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // Taken up after the program stopped, the pupils who had finished show
+    // their scores as before.
+    void aResumedTestShowsTheScoresOfThoseWhoFinished()
+    {
+        Env env;
+        const QString path = newLiveJournalPath(env.state.folders.data, env.clock.now());
+        MarkResult before;
+        {
+            LiveTest live(env.loaded, env.clock, path);
+            live.start();
+            const QByteArray ann = joinAndAnswer(live, QStringLiteral("Ann"));
+            joinAndAnswer(live, QStringLiteral("Bob"));
+            env.send(live, "/finish", "passed=2", ann);
+            before = live.pupils().front().mark;
+        }
+        QVERIFY(before.maximum > 0);
+        LiveTestWindow window(env.state);
+        QVERIFY(window.resume(ReadJournalFile(path), env.loaded, nullptr));
+        QCOMPARE(cell(window.pupilsTable, 0, 2),
+                 QStringLiteral("%1 out of %2").arg(before.score).arg(before.maximum));
+        QCOMPARE(cell(window.pupilsTable, 1, 1), QStringLiteral("1 of 4"));
+        QVERIFY(window.statusLabel->text().contains(QStringLiteral("2 pupils joined, 1 finished.")));
     }
 
     void theRunnerOffersTheLiveTestOnceATestIsLoaded()

@@ -414,7 +414,11 @@ private Q_SLOTS:
         const QDateTime when(QDate(2024, 1, 1), QTime(9, 0, 0));
         const ResultsWrite blocked =
             WriteResults(folder, QStringLiteral("Lee"), QStringLiteral("Maths"), r, when, britain(), 50);
-        QCOMPARE(blocked.status, ResultsStatus::CannotWrite);
+        QCOMPARE(blocked.status, ResultsStatus::LockHeld);
+        QCOMPARE(blocked.message, messages::cannotWrite);
+        // Held by this very program, on this computer.
+        QCOMPARE(blocked.heldBy, QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                                     QStringLiteral(" on this computer"));
         QCOMPARE(readBytes(file), QByteArray("\r\nearlier"));
         other.unlock();
         QCOMPARE(WriteResults(folder, QStringLiteral("Lee"), QStringLiteral("Maths"), r, when, britain(), 50)
@@ -466,6 +470,35 @@ private Q_SLOTS:
                      .status,
                  ResultsStatus::CannotWrite);
         QCOMPARE(readBytes(full + QStringLiteral("Ann Maths.txt")), onDisk);
+    }
+
+    // Another computer's Pondera holds the lock (its lock file written by
+    // hand): nothing is written, and the lock file tells who holds it.
+    void whoHoldsALockIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("lockFile");
+        QTest::addColumn<QString>("heldBy");
+        QTest::newRow("Pondera on another computer")
+            << QByteArray("4242\npondera\nROOM2-PC\n") << QStringLiteral("Pondera on ROOM2-PC");
+        QTest::newRow("Pondera on Windows")
+            << QByteArray("4242\nPONDERA.EXE\nroom-3\n") << QStringLiteral("Pondera on room-3");
+        QTest::newRow("another program")
+            << QByteArray("4242\nnotepad.exe\nOFFICE\n") << QStringLiteral("notepad on OFFICE");
+    }
+
+    void whoHoldsALockIsTold()
+    {
+        QFETCH(QByteArray, lockFile);
+        QFETCH(QString, heldBy);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Lee Maths.txt"));
+        QVERIFY(writeBytes(file + QStringLiteral(".lock"), lockFile));
+        const ResultsWrite blocked =
+            AppendResults(file, resultOf(1, 1, {QuestionOutcome::Right}),
+                          QDateTime(QDate(2024, 1, 1), QTime(9, 0, 0)), britain(), 0);
+        QCOMPARE(blocked.status, ResultsStatus::LockHeld);
+        QCOMPARE(blocked.heldBy, heldBy);
+        QVERIFY(!QFile::exists(file));
     }
 
     void aFolderThatCannotBeWritten()

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -702,8 +703,11 @@ private Q_SLOTS:
             QVERIFY(w.startButton->isEnabled() && !w.finishButton->isEnabled());
             QVERIFY(w.questionBox->text().isEmpty());
         };
+        // The lock is this program's own, on this computer.
+        const QString holder = QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                               QStringLiteral(" on this computer");
         const QString box = QStringLiteral("choose: ") +
-                            messages::resultsNotRecorded(QStringLiteral("Ann"), results) +
+                            messages::resultsNotRecorded(QStringLiteral("Ann"), results, holder) +
                             QStringLiteral("|Try again|Save elsewhere\u2026|Don't record");
 
         // Try again while the file is still held, then once it is let go.
@@ -783,6 +787,93 @@ private Q_SLOTS:
         QCOMPARE(env.prompts.log.filter(QStringLiteral("choose: ")).size(), 1);
         QCOMPARE(readBytes(results).count("Date: "), 2);
         readyForTheNext();
+        QVERIFY(env.allActed());
+    }
+
+    // Pondera on another computer holds the lock on the results file: the
+    // runner waits for it in short tries, with a note that says who holds
+    // it, and writes the results once it is let go. Held all the while, the
+    // note closes after its tries and the results are asked about.
+    void aHeldResultsFileIsWaitedForWithANote()
+    {
+        Env env;
+        McTestWindow &w = env.runner;
+        env.load(env.write(
+            testOf({trueFalse(QStringLiteral("One"), true), trueFalse(QStringLiteral("Two"), false)},
+                   MarkingScheme::MarkEachCorrect, true, true)));
+        const QString results = env.dir.filePath(QStringLiteral("Ann Maths.txt"));
+        const QString lock = results + QStringLiteral(".lock");
+        const QByteArray otherComputer = "4242\npondera\nROOM2-PC\n";
+        auto sit = [&] {
+            env.sayName(QStringLiteral("ann"));
+            QTest::mouseClick(w.startButton, Qt::LeftButton);
+            QTest::mouseClick(w.trueFalseOptions[0], Qt::LeftButton);
+            QTest::mouseClick(w.nextButton, Qt::LeftButton);
+            QTest::mouseClick(w.trueFalseOptions[1], Qt::LeftButton);
+        };
+        QString feedback;
+        auto expectFeedback = [&] {
+            env.on(QStringLiteral("FeedBackForm"), [&](QWidget *win) {
+                feedback = static_cast<FeedBackFormDialog *>(win)->feedback();
+                static_cast<FeedBackFormDialog *>(win)->pressOk();
+            });
+        };
+        auto spendTries = [](QWidget *win) {
+            for (int i = 0; i < 1000 && win->isVisible(); ++i)
+                QVERIFY(fireTimer(win, QStringLiteral("TimerLock")));
+            QVERIFY(!win->isVisible());
+        };
+
+        // Let go while the note is up.
+        QVERIFY(writeBytes(lock, otherComputer));
+        sit();
+        env.on(QStringLiteral("WaitResults"), [&](QWidget *win) {
+            auto *wait = static_cast<WaitResultsDialog *>(win);
+            QCOMPARE(wait->label1->text(), QStringLiteral("Waiting for the results file\u2026"));
+            QCOMPARE(wait->label2->text(), QStringLiteral("The file is in use by Pondera on ROOM2-PC."));
+            QVERIFY(wait->timerLock->isActive());
+            for (int i = 0; i < 3; ++i) {
+                QVERIFY(fireTimer(wait, QStringLiteral("TimerLock")));
+                QVERIFY(wait->isVisible() && wait->timerLock->isActive());
+            }
+            QVERIFY(w.attempt().inProgress && w.attempt().isAnswered(2));
+            QVERIFY(!QFile::exists(results));
+            QVERIFY(QFile::remove(lock));
+            QVERIFY(fireTimer(wait, QStringLiteral("TimerLock")));
+            QVERIFY(!wait->isVisible() && !wait->timerLock->isActive());
+        });
+        expectFeedback();
+        QTest::mouseClick(w.finishButton, Qt::LeftButton);
+        QVERIFY(env.prompts.log.filter(QStringLiteral("choose: ")).isEmpty());
+        QVERIFY(readBytes(results).endsWith("Score:  2  out of  2 \r\n"));
+        QVERIFY(feedback.contains(QStringLiteral("You scored 2 out of 2")));
+        QVERIFY(!w.attempt().inProgress && w.startButton->isEnabled());
+        QVERIFY(env.allActed());
+
+        // Held all the while: the box says who holds it; Try again waits
+        // again, and the file is let go meanwhile.
+        QVERIFY(writeBytes(lock, otherComputer));
+        sit();
+        env.on(QStringLiteral("WaitResults"), spendTries);
+        env.on(QStringLiteral("WaitResults"), [&](QWidget *win) {
+            QVERIFY(QFile::remove(lock));
+            QVERIFY(fireTimer(win, QStringLiteral("TimerLock")));
+            QVERIFY(!win->isVisible());
+        });
+        env.prompts.choiceAnswers = {0};
+        env.prompts.onChoose = [&](const QString &) {
+            QVERIFY(w.attempt().inProgress && w.attempt().isAnswered(2));
+        };
+        expectFeedback();
+        QTest::mouseClick(w.finishButton, Qt::LeftButton);
+        const QString box = messages::resultsNotRecorded(QStringLiteral("Ann"), results,
+                                                         QStringLiteral("Pondera on ROOM2-PC"));
+        QVERIFY(box.contains(QStringLiteral("\n\nThe file is in use by Pondera on ROOM2-PC.\n\n")));
+        QCOMPARE(env.prompts.log.filter(QStringLiteral("choose: ")),
+                 QStringList{QStringLiteral("choose: ") + box +
+                             QStringLiteral("|Try again|Save elsewhere\u2026|Don't record")});
+        QCOMPARE(readBytes(results).count("Date: "), 2);
+        QVERIFY(!w.attempt().inProgress && !w.attempt().resultsPending());
         QVERIFY(env.allActed());
     }
 

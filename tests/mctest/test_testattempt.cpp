@@ -293,10 +293,10 @@ private Q_SLOTS:
 
         const AttemptEnd end =
             a.EndAttempt(FixedClock(QDateTime(QDate(2025, 2, 3), QTime(9, 0, 0))), britain());
-        QCOMPARE(end.results->status, ResultsStatus::CannotWrite);
+        QCOMPARE(end.results->status, ResultsStatus::LockHeld);
         QVERIFY(a.resultsPending() && a.inProgress && a.isAnswered(1));
         QCOMPARE(a.pendingResultsPath(), file);
-        QCOMPARE(a.RetryResults().status, ResultsStatus::CannotWrite);
+        QCOMPARE(a.RetryResults().status, ResultsStatus::LockHeld);
         QVERIFY(a.resultsPending() && a.isAnswered(1));
         QVERIFY(!QFileInfo::exists(file));
 
