@@ -6,6 +6,8 @@
 #include "questions/questionimport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -91,20 +93,21 @@ private Q_SLOTS:
     // format, as a test takes it.
     void sharedFitting_data()
     {
-        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("name"); // the file's name gives its format
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QList<TestQuestion>>("questions");
         QTest::addColumn<QStringList>("leftOut");
         QTest::addColumn<QStringList>("changes");
 
         QTest::newRow("GIFT with no question text")
-            << "GIFT" << QByteArray("::Title only::{T}\n\n{=a ~b ~c}\n\n::T:: [html]<p> </p>{F}\n\nKept? {T}")
+            << "quiz.gift"
+            << QByteArray("::Title only::{T}\n\n{=a ~b ~c}\n\n::T:: [html]<p> </p>{F}\n\nKept? {T}")
             << QList<TestQuestion>{trueFalse("Kept?", true)}
             << QStringList{"line 1: has no question text", "line 3: has no question text",
                            "line 5: has no question text"}
             << QStringList{};
         QTest::newRow("Moodle XML with no question text")
-            << "XML"
+            << "quiz.xml"
             << QByteArray(
                    "<quiz>\n"
                    "<question type=\"truefalse\"><questiontext format=\"html\"><text></text></questiontext>"
@@ -117,18 +120,18 @@ private Q_SLOTS:
             << QList<TestQuestion>{}
             << QStringList{"line 2: has no question text", "line 3: has no question text"} << QStringList{};
         QTest::newRow("options that repeat")
-            << "Aiken"
+            << "quiz.txt"
             << QByteArray("Pick one\nA. .\nB. .\nC. .\nD. .\nANSWER: A\n\nFine?\nA. yes\nB. no\nANSWER: A\n")
             << QList<TestQuestion>{choice("Fine?", {"yes", "no"}, 1, true)}
             << QStringList{"line 1: the answer \".\" is given more than once"} << QStringList{};
         QTest::newRow("missing-word questions")
-            << "GIFT"
+            << "quiz.gift"
             << QByteArray("The Sun rises in the {=east ~west}.\n\nGrass is {TRUE####It is.} (see page 4)")
             << QList<TestQuestion>{choice("The Sun rises in the _____.", {"east", "west"}, 1, true),
                                    trueFalse("Grass is _____ (see page 4)", true)}
             << QStringList{} << QStringList{};
         QTest::newRow("lines joined and said so")
-            << "CSV" << QByteArray("\"Two\r\nlines\",a,b,c,d\nOne line,a,b,c,d\n")
+            << "quiz.csv" << QByteArray("\"Two\r\nlines\",a,b,c,d\nOne line,a,b,c,d\n")
             << QList<TestQuestion>{choice("Two lines", {"a", "b", "c", "d"}, 1, true),
                                    choice("One line", {"a", "b", "c", "d"}, 1, true)}
             << QStringList{} << QStringList{"line 1: its lines were joined onto one line"};
@@ -136,15 +139,17 @@ private Q_SLOTS:
 
     void sharedFitting()
     {
-        QFETCH(QString, format);
+        QFETCH(QString, name);
         QFETCH(QByteArray, file);
         QFETCH(QList<TestQuestion>, questions);
         QFETCH(QStringList, leftOut);
         QFETCH(QStringList, changes);
-        const ImportRead read = format == u"Aiken" ? ReadAiken(file)
-                                : format == u"XML" ? ReadMoodleXml(file)
-                                : format == u"CSV" ? ReadCsv(file)
-                                                   : ReadGift(file);
+        QTemporaryDir dir;
+        QFile out(dir.filePath(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        const ImportRead read = ReadImportFile(out.fileName());
         QVERIFY(read.ok);
         const TestImport fitted = FitForTest(read, false, kTestCapacity);
         QCOMPARE(fitted.questions, questions);

@@ -67,15 +67,16 @@ QString describeGame(const GameQuestion &q)
     return parts.join(u'|');
 }
 
-ImportRead readAs(const QString &format, const QByteArray &bytes)
+// A file of that name and content read as the program reads it, its format
+// found by its name and content.
+ImportRead readFile(const QString &name, const QByteArray &bytes)
 {
-    if (format == u"Aiken")
-        return ReadAiken(bytes);
-    if (format == u"XML")
-        return ReadMoodleXml(bytes);
-    if (format == u"CSV")
-        return ReadCsv(bytes);
-    return ReadGift(bytes);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    file.close();
+    return ReadImportFile(file.fileName());
 }
 
 QByteArray encoded(QStringConverter::Encoding encoding, const QString &text, bool mark)
@@ -755,7 +756,7 @@ private Q_SLOTS:
     // answers stand on one line each, and an answer is given once.
     void gameFitting_data()
     {
-        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("replace");
         QTest::addColumn<QStringList>("questions");
@@ -763,12 +764,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("changes");
 
         QTest::newRow("a missing-word question with one right and three wrong answers")
-            << "GIFT"
+            << "quiz.gift"
             << utf8("Moodle costs {~lots of money =nothing ~a small amount ~a fortune} to download.") << false
             << QStringList{"1|Moodle costs _____ to download.|nothing|lots of money|a small amount|a fortune"}
             << QStringList{} << QStringList{};
         QTest::newRow("lines joined and said so")
-            << "GIFT"
+            << "quiz.gift"
             << utf8("What is\nthe answer? {=a ~b ~c ~d}\n\nOne\\ntwo? {=a ~b ~c ~d}\n\n"
                     "Gda\xC5\x84sk\nis in? {=Poland ~b ~c ~d}\n\nOne line? {=a ~b ~c ~d}")
             << true
@@ -779,7 +780,7 @@ private Q_SLOTS:
                            "line 4: its lines were joined onto one line",
                            "line 6: its lines were joined onto one line, \"\u0144\" became \"n\""};
         QTest::newRow("paragraphs of HTML joined")
-            << "XML"
+            << "quiz.xml"
             << utf8("<quiz><question type=\"multichoice\"><questiontext format=\"html\"><text>"
                     "&lt;p&gt;Read this.&lt;/p&gt;&lt;p&gt;Which?&lt;/p&gt;</text></questiontext>"
                     "<answer fraction=\"100\"><text>a</text></answer><answer "
@@ -790,25 +791,25 @@ private Q_SLOTS:
             << false << QStringList{"1|Read this. Which?|a|b|c|d"} << QStringList{}
             << QStringList{"line 1: its lines were joined onto one line"};
         QTest::newRow("answers that repeat, Aiken")
-            << "Aiken" << utf8("Pick one\nA. .\nB. .\nC. .\nD. .\nANSWER: A\n") << false << QStringList{}
+            << "quiz.txt" << utf8("Pick one\nA. .\nB. .\nC. .\nD. .\nANSWER: A\n") << false << QStringList{}
             << QStringList{"line 1: the answer \".\" is given more than once"} << QStringList{};
         QTest::newRow("answers that repeat, CSV, blanks aside")
-            << "CSV" << utf8("Capital?,Paris,Lyon,\" Lyon \",Nice\n") << false << QStringList{}
+            << "quiz.csv" << utf8("Capital?,Paris,Lyon,\" Lyon \",Nice\n") << false << QStringList{}
             << QStringList{"line 1: the answer \"Lyon\" is given more than once"} << QStringList{};
         QTest::newRow("answers that repeat once the closest letters are put in")
-            << "GIFT" << utf8("City? {=\xC5\x81odz ~Lodz ~Rome ~Nice}") << true << QStringList{}
+            << "quiz.gift" << utf8("City? {=\xC5\x81odz ~Lodz ~Rome ~Nice}") << true << QStringList{}
             << QStringList{"line 1: the answer \"Lodz\" is given more than once"} << QStringList{};
     }
 
     void gameFitting()
     {
-        QFETCH(QString, format);
+        QFETCH(QString, name);
         QFETCH(QByteArray, file);
         QFETCH(bool, replace);
         QFETCH(QStringList, questions);
         QFETCH(QStringList, leftOut);
         QFETCH(QStringList, changes);
-        const ImportRead read = readAs(format, file);
+        const ImportRead read = readFile(name, file);
         QVERIFY(read.ok);
         const GameImport fitted = FitForGames(read, Category::Easy, replace, kMaxQuestions);
         QStringList got;
