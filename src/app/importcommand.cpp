@@ -7,6 +7,7 @@
 #include "questions/questionexport.h"
 #include "questions/questionimport.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -31,7 +32,7 @@ TestFile newImportedTest(const QList<TestQuestion> &questions)
 
 } // namespace
 
-ImportCommandOutput importCommand(const QString &source, const QString &out, bool replace)
+ImportCommandOutput importCommand(const QString &source, const QString &out, bool replace, Category level)
 {
     ImportCommandOutput result;
     const bool game = hasSuffix(out, "pdg");
@@ -44,19 +45,27 @@ ImportCommandOutput importCommand(const QString &source, const QString &out, boo
         result.error = QStringLiteral("pondera: %1 exists already; it is not overwritten").arg(out);
         return result;
     }
+    if (const QFileInfo folder(QFileInfo(out).absolutePath()); !folder.isDir()) {
+        result.error = QStringLiteral("pondera: %1 cannot be written: the folder %2 does not exist")
+                           .arg(out, QDir::toNativeSeparators(folder.filePath()));
+        return result;
+    }
     const ImportRead read = ReadImportFile(source);
     if (!read.ok) {
         result.error = QStringLiteral("pondera: ") + read.message;
         return result;
     }
     bool written = false;
+    bool playable = true;
     int imported = 0;
     if (game) {
-        const GameImport fitted = FitForGames(read, Category::Easy, replace, kMaxQuestions);
-        result.report = fitted.report.lines();
+        GameImport fitted = FitForGames(read, level, replace, kMaxQuestions);
         imported = fitted.report.imported;
-        if (imported > 0)
+        if (imported > 0) {
+            fitted.report.afterwards = LevelShortfall(fitted.questions, &playable);
             written = WriteQuestionFile(out, fitted.questions, editorFileFont()) == WriteStatus::Ok;
+        }
+        result.report = fitted.report.lines();
     } else {
         const TestImport fitted = FitForTest(read, replace, kTestCapacity);
         result.report = fitted.report.lines();
@@ -69,10 +78,11 @@ ImportCommandOutput importCommand(const QString &source, const QString &out, boo
         return result;
     }
     if (!written) {
+        result.report.clear();
         result.error = QStringLiteral("pondera: %1 cannot be written").arg(out);
         return result;
     }
-    result.exitCode = 0;
+    result.exitCode = playable ? 0 : 1;
     return result;
 }
 

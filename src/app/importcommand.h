@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questions/questionbank.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -8,16 +10,22 @@
 // Moodle XML or CSV file written as a new game question file or test.
 struct ImportCommandOutput
 {
-    // 0: at least one question imported and OUT written; 1: none imported
-    // (OUT not written); 2: SOURCE unreadable or of no known format, or OUT
-    // unusable (it exists already, has another extension, or cannot be
-    // written).
+    // 0: at least one question imported and OUT written (a quiz the games
+    // can play); 1: none imported (OUT not written), or the quiz written
+    // cannot be played, as a level has no question (OUT kept); 2: SOURCE
+    // unreadable, not text, or of no known format, or OUT unusable (it
+    // exists already, has another extension, its folder does not exist, or
+    // it cannot be written).
     int exitCode = 2;
-    QStringList report; // for standard output: a line a question left out, then the counts
-    QString error;      // for standard error
+    // For standard output: a line a question left out or changed, the
+    // counts, then what the quiz lacks for the games.
+    QStringList report;
+    QString error; // for standard error
 };
 
-ImportCommandOutput importCommand(const QString &source, const QString &out, bool replace = false);
+// level: the level of the questions whose file gives none (game files only).
+ImportCommandOutput importCommand(const QString &source, const QString &out, bool replace = false,
+                                  Category level = Category::Easy);
 
 // `pondera --export FORMAT FILE`: a game question file or test as GIFT,
 // Moodle XML or (a game question file only) CSV.

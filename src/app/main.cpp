@@ -4,6 +4,7 @@
 #include "app/preparecommand.h"
 #include "app/printcommand.h"
 #include "app/resultscommand.h"
+#include "questions/questionimport.h"
 #include "widgets/uikit.h"
 
 #include <QApplication>
@@ -149,6 +150,12 @@ int main(int argc, char *argv[])
         QStringLiteral("With --import: replace what a Pondera file cannot store with the closest letter, "
                        "instead of leaving the question out."));
     parser.addOption(closestLetters);
+    const QCommandLineOption levelOption(
+        QStringLiteral("level"),
+        QStringLiteral("With --import into a game question file: the level (easy, medium or difficult) of "
+                       "the questions whose file gives none; easy when not given."),
+        QStringLiteral("LEVEL"));
+    parser.addOption(levelOption);
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
         QStringLiteral("Write the given game question file or test to standard output as gift, xml (Moodle "
@@ -194,8 +201,18 @@ int main(int argc, char *argv[])
     if (parser.isSet(importOption)) {
         if (!oneFile(parser, "--import needs a source file and one OUT.pdg or OUT.pdt", file))
             return 2;
+        Category level = Category::Easy;
+        if (parser.isSet(levelOption)) {
+            const std::optional<Category> named = LevelFromCategory(parser.value(levelOption));
+            if (!named || parser.value(levelOption).contains(u'/')) {
+                QTextStream(stderr) << "pondera: --level takes easy, medium or difficult, not \""
+                                    << parser.value(levelOption) << "\"\n";
+                return 2;
+            }
+            level = *named;
+        }
         const ImportCommandOutput output =
-            importCommand(parser.value(importOption), file, parser.isSet(closestLetters));
+            importCommand(parser.value(importOption), file, parser.isSet(closestLetters), level);
         QTextStream out(stdout);
         for (const QString &line : output.report)
             out << line << '\n';

@@ -13,7 +13,6 @@ class SharedState;
 namespace messages {
 inline const QString cantFindFile = QStringLiteral("     Can't find file !       ");
 inline const QString fileTooBig = QStringLiteral("     File too big!       ");
-inline const QString replaceFile = QStringLiteral("File already exists\nDo you want to replace it?");
 } // namespace messages
 
 // An answer to a question of three buttons.

@@ -25,8 +25,13 @@ void QuizEditorWindow::importQuestions()
     }
     const int room = kMaxQuestions - m_document.count();
     auto *dialog = exchangeDialogOf<ImportDialog>(this, m_state);
-    dialog->prepare(path, read.format, true, [&read, room](Category level, bool replace) {
-        return FitForGames(read, level, replace, room).report;
+    // The window says too when the list would still not make a game.
+    const QList<GameQuestion> list = m_document.questions();
+    dialog->prepare(path, read.format, true, [&read, &list, room](Category level, bool replace) {
+        GameImport fitted = FitForGames(read, level, replace, room);
+        if (fitted.report.imported > 0)
+            fitted.report.afterwards = LevelShortfall(list + fitted.questions);
+        return fitted.report;
     });
     m_state.prompts->showModal(dialog);
     if (!dialog->accepted())

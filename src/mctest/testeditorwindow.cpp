@@ -2,6 +2,7 @@
 
 #include "mctest/testeditordialogs.h"
 #include "mctest/testlisting.h"
+#include "questions/editormessages.h"
 #include "shell/dialogs.h"
 #include "shell/helppages.h"
 #include "shell/helpwindows.h"
@@ -983,8 +984,7 @@ QString TestEditorWindow::saveTestPath(const QString &folder, const QString &pro
 
 TestEditorAnswer TestEditorWindow::askReplace()
 {
-    switch (m_state.prompts->askYesNoCancel(
-        this, QStringLiteral("File already exists\nDo you want to replace it?"))) {
+    switch (m_state.prompts->askYesNoCancel(this, messages::replaceFile)) {
     case PromptAnswer::Yes:
         return TestEditorAnswer::Yes;
     case PromptAnswer::No:

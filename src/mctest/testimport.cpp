@@ -26,49 +26,39 @@ QString misfit(const ImportedQuestion &q)
 TestImport FitForTest(const ImportRead &read, bool replace, int room)
 {
     TestImport out;
-    out.report = StartReport(read);
-    for (const ImportedQuestion &q : read.questions) {
-        if (const QString why = misfit(q); !why.isEmpty()) {
-            out.report.leftOut << LeftOut{q.line, why};
-            continue;
-        }
-        TestQuestion test;
+    TestQuestion test;
+    const auto shape = [&](const ImportedQuestion &q) {
+        FitStep step;
+        step.misfit = misfit(q);
+        if (!step.misfit.isEmpty())
+            return step;
+        test = TestQuestion();
         test.text = q.text;
-        QList<QString *> texts{&test.text};
+        step.texts = {&test.text};
         if (q.kind == ImportedKind::TrueFalse) {
             test.kind = QuestionKind::TrueFalse;
             test.answerIsTrue = q.answerIsTrue;
-        } else {
-            test.kind = QuestionKind::MultipleChoice;
-            test.optionCount = static_cast<qint16>(q.options.size());
-            test.correctCount = static_cast<qint16>(q.correctCount());
-            // A question of several answers tells the candidate how many only
-            // when the file says so.
-            test.tellCandidate = q.kind == ImportedKind::SingleAnswer || q.tellHowMany;
-            size_t k = 0;
-            for (const bool correct : {true, false})
-                for (const ImportedOption &option : q.options)
-                    if (option.correct() == correct)
-                        test.options[k++] = option.text;
-            for (int i = 0; i < test.optionCount; ++i)
-                texts << &test.options[static_cast<size_t>(i)];
+            return step;
         }
-        ImportReport replaced;
-        const QString problem = MakeTextsStorable(texts, replace, q.line, replaced);
-        if (!problem.isEmpty()) {
-            out.report.leftOut << LeftOut{q.line, problem};
-            continue;
-        }
-        if (out.questions.size() >= room) {
-            out.report.leftOut << LeftOut{
-                q.line, QStringLiteral("the test is full: it holds %1 questions at most").arg(kTestCapacity)};
-            continue;
-        }
-        out.report.replacements << replaced.replacements;
-        out.questions << test;
-    }
-    out.report.imported = static_cast<int>(out.questions.size());
-    SortByLine(out.report);
+        test.kind = QuestionKind::MultipleChoice;
+        test.optionCount = static_cast<qint16>(q.options.size());
+        test.correctCount = static_cast<qint16>(q.correctCount());
+        // A question of several answers tells the candidate how many only
+        // when the file says so.
+        test.tellCandidate = q.kind == ImportedKind::SingleAnswer || q.tellHowMany;
+        size_t k = 0;
+        for (const bool correct : {true, false})
+            for (const ImportedOption &option : q.options)
+                if (option.correct() == correct)
+                    test.options[k++] = option.text;
+        for (int i = 0; i < test.optionCount; ++i)
+            step.texts << &test.options[static_cast<size_t>(i)];
+        return step;
+    };
+    out.report =
+        FitImported(read, replace, room,
+                    QStringLiteral("the test is full: it holds %1 questions at most").arg(kTestCapacity),
+                    shape, [&] { out.questions << test; });
     return out;
 }
 

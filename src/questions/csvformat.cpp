@@ -52,14 +52,42 @@ QChar findDelimiter(QStringView text)
     return u',';
 }
 
+// The name a column has apart from its number or letter: "Wrong answer 2"
+// and "Wrong answer2" give "wrong answer", "Opción B" gives "opción".
+QString columnName(const QString &cell)
+{
+    QString out;
+    for (QChar c : cell)
+        if (!c.isDigit())
+            out += c.toLower();
+    out = out.simplified();
+    if (const qsizetype blank = out.lastIndexOf(u' '); blank > 0 && blank == out.size() - 2)
+        out.truncate(blank);
+    return out;
+}
+
+// The first row names the columns, in whatever language: the English names,
+// or wrong answers named alike but for their numbers or letters ("Incorrecta
+// 1", "Incorrecta 2", "Incorrecta 3"), unlike the correct answer's column.
 bool headerRow(const Row &row)
 {
     if (row.cells.size() < 2)
         return false;
     const QString first = row.cells[0].text.trimmed().toLower();
     const QString second = row.cells[1].text.trimmed().toLower();
-    return first.startsWith(u"question") &&
-           (second.contains(u"answer") || second.contains(u"correct") || second.contains(u"right"));
+    if (first.startsWith(u"question") &&
+        (second.contains(u"answer") || second.contains(u"correct") || second.contains(u"right")))
+        return true;
+    if (row.cells.size() < 5)
+        return false;
+    const QString wrong = columnName(row.cells[2].text);
+    if (wrong.isEmpty() || wrong == row.cells[2].text.simplified().toLower() ||
+        columnName(row.cells[1].text) == wrong)
+        return false;
+    for (qsizetype k = 3; k < 5; ++k)
+        if (columnName(row.cells[k].text) != wrong)
+            return false;
+    return true;
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 
 namespace messages {
 
+// An editor's or an export's save dialog chose a file that exists.
+inline const QString replaceFile = QStringLiteral("File already exists\nDo you want to replace it?");
+
 // The question in an editor's form cannot be saved yet: the box of that
 // label is empty.
 inline QString unfinishedQuestion(const QString &boxLabel)

@@ -2,6 +2,8 @@
 
 #include "questions/questionexport.h"
 
+#include <array>
+
 namespace {
 
 QString count(qsizetype n, const char *one, const char *many)
@@ -23,8 +25,6 @@ QString misfit(const ImportedQuestion &q)
     if (wrong != 3)
         return QStringLiteral("has %1; a game question needs 3")
             .arg(count(wrong, "wrong answer", "wrong answers"));
-    if (q.text.trimmed().isEmpty())
-        return QStringLiteral("has no question text");
     for (qsizetype k = 0; k < q.options.size(); ++k)
         if (q.options[k].text.trimmed().isEmpty())
             return QStringLiteral("answer %1 has no text").arg(k + 1);
@@ -36,37 +36,59 @@ QString misfit(const ImportedQuestion &q)
 GameImport FitForGames(const ImportRead &read, Category defaultLevel, bool replace, int room)
 {
     GameImport out;
-    out.report = StartReport(read);
-    for (const ImportedQuestion &q : read.questions) {
-        if (const QString why = misfit(q); !why.isEmpty()) {
-            out.report.leftOut << LeftOut{q.line, why};
-            continue;
-        }
-        GameQuestion game;
+    GameQuestion game;
+    const auto shape = [&](const ImportedQuestion &q) {
+        FitStep step;
+        step.misfit = misfit(q);
+        if (!step.misfit.isEmpty())
+            return step;
+        game = GameQuestion();
         game.text = q.text;
         int wrong = 1;
         for (const ImportedOption &option : q.options)
             game.answers[static_cast<size_t>(option.correct() ? 0 : wrong++)] = option.text;
         game.category = q.level.value_or(defaultLevel);
-        ImportReport replaced;
-        const QString problem = MakeTextsStorable(
-            {&game.text, &game.answers[0], &game.answers[1], &game.answers[2], &game.answers[3]}, replace,
-            q.line, replaced);
-        if (!problem.isEmpty()) {
-            out.report.leftOut << LeftOut{q.line, problem};
-            continue;
-        }
-        if (out.questions.size() >= room) {
-            out.report.leftOut << LeftOut{
-                q.line, QStringLiteral("the list is full: it holds %1 questions at most").arg(kMaxQuestions)};
-            continue;
-        }
-        out.report.replacements << replaced.replacements;
-        out.questions << game;
-    }
-    out.report.imported = static_cast<int>(out.questions.size());
-    SortByLine(out.report);
+        step.texts = {&game.text, &game.answers[0], &game.answers[1], &game.answers[2], &game.answers[3]};
+        return step;
+    };
+    out.report =
+        FitImported(read, replace, room,
+                    QStringLiteral("the list is full: it holds %1 questions at most").arg(kMaxQuestions),
+                    shape, [&] { out.questions << game; });
     return out;
+}
+
+QStringList LevelShortfall(const QList<GameQuestion> &questions, bool *playable)
+{
+    std::array<int, 3> counts{0, 0, 0};
+    for (const GameQuestion &q : questions)
+        ++counts[static_cast<size_t>(q.category) - 1];
+    const std::array<Category, 3> levels{Category::Easy, Category::Medium, Category::Difficult};
+    QStringList empty;
+    QStringList more;
+    QStringList had;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const QString name = categoryName(levels[i]);
+        had << QStringLiteral("%1 %2").arg(name).arg(counts[i]);
+        if (counts[i] == 0)
+            empty << name;
+        if (counts[i] < kFullLevelQuestions)
+            more << QStringLiteral("%1 needs %2 more").arg(name).arg(kFullLevelQuestions - counts[i]);
+    }
+    if (playable)
+        *playable = empty.isEmpty();
+    if (more.isEmpty())
+        return {};
+    const QString counted = had.join(QStringLiteral(", "));
+    const QString full = QStringLiteral("For a full game every level needs %1 questions: %2.")
+                             .arg(kFullLevelQuestions)
+                             .arg(more.join(QStringLiteral(", ")));
+    if (!empty.isEmpty())
+        return {QStringLiteral("The games cannot play this quiz: it has no %1 questions, and every level "
+                               "needs at least 1 (%2).")
+                    .arg(empty.join(QStringLiteral(" or ")), counted),
+                full};
+    return {QStringLiteral("The games will say there are not enough questions (%1).").arg(counted), full};
 }
 
 QList<ImportedQuestion> GameQuestionsForExport(const QList<GameQuestion> &questions, const QString &fileName)

@@ -22,6 +22,13 @@ struct GameImport
 // becomes the closest letter it can.
 GameImport FitForGames(const ImportRead &read, Category defaultLevel, bool replace, int room);
 
+// What the games will make of a quiz of these questions, by level: empty
+// when every level has questions enough for a full game; else a line that
+// says the games cannot play it (a level has none: *playable is set false)
+// or will warn that there are not enough, and a line naming how many more
+// each level needs.
+QStringList LevelShortfall(const QList<GameQuestion> &questions, bool *playable = nullptr);
+
 // A list of game questions as exchange questions, under the category named
 // after the file and each question's level.
 QList<ImportedQuestion> GameQuestionsForExport(const QList<GameQuestion> &questions, const QString &fileName);

@@ -13,6 +13,7 @@
 #include "questions/questionimport.h"
 
 #include <QStringList>
+#include <cmath>
 
 using namespace importsupport;
 
@@ -20,6 +21,10 @@ namespace {
 
 // The comment that says the candidate is told how many answers are correct.
 const QString kTellComment = QStringLiteral("// Pondera: the candidate is told how many answers are correct");
+
+// What stands in the text of a missing-word question where its answers
+// stood, as learning platforms show it.
+const QString kGap = QStringLiteral("_____");
 
 bool isSpecial(QChar c)
 {
@@ -169,13 +174,15 @@ std::optional<bool> trueFalseAnswer(QStringView head)
     return std::nullopt;
 }
 
-std::optional<double> parseWeight(QStringView s)
+// The number between the percent signs of a weight; empty when it is no
+// number, and the answer's text merely begins with "%".
+std::optional<double> weightNumber(QStringView s)
 {
     QString t = s.trimmed().toString();
     t.replace(u',', u'.');
     bool ok = false;
     const double w = t.toDouble(&ok);
-    if (!ok || w < -100 || w > 100)
+    if (!ok || !std::isfinite(w))
         return std::nullopt;
     return w;
 }
@@ -215,12 +222,13 @@ Parsed parseChoices(QStringView answers, TextFormat format, ImportRead &read)
         i = end;
         double weight = marker == u'=' ? 100 : 0;
         anyEquals = anyEquals || marker == u'=';
+        // A weight is a number between percent signs at the answer's start;
+        // an answer such as "%d" or "%" is text.
         const QStringView trimmed = piece.trimmed();
-        if (trimmed.startsWith(u'%')) {
-            const qsizetype close = trimmed.indexOf(u'%', 1);
-            const std::optional<double> w =
-                close > 0 ? parseWeight(trimmed.mid(1, close - 1)) : std::optional<double>();
-            if (!w) {
+        const qsizetype close = trimmed.startsWith(u'%') ? trimmed.indexOf(u'%', 1) : -1;
+        if (const std::optional<double> w =
+                close > 0 ? weightNumber(trimmed.mid(1, close - 1)) : std::nullopt) {
+            if (*w < -100 || *w > 100) {
                 parsed.reason = QStringLiteral("the weight of answer %1 is not a percentage from -100 to 100")
                                     .arg(q.options.size() + 1);
                 return parsed;
@@ -270,21 +278,26 @@ void readQuestion(QStringView s, int line, bool tellHowMany, const QString &cate
         leaveOut(read, line, QStringLiteral("the answers are not closed with \"}\""));
         return;
     }
-    if (!s.mid(close + 1).trimmed().isEmpty()) {
+    // Answers inside the sentence make a missing-word question: the text
+    // has a gap where they stand. A second set of answers is the next
+    // question, written without the blank line between them.
+    const QStringView after = s.mid(close + 1);
+    if (findUnescaped(after, u"{") >= 0) {
         leaveOut(read, line,
-                 notAChoiceQuestion(
-                     QStringLiteral("a missing-word question (its answers stand inside the text)")));
+                 QStringLiteral("several questions with no blank line between them; a blank line separates "
+                                "GIFT questions"));
         return;
     }
-    QStringView answers = s.mid(open + 1, close - open - 1).trimmed();
-    const QString kind = otherKind(answers);
+    const bool missingWord = !after.trimmed().isEmpty();
 
     // The general feedback is dropped.
-    if (const qsizetype general = findUnescaped(answers, u"####"); general >= 0 && kind.isEmpty()) {
-        if (!answers.mid(general + 4).trimmed().isEmpty())
-            addNote(read, feedbackNote);
+    QStringView answers = s.mid(open + 1, close - open - 1).trimmed();
+    bool feedback = false;
+    if (const qsizetype general = findUnescaped(answers, u"####"); general >= 0) {
+        feedback = !answers.mid(general + 4).trimmed().isEmpty();
         answers = answers.left(general).trimmed();
     }
+    const QString kind = otherKind(answers);
 
     ImportedQuestion q;
     const qsizetype hash = findUnescaped(answers, u"#");
@@ -292,7 +305,7 @@ void readQuestion(QStringView s, int line, bool tellHowMany, const QString &cate
         if (hash >= 0) {
             for (QChar c : answers.mid(hash))
                 if (c != u'#' && !c.isSpace()) {
-                    addNote(read, feedbackNote);
+                    feedback = true;
                     break;
                 }
         }
@@ -310,7 +323,11 @@ void readQuestion(QStringView s, int line, bool tellHowMany, const QString &cate
         q = *parsed.question;
         q.tellHowMany = tellHowMany && q.kind == ImportedKind::SeveralAnswers;
     }
-    q.text = giftText(s.left(open), format, read, false);
+    if (feedback)
+        addNote(read, feedbackNote);
+    const QString raw =
+        missingWord ? s.left(open).toString() + kGap + after.toString() : s.left(open).toString();
+    q.text = giftText(raw, format, read, false);
     q.category = category;
     q.level = LevelFromCategory(category);
     q.line = line;
@@ -420,27 +437,39 @@ QByteArray WriteGift(const QList<ImportedQuestion> &questions, const QString &ti
         if (q.tellHowMany && q.kind == ImportedKind::SeveralAnswers)
             out += kTellComment + QStringLiteral("\r\n");
         const bool html = !plainKeepsIt(q.text);
-        out += giftTextOut(q.text, false);
+        // A text with a gap and words after it is written as a missing-word
+        // question, its answers in the gap; with nothing after the gap, the
+        // answers would only follow the text.
+        const qsizetype gap = html ? -1 : q.text.indexOf(kGap);
+        const bool inGap = gap >= 0 && !QStringView(q.text).mid(gap + kGap.size()).trimmed().isEmpty();
+        const QString separator = inGap ? QStringLiteral(" ") : QStringLiteral("\r\n\t");
+        out += inGap ? escape(q.text.left(gap)) + u'{' : giftTextOut(q.text, false) + QStringLiteral(" {");
         if (q.kind == ImportedKind::TrueFalse) {
-            out += q.answerIsTrue ? QStringLiteral(" {TRUE}\r\n") : QStringLiteral(" {FALSE}\r\n");
-            continue;
-        }
-        out += QStringLiteral(" {\r\n");
-        const int correct = q.correctCount();
-        for (const ImportedOption &option : q.options) {
-            out += u'\t';
-            if (q.kind == ImportedKind::SingleAnswer) {
-                out += option.correct() ? u'=' : u'~';
-            } else {
-                // Several answers: every answer with its weight, correct ones
-                // sharing the mark.
-                const double w = option.correct() ? 100.0 / correct
-                                                  : -100.0 / qMax<qsizetype>(1, q.options.size() - correct);
-                out += u'~' + (u'%' + weightText(w) + u'%');
+            out += q.answerIsTrue ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        } else {
+            const int correct = q.correctCount();
+            for (qsizetype k = 0; k < q.options.size(); ++k) {
+                const ImportedOption &option = q.options[k];
+                out += inGap && k == 0 ? QString() : separator;
+                if (q.kind == ImportedKind::SingleAnswer) {
+                    out += option.correct() ? u'=' : u'~';
+                } else {
+                    // Several answers: every answer with its weight, correct
+                    // ones sharing the mark.
+                    const double w = option.correct()
+                                         ? 100.0 / correct
+                                         : -100.0 / qMax<qsizetype>(1, q.options.size() - correct);
+                    out += u'~' + (u'%' + weightText(w) + u'%');
+                }
+                out += giftTextOut(option.text, html);
             }
-            out += giftTextOut(option.text, html) + QStringLiteral("\r\n");
+            if (!inGap)
+                out += QStringLiteral("\r\n");
         }
-        out += QStringLiteral("}\r\n");
+        out += u'}';
+        if (inGap)
+            out += escape(q.text.mid(gap + kGap.size()));
+        out += QStringLiteral("\r\n");
     }
     return out.toUtf8();
 }

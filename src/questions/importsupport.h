@@ -22,10 +22,11 @@ void leaveOut(ImportRead &read, int line, const QString &reason);
 // How a text of the file is written.
 enum class TextFormat { Plain, Html };
 
-// A text of the file as plain text. Plain text keeps its characters, each
-// line end with the blanks around it becoming one blank, and no blank at
-// either end; HTML is turned into plain text (a note is added when a picture
-// was dropped from it).
+// A text of the file as plain text. Plain text keeps its characters, the
+// line ends between two lines (with the blanks around them) becoming one
+// line break, and no blank at either end; HTML is turned into plain text (a
+// note is added when a picture was dropped from it). The fitting joins the
+// lines and says so.
 QString plainText(QStringView raw, TextFormat format, ImportRead &read);
 
 } // namespace importsupport

@@ -115,9 +115,10 @@ OpenResult OpenQuestionBankBytes(QuestionBank &bank, const QByteArray &bytes)
     bank.font = font;
     bank.questionCount = *n;
 
-    const bool allAboveFour = counts[0] > 4 && counts[1] > 4 && counts[2] > 4;
+    const bool allFull = counts[0] >= kFullLevelQuestions && counts[1] >= kFullLevelQuestions &&
+                         counts[2] >= kFullLevelQuestions;
     const bool anyEmpty = counts[0] == 0 || counts[1] == 0 || counts[2] == 0;
-    if (allAboveFour)
+    if (allFull)
         return {OpenStatus::Ok, {}};
     if (!anyEmpty)
         return {OpenStatus::Warning, messages::notEnoughQuestions};

@@ -46,6 +46,9 @@ struct QuestionBank
 };
 
 inline constexpr int kMaxQuestions = 500;
+// A quiz opens with a question of each level, and makes a full game with
+// this many of each; with fewer the games warn.
+inline constexpr int kFullLevelQuestions = 5;
 // Larger files cannot be a question file of at most 500 questions.
 inline constexpr qint64 kMaxQuestionFileBytes = 16 * 1024 * 1024;
 

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#ifdef PONDERA_HAVE_ICU
+#include <unicode/uchar.h>
+#endif
 
 QString importFormatName(ImportFormat format)
 {
@@ -41,8 +44,51 @@ QString LeftOut::text() const
 // ---------------------------------------------------------------------------
 // Text
 
+namespace {
+
+enum class Utf16 { None, LittleEndian, BigEndian };
+
+// UTF-16 by its byte-order mark, or, with none, by its pattern: the text of
+// a school is mostly characters below 256 or blanks and line ends, so one
+// byte of nearly every second pair is a NUL, always the same one of the pair.
+Utf16 utf16Of(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return Utf16::LittleEndian;
+    if (bytes.startsWith("\xFE\xFF"))
+        return Utf16::BigEndian;
+    const qsizetype n = qMin<qsizetype>(bytes.size(), 4096) & ~qsizetype(1);
+    if (n < 4)
+        return Utf16::None;
+    qsizetype evenNuls = 0;
+    qsizetype oddNuls = 0;
+    for (qsizetype i = 0; i < n; i += 2) {
+        evenNuls += bytes[i] == '\0' ? 1 : 0;
+        oddNuls += bytes[i + 1] == '\0' ? 1 : 0;
+    }
+    const qsizetype pairs = n / 2;
+    // A few NULs on the other side come from characters such as U+4E00.
+    if (oddNuls * 20 >= pairs && evenNuls * 20 <= oddNuls)
+        return Utf16::LittleEndian;
+    if (evenNuls * 20 >= pairs && oddNuls * 20 <= evenNuls)
+        return Utf16::BigEndian;
+    return Utf16::None;
+}
+
+} // namespace
+
 QString DecodeExchangeText(const QByteArray &bytes)
 {
+    if (const Utf16 utf16 = utf16Of(bytes); utf16 != Utf16::None) {
+        // The decoder drops the byte-order mark; a text that is not UTF-16
+        // after all (a lone half of a pair) is read as 8-bit text.
+        QStringDecoder decoder(utf16 == Utf16::LittleEndian ? QStringDecoder::Utf16LE
+                                                            : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        QString text = decoder.decode(bytes);
+        if (!decoder.hasError() && bytes.size() % 2 == 0)
+            return text;
+    }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -50,6 +96,20 @@ QString DecodeExchangeText(const QByteArray &bytes)
     if (utf8.hasError())
         return textcodec::fromCp1252(bytes);
     return text;
+}
+
+bool HoldsOnlyText(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v')
+            continue;
+        // An old editor's end-of-file mark.
+        if (c == 0x1A && i + 1 == text.size())
+            continue;
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -132,15 +192,21 @@ bool isHiddenContentTag(QStringView name)
     return false;
 }
 
-// Tags that break the text: where they stand the words do not run on.
-bool isBreakingTag(QStringView name)
+// Tags that break the text: where they stand the words do not run on. A
+// table's cells stand side by side; the other tags begin a new line.
+enum class Break { None, Blank, Line };
+
+Break breakOf(QStringView name)
 {
-    for (const char *tag :
-         {"br", "p",  "div", "li", "ul", "ol",         "tr",  "td", "th", "table",   "h1",     "h2",
-          "h3", "h4", "h5",  "h6", "hr", "blockquote", "pre", "dt", "dd", "section", "article"})
+    for (const char *tag : {"td", "th"})
         if (name.compare(QLatin1StringView(tag), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+            return Break::Blank;
+    for (const char *tag :
+         {"br", "p",  "div", "li", "ul", "ol", "tr",      "table",   "h1",         "h2", "h3",
+          "h4", "h5", "h6",  "hr", "dt", "dd", "section", "article", "blockquote", "pre"})
+        if (name.compare(QLatin1StringView(tag), Qt::CaseInsensitive) == 0)
+            return Break::Line;
+    return Break::None;
 }
 
 } // namespace
@@ -149,11 +215,13 @@ QString HtmlToPlainText(QStringView html, bool *hadPicture)
 {
     QString out;
     out.reserve(html.size());
-    bool pendingBlank = false; // literal white space seen since the last character
+    // White space or a breaking tag seen since the last character: said
+    // only between two characters.
+    Break pending = Break::None;
     auto put = [&](QStringView s) {
-        if (pendingBlank && !out.isEmpty())
-            out.append(u' ');
-        pendingBlank = false;
+        if (pending != Break::None && !out.isEmpty())
+            out.append(pending == Break::Line ? u'\n' : u' ');
+        pending = Break::None;
         out.append(s);
     };
     const qsizetype n = html.size();
@@ -161,7 +229,7 @@ QString HtmlToPlainText(QStringView html, bool *hadPicture)
     while (i < n) {
         const QChar c = html[i];
         if (isHtmlSpace(c)) {
-            pendingBlank = true;
+            pending = qMax(pending, Break::Blank);
             ++i;
             continue;
         }
@@ -209,8 +277,7 @@ QString HtmlToPlainText(QStringView html, bool *hadPicture)
                     i = gt < 0 ? n : gt + 1;
                 }
             }
-            if (isBreakingTag(name))
-                pendingBlank = true;
+            pending = qMax(pending, breakOf(name));
             continue;
         }
         if (c == u'&') {
@@ -380,7 +447,8 @@ StorableText MakeStorable(const QString &text, bool replace)
             replacement = QStringLiteral(" ");
         } else {
             const QString character = QString::fromUcs4(&c, 1);
-            what = QStringLiteral("the character ") + quoted(character);
+            what = QStringLiteral("the character ") + quoted(character) + QStringLiteral(" (") +
+                   CharacterName(c) + u')';
             replacement = c <= 0xFFFF ? closestFor(c, 0) : QString();
         }
         if (!replace || replacement.isEmpty()) {
@@ -405,20 +473,70 @@ StorableText MakeStorable(const QString &text, bool replace)
     return result;
 }
 
-QString MakeTextsStorable(const QList<QString *> &texts, bool replace, int line, ImportReport &report)
+QString CharacterName(char32_t c)
+{
+    QString out = QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+#ifdef PONDERA_HAVE_ICU
+    std::array<char, 128> name{};
+    UErrorCode error = U_ZERO_ERROR;
+    const int32_t length = u_charName(static_cast<UChar32>(c), U_UNICODE_CHAR_NAME, name.data(),
+                                      static_cast<int32_t>(name.size()), &error);
+    if (U_SUCCESS(error) && length > 0 && length < static_cast<int32_t>(name.size()))
+        out += u' ' + QString::fromLatin1(name.data(), length);
+#endif
+    return out;
+}
+
+QString JoinLines(const QString &text, bool *joined)
+{
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n') {
+            out += c;
+            ++i;
+            continue;
+        }
+        while (!out.isEmpty() && (out.back() == u' ' || out.back() == u'\t'))
+            out.chop(1);
+        while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n'))
+            ++i;
+        // A line end before or after the whole text joins nothing.
+        if (!out.isEmpty() && i < n) {
+            out += u' ';
+            if (joined)
+                *joined = true;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+QString answerNamed(const QString &text)
+{
+    const QString answer = text.simplified();
+    return QStringLiteral("the answer \"%1\"")
+        .arg(answer.size() > 40 ? answer.left(37) + QStringLiteral("...") : answer);
+}
+
+// Checks the texts of one question (texts[0] the question, then its answers)
+// against what the editors keep. On a problem, the reason the question is
+// left out; else empty. With replace the texts are changed in place and the
+// replacements are listed.
+QString makeTextsStorable(const QList<QString *> &texts, bool replace, QStringList &listed)
 {
     QList<QString> changed;
-    QStringList listed;
     for (qsizetype k = 0; k < texts.size(); ++k) {
         const StorableText storable = MakeStorable(*texts[k], replace);
         if (!storable.ok) {
             // An answer is named by its text: the editors may keep the
             // answers in another order than the file.
-            const QString answer = texts[k]->simplified();
-            const QString where =
-                k == 0 ? QStringLiteral("the question")
-                       : QStringLiteral("the answer \"%1\"")
-                             .arg(answer.size() > 40 ? answer.left(37) + QStringLiteral("...") : answer);
+            const QString where = k == 0 ? QStringLiteral("the question") : answerNamed(*texts[k]);
             return where + u' ' + storable.problem;
         }
         changed << storable.text;
@@ -428,9 +546,68 @@ QString MakeTextsStorable(const QList<QString *> &texts, bool replace, int line,
     }
     for (qsizetype k = 0; k < texts.size(); ++k)
         *texts[k] = changed[k];
-    if (!listed.isEmpty())
-        report.replacements << QStringLiteral("line %1: ").arg(line) + listed.join(QStringLiteral(", "));
     return {};
+}
+
+// An answer that stands twice among the answers of a question; empty when
+// each is different.
+QString repeatedAnswer(const QList<QString *> &texts)
+{
+    QStringList seen;
+    for (qsizetype k = 1; k < texts.size(); ++k) {
+        const QString answer = texts[k]->simplified();
+        if (seen.contains(answer))
+            return *texts[k];
+        seen << answer;
+    }
+    return {};
+}
+
+} // namespace
+
+ImportReport FitImported(const ImportRead &read, bool replace, int room, const QString &fullReason,
+                         const std::function<FitStep(const ImportedQuestion &)> &shape,
+                         const std::function<void()> &keep)
+{
+    ImportReport report = StartReport(read);
+    for (const ImportedQuestion &q : read.questions) {
+        const FitStep step = shape(q);
+        if (!step.misfit.isEmpty()) {
+            report.leftOut << LeftOut{q.line, step.misfit};
+            continue;
+        }
+        // A question and its answers stand on one line each.
+        bool joined = false;
+        for (QString *text : step.texts)
+            *text = JoinLines(*text, &joined);
+        if (step.texts.isEmpty() || step.texts[0]->trimmed().isEmpty()) {
+            report.leftOut << LeftOut{q.line, QStringLiteral("has no question text")};
+            continue;
+        }
+        QStringList listed;
+        if (joined)
+            listed << QStringLiteral("its lines were joined onto one line");
+        if (const QString problem = makeTextsStorable(step.texts, replace, listed); !problem.isEmpty()) {
+            report.leftOut << LeftOut{q.line, problem};
+            continue;
+        }
+        if (const QString twice = repeatedAnswer(step.texts); !twice.isNull()) {
+            report.leftOut << LeftOut{q.line,
+                                      answerNamed(twice) + QStringLiteral(" is given more than once")};
+            continue;
+        }
+        if (report.imported >= room) {
+            report.leftOut << LeftOut{q.line, fullReason};
+            continue;
+        }
+        if (!listed.isEmpty())
+            report.replacements << QStringLiteral("line %1: ").arg(q.line) +
+                                       listed.join(QStringLiteral(", "));
+        keep();
+        ++report.imported;
+    }
+    SortByLine(report);
+    return report;
 }
 
 // ---------------------------------------------------------------------------
@@ -466,15 +643,19 @@ std::optional<Category> LevelFromColumn(QStringView value)
     return LevelFromCategory(v);
 }
 
-QStringList ImportReport::lines() const
+QStringList ImportReport::details() const
 {
     QStringList out;
     for (const LeftOut &left : leftOut)
         out << left.text();
     out << notes;
     out << replacements;
-    out << summary();
     return out;
+}
+
+QStringList ImportReport::lines() const
+{
+    return details() << summary() << afterwards;
 }
 
 QString ImportReport::summary() const
@@ -497,6 +678,8 @@ ImportReport StartReport(const ImportRead &read)
     ImportReport report;
     report.leftOut = read.leftOut;
     report.notes = read.notes;
+    if (read.questions.isEmpty() && read.leftOut.isEmpty())
+        report.notes.prepend(holdsNoQuestions);
     return report;
 }
 
@@ -570,11 +753,29 @@ ImportRead ReadImportFile(const QString &path)
         read.message = QStringLiteral("%1 cannot be read.").arg(path);
         return read;
     }
-    const std::optional<ImportFormat> format = DetectImportFormat(path, *bytes);
+    const QString text = DecodeExchangeText(*bytes);
+    if (!HoldsOnlyText(text)) {
+        read.message = QStringLiteral("%1 is not a text file: it holds bytes that are no text in UTF-8, "
+                                      "UTF-16 or Windows-1252.")
+                           .arg(path);
+        return read;
+    }
+    const bool blank = text.trimmed().isEmpty();
+    std::optional<ImportFormat> format = DetectImportFormat(path, *bytes);
+    // A text file with nothing in it is neither Aiken nor GIFT by its
+    // content; either way it holds no questions.
+    if (!format && blank && info.suffix().compare(u"txt", Qt::CaseInsensitive) == 0)
+        format = ImportFormat::Gift;
     if (!format) {
         read.message = QStringLiteral("%1 is not a file of questions Pondera knows: it reads GIFT (.gift or "
                                       ".txt), Aiken (.txt), Moodle XML (.xml) and CSV (.csv or .tsv).")
                            .arg(path);
+        return read;
+    }
+    if (blank) {
+        // An empty file of any format: read, with nothing in it.
+        read.ok = true;
+        read.format = *format;
         return read;
     }
     switch (*format) {
@@ -639,12 +840,13 @@ QString plainText(QStringView raw, TextFormat format, ImportRead &read)
     while (i < end) {
         const QChar c = raw[i];
         if (c == u'\r' || c == u'\n') {
-            // The line end and the blanks on either side of it: one blank.
+            // The line ends and the blanks on either side of them: one line
+            // break.
             while (!out.isEmpty() && (out.back() == u' ' || out.back() == u'\t'))
                 out.chop(1);
             while (i < end && (raw[i] == u' ' || raw[i] == u'\t' || raw[i] == u'\r' || raw[i] == u'\n'))
                 ++i;
-            out += u' ';
+            out += u'\n';
             continue;
         }
         out += c;

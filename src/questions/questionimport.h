@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // Questions brought in from other programs: a learning platform's question
@@ -101,14 +102,21 @@ ImportRead ReadMoodleXml(const QByteArray &bytes);
 // delimiter: ',', ';' or '\t', or 0 to find it from the first row.
 ImportRead ReadCsv(const QByteArray &bytes, char delimiter = 0);
 
-// The text of an exchange file: UTF-8 (with or without the mark) when it is
-// valid UTF-8, else Windows-1252.
+// The text of an exchange file: UTF-16 when it begins with UTF-16's
+// byte-order mark, or has none but the NULs of UTF-16 in every second byte;
+// else UTF-8 (with or without the mark) when it is valid UTF-8; else
+// Windows-1252.
 QString DecodeExchangeText(const QByteArray &bytes);
+// False when a decoded file holds what no text holds: a NUL or another
+// control character than a tab, a line end or a form feed (a picture or a
+// document renamed, or text in an encoding that was not found).
+bool HoldsOnlyText(QStringView text);
 
 // HTML source as plain text: tags dropped (never followed: no picture or
 // file is loaded), character references replaced, runs of white space one
-// blank, no blank at either end. *hadPicture is set when a picture or an
-// embedded object was dropped.
+// blank, a line break where a tag breaks the text between words (a
+// paragraph, a line break, a list item, a heading), no blank at either end.
+// *hadPicture is set when a picture or an embedded object was dropped.
 QString HtmlToPlainText(QStringView html, bool *hadPicture = nullptr);
 // Plain text as HTML source that HtmlToPlainText gives back unchanged.
 QString PlainTextToHtml(const QString &text);
@@ -132,7 +140,19 @@ struct StorableText
 // an editor's box. With replace, a character that cannot be kept becomes the
 // closest letter that can ("ł" becomes "l", a line break a blank) and the
 // replacement is listed; a character with no such letter is still a problem.
+// A character is named with its code point and Unicode name, since the font
+// may show it as an empty box.
 StorableText MakeStorable(const QString &text, bool replace);
+
+// A character as a teacher can look it up: "U+1F600 GRINNING FACE", or the
+// code point alone where the name is not known.
+QString CharacterName(char32_t c);
+
+// The lines of a text joined onto one line: each line break between two
+// lines, with the blanks around it, becomes one blank, and one before or
+// after the whole text is dropped. *joined is set when two lines were
+// joined.
+QString JoinLines(const QString &text, bool *joined);
 
 // The closest letters Windows-1252 holds for a character that it does not
 // ("ł" gives "l", "ŵ" gives "w"); empty when there are none.
@@ -150,21 +170,40 @@ struct ImportReport
     int imported = 0;
     QList<LeftOut> leftOut;
     QStringList notes;        // said once each
-    QStringList replacements; // "line 14: "ł" became "l""
+    QStringList replacements; // what was changed in a question taken in: "line 14: "ł" became "l""
+    QStringList afterwards;   // said after the counts: what the result lacks
 
-    // One line a question left out, the notes and replacements, then
-    // "N imported, M left out".
+    // One line a question left out, then the notes and changes.
+    QStringList details() const;
+    // The details, then "N imported, M left out", then what the result lacks.
     QStringList lines() const;
     QString summary() const;
 };
+
+// Said when a file was read and holds no question at all.
+inline const QString holdsNoQuestions = QStringLiteral("the file holds no questions");
 
 // The file's own left-out questions and notes, to which the fitting adds.
 ImportReport StartReport(const ImportRead &read);
 // Puts what was left out and what was replaced in the order of the file.
 void SortByLine(ImportReport &report);
 
-// Checks the texts of one question (texts[0] the question, then its answers)
-// against what the editors keep. On a problem, the reason the question is
-// left out; else empty. With replace the texts are changed in place and each
-// replacement is listed in the report under the question's line.
-QString MakeTextsStorable(const QList<QString *> &texts, bool replace, int line, ImportReport &report);
+// One question of the file as one side of the program makes it: why it does
+// not fit that side (its kind, its count of answers), or the texts of the
+// question made, the question's first, then its answers.
+struct FitStep
+{
+    QString misfit;
+    QList<QString *> texts;
+};
+
+// The one fitting of imported questions, which the games and the tests
+// share. For each question of the file, shape makes the side's question (or
+// says why it does not fit); then every text is joined onto one line (said
+// in the report), a question with no text or with an answer given twice is
+// left out, every text is made storable (replace as for MakeStorable), and
+// keep takes the question while there is room for it, up to room; then
+// fullReason is why the rest are left out.
+ImportReport FitImported(const ImportRead &read, bool replace, int room, const QString &fullReason,
+                         const std::function<FitStep(const ImportedQuestion &)> &shape,
+                         const std::function<void()> &keep);

@@ -1,5 +1,6 @@
 #include "shell/importdialog.h"
 
+#include "questions/editormessages.h"
 #include "questions/fileread.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
@@ -128,8 +129,13 @@ void ImportDialog::refresh()
     importedLabel->setText(QStringLiteral("To import: ") + questions(m_report.imported));
     leftOutLabel->setText(QStringLiteral("Left out: ") +
                           questions(static_cast<int>(m_report.leftOut.size())));
-    QStringList lines = m_report.lines();
-    lines.removeLast(); // the counts, shown above
+    // What the result would lack comes first, so that it is seen before
+    // Import; the counts are shown above.
+    const QStringList details = m_report.details();
+    QStringList lines = m_report.afterwards;
+    if (!lines.isEmpty() && !details.isEmpty())
+        lines << QString();
+    lines << details;
     reportBox->setPlainText(lines.isEmpty() ? QStringLiteral("Nothing is left out.") : lines.join(u'\n'));
     importButton->setEnabled(m_report.imported > 0);
 }
@@ -274,8 +280,7 @@ QString chooseExportPath(Prompts &prompts, QWidget *owner, ImportFormat format, 
         // with its extension.
         if (path == chosen || !QFileInfo::exists(path))
             return path;
-        switch (
-            prompts.askYesNoCancel(owner, QStringLiteral("File already exists\nDo you want to relace it?"))) {
+        switch (prompts.askYesNoCancel(owner, messages::replaceFile)) {
         case PromptAnswer::Yes:
             return path;
         case PromptAnswer::No:

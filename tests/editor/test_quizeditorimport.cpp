@@ -34,6 +34,13 @@ const QByteArray kCapitals =
     "What is the capital of Germany?\nA. Berlin\nB. Munich\nC. Hamburg\nD. Cologne\n"
     "ANSWER: A\n";
 
+// How the report names the character "ń".
+#ifdef PONDERA_HAVE_ICU
+const QString kNWithAcute = QStringLiteral("U+0144 LATIN SMALL LETTER N WITH ACUTE");
+#else
+const QString kNWithAcute = QStringLiteral("U+0144");
+#endif
+
 struct Fixture
 {
     EditorWorld world;
@@ -129,12 +136,19 @@ private Q_SLOTS:
         QCOMPARE(f.modals, QStringList{QStringLiteral("ImportQuestions")});
         QCOMPARE(seen.value(0), QStringLiteral("To import: 2 questions"));
         QCOMPARE(seen.value(1), QStringLiteral("Left out: 3 questions"));
-        QCOMPARE(seen.value(2),
-                 QStringLiteral(
-                     "line 8: the answer \"Gda\u0144sk\" holds the character \"\u0144\", which a Pondera "
-                     "file cannot store\n"
-                     "line 15: the question has only one option\n"
-                     "line 19: the answer letter E is not one of the question's options"));
+        // What the list would lack for a game comes first.
+        QCOMPARE(
+            seen.value(2),
+            QStringLiteral(
+                "The games cannot play this quiz: it has no Medium or Difficult questions, and every level "
+                "needs at least 1 (Easy 5, Medium 0, Difficult 0).\n"
+                "For a full game every level needs 5 questions: Medium needs 5 more, Difficult needs 5 "
+                "more.\n\n"
+                "line 8: the answer \"Gda\u0144sk\" holds the character \"\u0144\" (") +
+                kNWithAcute +
+                QStringLiteral("), which a Pondera file cannot store\n"
+                               "line 15: the question has only one option\n"
+                               "line 19: the answer letter E is not one of the question's options"));
         QCOMPARE(seen.value(3), QStringLiteral("To import: 3 questions"));
         QVERIFY2(seen.value(4).endsWith(QStringLiteral(
                      "line 8: \"\u0144\" became \"n\", \"\u0141\" became \"L\", \"\u017A\" became \"z\"")),
@@ -208,7 +222,12 @@ private Q_SLOTS:
         };
         f.import(f.file(QStringLiteral("two.gift"), "A? {=a ~b ~c ~d}\n\nB? {=a ~b ~c ~d}\n"));
         QCOMPARE(f.doc().count(), kMaxQuestions);
-        QCOMPARE(report, QStringLiteral("line 3: the list is full: it holds 500 questions at most"));
+        QCOMPARE(report,
+                 QStringLiteral("The games cannot play this quiz: it has no Medium or Difficult questions, "
+                                "and every level needs at least 1 (Easy 500, Medium 0, Difficult 0).\n"
+                                "For a full game every level needs 5 questions: Medium needs 5 more, "
+                                "Difficult needs 5 more.\n\n"
+                                "line 3: the list is full: it holds 500 questions at most"));
         // Full: Import is no longer offered.
         QVERIFY(!f.w().importAction->isEnabled());
     }
@@ -231,6 +250,48 @@ private Q_SLOTS:
         QCOMPARE(f.prompts.messages.size(), 1);
         QVERIFY(f.prompts.messages[0].contains(QStringLiteral("not a file of questions Pondera knows")));
         QCOMPARE(f.doc().count(), 0);
+    }
+
+    // A list with every level full says nothing of levels; one whose
+    // questions would fill the last level is said to make a full game.
+    void theWindowSaysWhatAGameStillLacks()
+    {
+        Fixture f;
+        QList<GameQuestion> questions = makeQuestions(QStringLiteral("E"), 5, Category::Easy);
+        questions << makeQuestions(QStringLiteral("M"), 5, Category::Medium);
+        questions << makeQuestions(QStringLiteral("D"), 3, Category::Difficult);
+        f.open(f.world.quiz(QStringLiteral("quiz.pdg"), questions));
+        QStringList seen;
+        f.inWindow = [&](QWidget *modal) {
+            ImportDialog *d = importDialog(modal);
+            QVERIFY(d);
+            seen << d->reportBox->toPlainText();
+            d->levelOptions[2]->click();
+            seen << d->reportBox->toPlainText();
+            d->cancelButton->click();
+        };
+        f.import(f.file(QStringLiteral("two.gift"), "A? {=a ~b ~c ~d}\n\nB? {=a ~b ~c ~d}\n"));
+        QCOMPARE(seen, (QStringList{"The games will say there are not enough questions (Easy 7, Medium 5, "
+                                    "Difficult 3).\nFor a full game every level needs 5 questions: Difficult "
+                                    "needs 2 more.",
+                                    "Nothing is left out."}));
+    }
+
+    // An export over a file that is there asks first, in the words the
+    // editors use.
+    void exportOverAFileAsks()
+    {
+        Fixture f;
+        f.open(
+            f.world.quiz(QStringLiteral("quiz.pdg"), makeQuestions(QStringLiteral("Q"), 2, Category::Easy)));
+        const QString there = f.file(QStringLiteral("for the platform.gift"), "kept");
+        f.inWindow = [](QWidget *modal) { static_cast<ExportDialog *>(modal)->okButton->click(); };
+        f.prompts.fileAnswers = {f.world.path(QStringLiteral("for the platform"))};
+        f.prompts.yesNoCancelAnswers = {PromptAnswer::Cancel};
+        f.w().exportAction->trigger();
+        QCOMPARE(f.prompts.log.filter(QStringLiteral("ask:")),
+                 QStringList{QStringLiteral("ask: File already exists\nDo you want to replace it?")});
+        QCOMPARE(fileBytes(there), QByteArray("kept"));
     }
 
     // Export writes the list in the format chosen; the import reads it back.

@@ -6,6 +6,8 @@
 #include "questions/questionimport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -67,24 +69,92 @@ private Q_SLOTS:
                                          "Two right ones {=a =b ~c}\n\n"
                                          "Blank option {=a ~}\n");
         const TestImport fitted = FitForTest(read, false, kTestCapacity);
-        QCOMPARE(fitted.questions.size(), 6);
+        QCOMPARE(fitted.questions.size(), 5);
         // Correct options first, in the file's order, then the wrong ones.
         QCOMPARE(fitted.questions[0], choice("Capital?", {"Paris", "Lyon", "Nice"}, 1, true));
         // Several answers: the candidate is not told how many, as on a platform.
         QCOMPARE(fitted.questions[1], choice("Primes?", {"2", "3", "4", "9"}, 2, false));
         QCOMPARE(fitted.questions[2], choice("Only this one?", {"yes", "no"}, 1, false));
         QCOMPARE(fitted.questions[3], trueFalse("Paris is in France.", true));
-        QCOMPARE(fitted.questions[4], trueFalse("", false));
-        QCOMPARE(fitted.questions[5], choice("Two right ones", {"a", "b", "c"}, 2, true));
-        QCOMPARE(leftOutLines(fitted.report.leftOut),
-                 (QStringList{"line 11: has 6 answers; a test question has 2 to 5",
-                              "line 15: answer 2 has no text"}));
+        QCOMPARE(fitted.questions[4], choice("Two right ones", {"a", "b", "c"}, 2, true));
+        QCOMPARE(
+            leftOutLines(fitted.report.leftOut),
+            (QStringList{"line 9: has no question text", "line 11: has 6 answers; a test question has 2 to 5",
+                         "line 15: answer 2 has no text"}));
 
         const ImportRead one = ReadAiken("Alone?\nA. yes\nB. no\nANSWER: A\n");
         ImportRead lonely = one;
         lonely.questions[0].options.removeLast();
         QCOMPARE(leftOutLines(FitForTest(lonely, false, kTestCapacity).report.leftOut),
                  QStringList{"line 1: has 1 answer; a test question has 2 to 5"});
+    }
+
+    // What the fitting that the games share refuses or changes, in every
+    // format, as a test takes it.
+    void sharedFitting_data()
+    {
+        QTest::addColumn<QString>("name"); // the file's name gives its format
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<TestQuestion>>("questions");
+        QTest::addColumn<QStringList>("leftOut");
+        QTest::addColumn<QStringList>("changes");
+
+        QTest::newRow("GIFT with no question text")
+            << "quiz.gift"
+            << QByteArray("::Title only::{T}\n\n{=a ~b ~c}\n\n::T:: [html]<p> </p>{F}\n\nKept? {T}")
+            << QList<TestQuestion>{trueFalse("Kept?", true)}
+            << QStringList{"line 1: has no question text", "line 3: has no question text",
+                           "line 5: has no question text"}
+            << QStringList{};
+        QTest::newRow("Moodle XML with no question text")
+            << "quiz.xml"
+            << QByteArray(
+                   "<quiz>\n"
+                   "<question type=\"truefalse\"><questiontext format=\"html\"><text></text></questiontext>"
+                   "<answer fraction=\"100\"><text>true</text></answer></question>\n"
+                   "<question type=\"multichoice\"><questiontext format=\"html\">"
+                   "<text><![CDATA[<p>&nbsp;</p>]]></text></questiontext>"
+                   "<answer fraction=\"100\"><text>a</text></answer>"
+                   "<answer fraction=\"0\"><text>b</text></answer></question>\n"
+                   "</quiz>")
+            << QList<TestQuestion>{}
+            << QStringList{"line 2: has no question text", "line 3: has no question text"} << QStringList{};
+        QTest::newRow("options that repeat")
+            << "quiz.txt"
+            << QByteArray("Pick one\nA. .\nB. .\nC. .\nD. .\nANSWER: A\n\nFine?\nA. yes\nB. no\nANSWER: A\n")
+            << QList<TestQuestion>{choice("Fine?", {"yes", "no"}, 1, true)}
+            << QStringList{"line 1: the answer \".\" is given more than once"} << QStringList{};
+        QTest::newRow("missing-word questions")
+            << "quiz.gift"
+            << QByteArray("The Sun rises in the {=east ~west}.\n\nGrass is {TRUE####It is.} (see page 4)")
+            << QList<TestQuestion>{choice("The Sun rises in the _____.", {"east", "west"}, 1, true),
+                                   trueFalse("Grass is _____ (see page 4)", true)}
+            << QStringList{} << QStringList{};
+        QTest::newRow("lines joined and said so")
+            << "quiz.csv" << QByteArray("\"Two\r\nlines\",a,b,c,d\nOne line,a,b,c,d\n")
+            << QList<TestQuestion>{choice("Two lines", {"a", "b", "c", "d"}, 1, true),
+                                   choice("One line", {"a", "b", "c", "d"}, 1, true)}
+            << QStringList{} << QStringList{"line 1: its lines were joined onto one line"};
+    }
+
+    void sharedFitting()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, file);
+        QFETCH(QList<TestQuestion>, questions);
+        QFETCH(QStringList, leftOut);
+        QFETCH(QStringList, changes);
+        QTemporaryDir dir;
+        QFile out(dir.filePath(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        const ImportRead read = ReadImportFile(out.fileName());
+        QVERIFY(read.ok);
+        const TestImport fitted = FitForTest(read, false, kTestCapacity);
+        QCOMPARE(fitted.questions, questions);
+        QCOMPARE(leftOutLines(fitted.report.leftOut), leftOut);
+        QCOMPARE(fitted.report.replacements, changes);
     }
 
     void testCapacityAndReplacing()
@@ -95,9 +165,9 @@ private Q_SLOTS:
         const ImportRead read = ReadGift(gift.toUtf8());
         const TestImport kept = FitForTest(read, false, 2);
         QCOMPARE(kept.questions.size(), 0);
-        QCOMPARE(kept.report.leftOut.first().text(),
-                 QStringLiteral("line 1: the question holds the character \"\u0142\", which a Pondera file "
-                                "cannot store"));
+        QVERIFY2(kept.report.leftOut.first().text().startsWith(
+                     QStringLiteral("line 1: the question holds the character \"\u0142\" (U+0142")),
+                 qPrintable(kept.report.leftOut.first().text()));
         const TestImport replaced = FitForTest(read, true, 2);
         QCOMPARE(replaced.questions.size(), 2);
         QCOMPARE(replaced.questions[0].text, QStringLiteral("Wroclaw 1?"));
@@ -130,7 +200,8 @@ private Q_SLOTS:
                                    choice("One, not told", {"a", "b", "c"}, 1, false),
                                    choice("Three of five, told", {"a", "b", "c", "d", "e"}, 3, true),
                                    choice("All right", {"x", "y"}, 2, false),
-                                   trueFalse("", true),
+                                   trueFalse("The Sun rises in the _____ every day.", true),
+                                   choice("It is {_____} _____", {"x", "y"}, 1, true),
                                    trueFalse("  blanks  around ", false),
                                    choice("{=braces~} #hash :colon \\ <b>bold</b> &amp; \"quotes\"",
                                           {"%50% weight", "[html] tag", "// slashes", " lead", "tab\there"},

@@ -57,7 +57,55 @@ QByteArray utf8(const char *text)
     return QByteArray(text);
 }
 
+// A game question in one line: its level, the text, the correct answer,
+// then the wrong ones.
+QString describeGame(const GameQuestion &q)
+{
+    QStringList parts{QString::number(static_cast<int>(q.category)), q.text};
+    for (const QString &answer : q.answers)
+        parts << answer;
+    return parts.join(u'|');
+}
+
+// A file of that name and content read as the program reads it, its format
+// found by its name and content.
+ImportRead readFile(const QString &name, const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    file.close();
+    return ReadImportFile(file.fileName());
+}
+
+QByteArray encoded(QStringConverter::Encoding encoding, const QString &text, bool mark)
+{
+    QStringEncoder encoder(encoding,
+                           mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return encoder.encode(text);
+}
+
 const QString kNotChoice = QStringLiteral("; Pondera asks multiple-choice and true/false questions only");
+
+// How a report names a character: its code point, and its Unicode name
+// where the program knows the names.
+QString named(const char *codePoint, const char *name)
+{
+#ifdef PONDERA_HAVE_ICU
+    return QStringLiteral("%1 %2").arg(QLatin1StringView(codePoint), QLatin1StringView(name));
+#else
+    Q_UNUSED(name);
+    return QLatin1StringView(codePoint);
+#endif
+}
+
+// "holds the character "ł" (U+0142 ...), which a Pondera file cannot store"
+QString cannotStore(const QString &character, const char *codePoint, const char *name)
+{
+    return QStringLiteral("holds the character \"%1\" (%2), which a Pondera file cannot store")
+        .arg(character, named(codePoint, name));
+}
 
 } // namespace
 
@@ -109,29 +157,55 @@ private Q_SLOTS:
             << utf8("[moodle]2 < 3? {T}\n\n[plain]<b> {F}\n\n[markdown]**Bold** {=a ~b}")
             << QStringList{"T|2 < 3?|true", "T|<b>|false", "S|**Bold**|100:a|0:b"} << QStringList{}
             << QStringList{};
-        QTest::newRow("a text over several lines")
-            << utf8("What is\n   the answer? {=42 ~41}") << QStringList{"S|What is the answer?|100:42|0:41"}
+        // Line breaks are the text's own; the fitting joins them and says so.
+        QTest::newRow("a text over several lines, a written line break, Markdown")
+            << utf8("What is\n   the answer? {=42 ~41}\n\nOne\\ntwo {T}\n\n"
+                    "[markdown]# Sums\n- first\n- second\n{=a ~b}")
+            << QStringList{"S|What is\nthe answer?|100:42|0:41", "T|One\ntwo|true",
+                           "S|# Sums\n- first\n- second|100:a|0:b"}
             << QStringList{} << QStringList{};
+        QTest::newRow("answers that begin with a percent sign are text")
+            << utf8("Which prints a number? {=%d ~%s ~% ~%run}\n\nHalf each {~%50%a ~%50,0%b ~%-100%c}")
+            << QStringList{"S|Which prints a number?|100:%d|0:%s|0:%|0:%run", "M|Half each|50:a|50:b|-100:c"}
+            << QStringList{} << QStringList{};
+        // Learning platforms take answers inside the sentence as a gap.
+        QTest::newRow("missing-word questions")
+            << utf8("Moodle costs {~lots of money =nothing ~a small amount} to download.\n\n"
+                    "Grass is {TRUE####It is.} (see page 4)\n\n"
+                    "Es ist {=hier ~dort}\";\n\n"
+                    "{=Paris ~Lyon} is the capital of France.")
+            << QStringList{"S|Moodle costs _____ to download.|0:lots of money|100:nothing|0:a small amount",
+                           "T|Grass is _____ (see page 4)|true", "S|Es ist _____\";|100:hier|0:dort",
+                           "S|_____ is the capital of France.|100:Paris|0:Lyon"}
+            << QStringList{} << QStringList{"Feedback in the file was not taken in."};
+        QTest::newRow("questions with no blank line between them")
+            << utf8("First? {=a ~b}\nSecond? {=c ~d}\n::Third:: Third? {T}\n\nFourth? {F}")
+            << QStringList{"T|Fourth?|false"}
+            << QStringList{"line 1: several questions with no blank line between them; a blank line "
+                           "separates GIFT questions"}
+            << QStringList{};
         QTest::newRow("kinds that are left out, reading goes on")
             << utf8("Write an essay. {}\n\n"
                     "Match them. {=cat -> mouse =dog -> bone}\n\n"
-                    "Pi to two places? {#3.14:0.01}\n\n"
+                    "Pi to two places? {#3.14:0.01####Use 3.14.}\n\n"
                     "Capital of Italy? {=Rome =rome}\n\n"
-                    "The {~dog =cat} sat on the mat.\n\n"
+                    "Describe a cat. {####Mention the whiskers.}\n\n"
                     "Just some words.\n\n"
+                    "The {=cat} sat on the mat.\n\n"
                     "Still read? {=yes ~no}")
             << QStringList{"S|Still read?|100:yes|0:no"}
             << QStringList{"line 1: an essay question" + kNotChoice,
                            "line 3: a matching question" + kNotChoice,
                            "line 5: a numerical question" + kNotChoice,
                            "line 7: a short-answer question" + kNotChoice,
-                           "line 9: a missing-word question (its answers stand inside the text)" + kNotChoice,
-                           "line 11: a text with no answers (a description)" + kNotChoice}
+                           "line 9: an essay question" + kNotChoice,
+                           "line 11: a text with no answers (a description)" + kNotChoice,
+                           "line 13: a short-answer question" + kNotChoice}
             << QStringList{};
         QTest::newRow("malformed questions, reading goes on")
             << utf8("No end {=a ~b\n\n"
                     "Nobody right {~a ~b}\n\n"
-                    "Bad weight {~%lots%a =b}\n\n"
+                    "Bad weight {~%150%a =b}\n\n"
                     "Loose start {a ~b}\n\n"
                     "::Title never closed {=a ~b}\n\n"
                     "Fine {=a ~b}")
@@ -192,7 +266,7 @@ private Q_SLOTS:
             << QStringList{};
         QTest::newRow("no blank lines between questions, a text over two lines")
             << utf8("First\nquestion?\nA. x\nB. y\nANSWER: A\nSecond?\nA. x\nB. y\nANSWER: b\n")
-            << QStringList{"S|First question?|100:x|0:y", "S|Second?|0:x|100:y"} << QStringList{};
+            << QStringList{"S|First\nquestion?|100:x|0:y", "S|Second?|0:x|100:y"} << QStringList{};
         QTest::newRow("not finished, one option, a letter that is no option; reading goes on")
             << utf8("Unfinished?\nA. x\nB. y\n\n"
                     "Lonely?\nA. only\nANSWER: A\n\n"
@@ -372,6 +446,16 @@ private Q_SLOTS:
             << QByteArray("Caf\xE9?\tyes\tno\r\n\r\n\t\t\r\nTea?\tyes\tno\t\tmaybe\r\n")
             << QStringList{"S|Caf\u00E9?|100:yes|0:no", "S|Tea?|100:yes|0:no|0:maybe"}
             << QStringList{"-", "-"} << QStringList{};
+        QTest::newRow("a header in another language")
+            << utf8("Pregunta;Respuesta correcta;Incorrecta 1;Incorrecta 2;Incorrecta 3;Nivel\n"
+                    "\xC2\xBF"
+                    "Capital de Espa\xC3\xB1\x61?;Madrid;Lisboa;Par\xC3\xADs;Roma;1\n")
+            << QStringList{"S|\u00BFCapital de Espa\u00F1a?|100:Madrid|0:Lisboa|0:Par\u00EDs|0:Roma"}
+            << QStringList{"1"} << QStringList{};
+        QTest::newRow("wrong answers that differ only by a number are no header")
+            << utf8("How many sides has a square?,4 sides,3 sides,5 sides,6 sides\n")
+            << QStringList{"S|How many sides has a square?|100:4 sides|0:3 sides|0:5 sides|0:6 sides"}
+            << QStringList{"-"} << QStringList{};
         QTest::newRow("a line break in a cell")
             << utf8("\"Two\r\nlines\",a,b,c,d\n") << QStringList{"S|Two\nlines|100:a|0:b|0:c|0:d"}
             << QStringList{"-"} << QStringList{};
@@ -432,6 +516,91 @@ private Q_SLOTS:
         QCOMPARE(found ? importFormatName(*found) : QString(), format);
     }
 
+    // What a file holds is read in the encoding it was written in; what is
+    // no text, or holds nothing, is said so.
+    void textFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message"); // why the file is refused; empty when it is read
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("report");
+
+        const QString russian = QStringLiteral(
+            "\u0421\u0442\u043E\u043B\u0438\u0446\u0430 \u0420\u043E\u0441\u0441\u0438\u0438?");
+        const QStringList cities{QStringLiteral("\u041C\u043E\u0441\u043A\u0432\u0430"),
+                                 QStringLiteral("\u041A\u0438\u0435\u0432"),
+                                 QStringLiteral("\u041C\u0438\u043D\u0441\u043A"),
+                                 QStringLiteral("\u0420\u0438\u0433\u0430")};
+        // Its rows: one in French, which a Pondera file stores, and one in
+        // Russian, which it does not (said by the letter, not by a NUL).
+        QTest::newRow("a spreadsheet saved as Unicode text: UTF-16 with its mark")
+            << "sheet.csv"
+            << encoded(QStringConverter::Utf16LE,
+                       QStringLiteral("Question\tCorrect answer\tWrong 1\tWrong 2\tWrong 3\r\n"
+                                      "Cr\u00E8me ?\toui\tnon\tpeut-\u00EAtre\tjamais\r\n") +
+                           russian + u'\t' + cities.join(u'\t') + QStringLiteral("\r\n"),
+                       true)
+            << QString()
+            << QStringList{"S|Cr\u00E8me ?|100:oui|0:non|0:peut-\u00EAtre|0:jamais",
+                           "S|" + russian + "|100:" + cities[0] + "|0:" + cities[1] + "|0:" + cities[2] +
+                               "|0:" + cities[3]}
+            << QStringList{"line 3: the question " +
+                               cannotStore(QStringLiteral("\u0421"), "U+0421", "CYRILLIC CAPITAL LETTER ES"),
+                           "1 imported, 1 left out"};
+        QTest::newRow("UTF-16 with no mark")
+            << "quiz.gift"
+            << encoded(QStringConverter::Utf16BE,
+                       QStringLiteral("Caf\u00E9 ou th\u00E9 ? {=caf\u00E9 ~th\u00E9 ~eau ~lait}\n"), false)
+            << QString() << QStringList{"S|Caf\u00E9 ou th\u00E9 ?|100:caf\u00E9|0:th\u00E9|0:eau|0:lait"}
+            << QStringList{"1 imported, 0 left out"};
+        QTest::newRow("a picture named .csv")
+            << "photo.csv"
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff"
+                          "a",
+                          33)
+            << "is not a text file" << QStringList{} << QStringList{};
+        QTest::newRow("control characters in every encoding")
+            << "notes.gift" << QByteArray("Q? {=a ~b}\x01\x02\x03\x04\n") << "is not a text file"
+            << QStringList{} << QStringList{};
+        QTest::newRow("an empty file")
+            << "empty.gift" << QByteArray() << QString() << QStringList{}
+            << QStringList{"the file holds no questions", "0 imported, 0 left out"};
+        QTest::newRow("blank lines named .txt")
+            << "blank.txt" << QByteArray("\r\n  \r\n") << QString() << QStringList{}
+            << QStringList{"the file holds no questions", "0 imported, 0 left out"};
+        QTest::newRow("comments and a category only")
+            << "nothing.gift" << QByteArray("// to do\n$CATEGORY: Maths\n") << QString() << QStringList{}
+            << QStringList{"the file holds no questions", "0 imported, 0 left out"};
+        QTest::newRow("an empty quiz")
+            << "empty.xml" << QByteArray("<?xml version=\"1.0\"?>\n<quiz>\n</quiz>\n") << QString()
+            << QStringList{} << QStringList{"the file holds no questions", "0 imported, 0 left out"};
+        QTest::newRow("a file that is not empty says nothing of the kind")
+            << "essay.gift" << QByteArray("Write. {}\n") << QString() << QStringList{}
+            << QStringList{"line 1: an essay question" + kNotChoice, "0 imported, 1 left out"};
+    }
+
+    void textFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, report);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        const ImportRead read = ReadImportFile(path);
+        QCOMPARE(read.ok, message.isEmpty());
+        QVERIFY2(read.message.contains(message), qPrintable(read.message));
+        QCOMPARE(describeAll(read), questions);
+        if (read.ok)
+            QCOMPARE(FitForGames(read, Category::Easy, false, kMaxQuestions).report.lines(), report);
+    }
+
     void filesThatCannotBeRead()
     {
         QTemporaryDir dir;
@@ -472,27 +641,27 @@ private Q_SLOTS:
             << "Cafe\u0301" << false << "Caf\u00E9" << QStringList{};
         QTest::newRow("a letter outside, not replaced")
             << "\u0141\u00F3d\u017A" << false
-            << "holds the character \"\u0141\", which a Pondera file cannot store" << QStringList{};
+            << cannotStore("\u0141", "U+0141", "LATIN CAPITAL LETTER L WITH STROKE") << QStringList{};
         QTest::newRow("letters outside, replaced")
             << "\u0141\u00F3d\u017A \u0142\u0105ka \u0175" << true << "L\u00F3dz laka w"
             << QStringList{"\"\u0141\" became \"L\"", "\"\u017A\" became \"z\"", "\"\u0142\" became \"l\"",
                            "\"\u0105\" became \"a\"", "\"\u0175\" became \"w\""};
         QTest::newRow("a letter with no close letter")
-            << "\u03B1 particle" << true
-            << "holds the character \"\u03B1\", which a Pondera file cannot store" << QStringList{};
+            << "\u03B1 particle" << true << cannotStore("\u03B1", "U+03B1", "GREEK SMALL LETTER ALPHA")
+            << QStringList{};
         QTest::newRow("a sign outside")
             << "5 \u2212 3" << true << "5 - 3" << QStringList{"\"\u2212\" became \"-\""};
+        // A font may show it as an empty box: its name says which it is.
         QTest::newRow("a picture character")
-            << "Go \U0001F600" << true
-            << "holds the character \"\U0001F600\", which a Pondera file cannot store" << QStringList{};
+            << "Go \U0001F600" << true << cannotStore("\U0001F600", "U+1F600", "GRINNING FACE")
+            << QStringList{};
         QTest::newRow("a line break")
             << "two\r\nlines" << false << "holds a line break, which a Pondera file cannot store"
             << QStringList{};
         QTest::newRow("a line break, replaced")
             << "two\nlines" << true << "two lines" << QStringList{"a line break became \" \""};
         QTest::newRow("the character that stands for a quote")
-            << "\u00A5100" << false << "holds the character \"\u00A5\", which a Pondera file cannot store"
-            << QStringList{};
+            << "\u00A5100" << false << cannotStore("\u00A5", "U+00A5", "YEN SIGN") << QStringList{};
         QTest::newRow("too long") << QString(kMaxImportedTextLength + 1, u'x') << true
                                   << "is 32768 characters long, more than the 32767 an editor's box holds"
                                   << QStringList{};
@@ -514,7 +683,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("plain");
         QTest::newRow("blocks and breaks") << "<p>One</p><p>two<br/>three</p>"
-                                           << "One two three";
+                                           << "One\ntwo\nthree";
+        QTest::newRow("a list, and a table's cells side by side")
+            << "<p>Pick:</p> <ul><li>a</li> <li>b</li></ul><table><tr><td>c</td><td>d</td></tr></table>"
+            << "Pick:\na\nb\nc d";
         QTest::newRow("white space") << "  a \n\t b  "
                                      << "a b";
         QTest::newRow("references") << "&lt;&gt;&amp;&quot;&#39;&#x41;&eacute;&euro;&bogus;&#xD800;"
@@ -561,15 +733,14 @@ private Q_SLOTS:
                  (GameQuestion{"Several, one right", {"a", "b", "c", "d"}, Category::Medium}));
         QCOMPARE(
             leftOutLines(fitted.report.leftOut),
-            (QStringList{"line 9: has 2 wrong answers; a game question needs 3",
-                         "line 11: has 2 correct answers; a game question needs 1",
-                         "line 15: a true/false question; a game question has one correct answer and three "
-                         "wrong ones",
-                         "line 17: answer 2 has no text", "line 19: has no question text",
-                         "line 21: the question holds the character \"\u0144\", which a Pondera file "
-                         "cannot store",
-                         "line 23: the question holds the character \"\u03A9\", which a Pondera file "
-                         "cannot store"}));
+            (QStringList{
+                "line 9: has 2 wrong answers; a game question needs 3",
+                "line 11: has 2 correct answers; a game question needs 1",
+                "line 15: a true/false question; a game question has one correct answer and three "
+                "wrong ones",
+                "line 17: answer 2 has no text", "line 19: has no question text",
+                "line 21: the question " + cannotStore("\u0144", "U+0144", "LATIN SMALL LETTER N WITH ACUTE"),
+                "line 23: the question " + cannotStore("\u03A9", "U+03A9", "GREEK CAPITAL LETTER OMEGA")}));
         QCOMPARE(fitted.report.summary(), QStringLiteral("3 imported, 7 left out"));
 
         // With replacing, the letter is replaced and listed; the Greek one
@@ -579,6 +750,148 @@ private Q_SLOTS:
         QCOMPARE(replaced.questions[3].text, QStringLiteral("Gdansk?"));
         QCOMPARE(replaced.report.replacements, QStringList{"line 21: \"\u0144\" became \"n\""});
         QCOMPARE(replaced.report.lines().last(), QStringLiteral("4 imported, 6 left out"));
+    }
+
+    // What every fitting does, shown on the games' side: a question and its
+    // answers stand on one line each, and an answer is given once.
+    void gameFitting_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("leftOut");
+        QTest::addColumn<QStringList>("changes");
+
+        QTest::newRow("a missing-word question with one right and three wrong answers")
+            << "quiz.gift"
+            << utf8("Moodle costs {~lots of money =nothing ~a small amount ~a fortune} to download.") << false
+            << QStringList{"1|Moodle costs _____ to download.|nothing|lots of money|a small amount|a fortune"}
+            << QStringList{} << QStringList{};
+        QTest::newRow("lines joined and said so")
+            << "quiz.gift"
+            << utf8("What is\nthe answer? {=a ~b ~c ~d}\n\nOne\\ntwo? {=a ~b ~c ~d}\n\n"
+                    "Gda\xC5\x84sk\nis in? {=Poland ~b ~c ~d}\n\nOne line? {=a ~b ~c ~d}")
+            << true
+            << QStringList{"1|What is the answer?|a|b|c|d", "1|One two?|a|b|c|d",
+                           "1|Gdansk is in?|Poland|b|c|d", "1|One line?|a|b|c|d"}
+            << QStringList{}
+            << QStringList{"line 1: its lines were joined onto one line",
+                           "line 4: its lines were joined onto one line",
+                           "line 6: its lines were joined onto one line, \"\u0144\" became \"n\""};
+        QTest::newRow("paragraphs of HTML joined")
+            << "quiz.xml"
+            << utf8("<quiz><question type=\"multichoice\"><questiontext format=\"html\"><text>"
+                    "&lt;p&gt;Read this.&lt;/p&gt;&lt;p&gt;Which?&lt;/p&gt;</text></questiontext>"
+                    "<answer fraction=\"100\"><text>a</text></answer><answer "
+                    "fraction=\"0\"><text>b</text></answer>"
+                    "<answer fraction=\"0\"><text>c</text></answer><answer "
+                    "fraction=\"0\"><text>d</text></answer>"
+                    "</question></quiz>")
+            << false << QStringList{"1|Read this. Which?|a|b|c|d"} << QStringList{}
+            << QStringList{"line 1: its lines were joined onto one line"};
+        QTest::newRow("answers that repeat, Aiken")
+            << "quiz.txt" << utf8("Pick one\nA. .\nB. .\nC. .\nD. .\nANSWER: A\n") << false << QStringList{}
+            << QStringList{"line 1: the answer \".\" is given more than once"} << QStringList{};
+        QTest::newRow("answers that repeat, CSV, blanks aside")
+            << "quiz.csv" << utf8("Capital?,Paris,Lyon,\" Lyon \",Nice\n") << false << QStringList{}
+            << QStringList{"line 1: the answer \"Lyon\" is given more than once"} << QStringList{};
+        QTest::newRow("answers that repeat once the closest letters are put in")
+            << "quiz.gift" << utf8("City? {=\xC5\x81odz ~Lodz ~Rome ~Nice}") << true << QStringList{}
+            << QStringList{"line 1: the answer \"Lodz\" is given more than once"} << QStringList{};
+    }
+
+    void gameFitting()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, replace);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, leftOut);
+        QFETCH(QStringList, changes);
+        const ImportRead read = readFile(name, file);
+        QVERIFY(read.ok);
+        const GameImport fitted = FitForGames(read, Category::Easy, replace, kMaxQuestions);
+        QStringList got;
+        for (const GameQuestion &q : fitted.questions)
+            got << describeGame(q);
+        QCOMPARE(got, questions);
+        QCOMPARE(leftOutLines(fitted.report.leftOut), leftOut);
+        QCOMPARE(fitted.report.replacements, changes);
+    }
+
+    // A quiz the games cannot play, or play only with a warning, is said so
+    // with what each level needs.
+    void levelShortfall_data()
+    {
+        QTest::addColumn<QList<int>>("counts"); // Easy, Medium, Difficult
+        QTest::addColumn<bool>("playable");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("enough of each") << QList<int>{5, 5, 7} << true << QStringList{};
+        QTest::newRow("all at one level")
+            << QList<int>{8, 0, 0} << false
+            << QStringList{
+                   "The games cannot play this quiz: it has no Medium or Difficult questions, and every "
+                   "level needs at least 1 (Easy 8, Medium 0, Difficult 0).",
+                   "For a full game every level needs 5 questions: Medium needs 5 more, Difficult "
+                   "needs 5 more."};
+        QTest::newRow("one level missing")
+            << QList<int>{2, 6, 0} << false
+            << QStringList{
+                   "The games cannot play this quiz: it has no Difficult questions, and every level "
+                   "needs at least 1 (Easy 2, Medium 6, Difficult 0).",
+                   "For a full game every level needs 5 questions: Easy needs 3 more, Difficult needs 5 "
+                   "more."};
+        QTest::newRow("too few for a full game")
+            << QList<int>{4, 5, 1} << true
+            << QStringList{
+                   "The games will say there are not enough questions (Easy 4, Medium 5, Difficult 1).",
+                   "For a full game every level needs 5 questions: Easy needs 1 more, Difficult needs 4 "
+                   "more."};
+    }
+
+    void levelShortfall()
+    {
+        QFETCH(QList<int>, counts);
+        QFETCH(bool, playable);
+        QFETCH(QStringList, lines);
+        QList<GameQuestion> questions;
+        for (int level = 0; level < 3; ++level)
+            for (int k = 0; k < counts[level]; ++k)
+                questions << GameQuestion{
+                    QStringLiteral("Q"), {"a", "b", "c", "d"}, static_cast<Category>(level + 1)};
+        bool opens = !playable;
+        QCOMPARE(LevelShortfall(questions, &opens), lines);
+        QCOMPARE(opens, playable);
+    }
+
+    // A question with a gap goes out as a missing-word question when words
+    // follow the gap, and comes back as it was either way.
+    void missingWordRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written"); // the question's line in the GIFT file, to its brace
+        QTest::newRow("a gap inside") << "Moodle costs _____ to download."
+                                      << "Moodle costs {=a ~b ~c ~d} to download.";
+        QTest::newRow("a gap first") << "_____ is the capital."
+                                     << "{=a ~b ~c ~d} is the capital.";
+        QTest::newRow("no blanks, two gaps, specials") << "x_____y _____ {z}: #1"
+                                                       << "x{=a ~b ~c ~d}y _____ \\{z\\}\\: \\#1";
+        QTest::newRow("a gap last") << "The capital is _____"
+                                    << "The capital is _____ {";
+        QTest::newRow("a gap in a text written as HTML") << " lead _____ x"
+                                                         << "[html]&\\#32;lead _____ x {";
+    }
+
+    void missingWordRoundTrip()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        const QList<GameQuestion> game{{text, {"a", "b", "c", "d"}, Category::Medium}};
+        const QByteArray gift =
+            WriteGift(GameQuestionsForExport(game, QStringLiteral("Quiz")), QStringLiteral("Quiz"));
+        QVERIFY2(QString::fromUtf8(gift).contains(QStringLiteral("\r\n") + written), gift.constData());
+        QCOMPARE(FitForGames(ReadGift(gift), Category::Easy, false, kMaxQuestions).questions, game);
     }
 
     void gameListLimit()
