@@ -702,6 +702,10 @@ TestDocument::InsertResult TestDocument::insertPath(const QString &path)
         m_slots.append(EditorSlot{read.questions[i], read.pictures[i]});
     m_count += static_cast<int>(read.questions.size());
     m_changed = true;
+    const int inserted = static_cast<int>(read.questions.size());
+    if (read.fileCount > inserted)
+        m_dialogs.tell(kMistakeSound,
+                       messages::insertedQuestionsLeftOut(inserted + 1, read.fileCount, kTestCapacity));
     return InsertResult::Inserted;
 }
 

@@ -350,6 +350,11 @@ private slots:
         QVERIFY(other.writeTo(path(QStringLiteral("Thirty.pdt"))));
 
         QCOMPARE(doc.insertPath(path(QStringLiteral("Thirty.pdt"))), TestDocument::InsertResult::Inserted);
+        // The teacher is told which of the file's questions did not fit.
+        QCOMPARE(d.told, QStringList{QStringLiteral("Mistake.wav|") +
+                                     messages::insertedQuestionsLeftOut(6, 30, 100)});
+        QVERIFY(
+            d.told.first().contains(QStringLiteral("Questions 6 to 30 of the inserted file were left out")));
         QCOMPARE(doc.count(), 100);
         QCOMPARE(doc.slotList().size(), 100);
         QCOMPARE(doc.slotList()[99].question.text, QStringLiteral("Q5"));
@@ -364,6 +369,48 @@ private slots:
         doc.goNext();
         QCOMPARE(doc.current(), 100);
         QVERIFY(!doc.controls().next);
+    }
+
+    // Insert File keeps what fits and names the rest; a file that fits whole
+    // is inserted without a word, and one whose questions past the room
+    // break off is refused whole, as one that breaks off before.
+    void insertNamesTheQuestionsLeftOut()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument three(d);
+        fill(three, 3);
+        QVERIFY(three.writeTo(path(QStringLiteral("Three.pdt"))));
+
+        TestDocument doc(d);
+        fill(doc, 96);
+        QCOMPARE(doc.insertPath(path(QStringLiteral("Three.pdt"))), TestDocument::InsertResult::Inserted);
+        QCOMPARE(doc.count(), 99);
+        QVERIFY(d.told.isEmpty());
+
+        TestDocument full(d);
+        fill(full, 98);
+        QCOMPARE(full.insertPath(path(QStringLiteral("Three.pdt"))), TestDocument::InsertResult::Inserted);
+        QCOMPARE(full.count(), 100);
+        QCOMPARE(full.slotList()[99].question.text, QStringLiteral("Q2"));
+        QCOMPARE(d.told, QStringList{QStringLiteral("Mistake.wav|") +
+                                     QStringLiteral(" Question 3 of the inserted file was left out: a test "
+                                                    "holds at most 100 questions. ")});
+
+        // The file says three questions and holds two.
+        QByteArray bytes = fileBytes(path(QStringLiteral("Three.pdt")));
+        const qsizetype third = bytes.indexOf("\"Q3\"");
+        QVERIFY(third > 0);
+        bytes.truncate(third);
+        QFile cut(path(QStringLiteral("Cut.pdt")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(bytes);
+        cut.close();
+        d.told.clear();
+        TestDocument again(d);
+        fill(again, 98);
+        QCOMPARE(again.insertPath(cut.fileName()), TestDocument::InsertResult::Invalid);
+        QCOMPARE(again.count(), 98);
+        QCOMPARE(d.told, QStringList{QStringLiteral("Mistake.wav|") + messages::invalidFile});
     }
 
     void insertOfAnInvalidFileChangesNothing()
