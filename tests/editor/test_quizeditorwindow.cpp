@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,8 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(DisplayFont)
 
 namespace {
 
@@ -112,6 +115,20 @@ void verifyMenusFollowButtons(QuizEditorWindow &w)
         QVERIFY2(button->isEnabled() == action->isEnabled(), qPrintable(button->objectName()));
 }
 
+// Qt's own font dialog, as it behaves: it opens at the style its font
+// names (QFontDatabase::styleString) when the family has a style of that
+// name, else at the family's first style; OK gives back the family, that
+// style and the size.
+QFont qtFontDialogOk(const QFont &start)
+{
+    const QString family = start.family();
+    const QStringList styles = QFontDatabase::styles(family);
+    QString style = QFontDatabase::styleString(start);
+    if (!styles.contains(style))
+        style = styles.value(0);
+    return QFontDatabase::font(family, style, start.pointSize());
+}
+
 QString enabledButtons(QuizEditorWindow &w)
 {
     QStringList on;
@@ -143,6 +160,9 @@ private Q_SLOTS:
     void charactersTheFileCannotKeepAreRefused();
     void fontDialog();
     void fontDialogKeepsAFontThatIsNotInstalled();
+    void fontDialogOkWithNothingChanged_data();
+    void fontDialogOkWithNothingChanged();
+    void theRealFontDialogOkWithNothingChanged();
     void saveAndYesKeepTheQuestionOnScreen();
     void openShowsTheFileInItsFont();
     void waysOut();
@@ -839,6 +859,94 @@ void TestQuizEditorWindow::saveAsOverAFileAsks()
     f.saveAs(QStringLiteral("quiz"));
     QCOMPARE(f.prompts.log.filter(QStringLiteral("ask:")),
              QStringList{QStringLiteral("ask: File already exists\nDo you want to replace it?")});
+}
+
+// OK in the font dialog without a change keeps the quiz's font exactly, as
+// the dialog shows it: for DejaVu Sans the first style is "Oblique", where a
+// dialog opened without a style would stand.
+void TestQuizEditorWindow::fontDialogOkWithNothingChanged_data()
+{
+    QTest::addColumn<DisplayFont>("font");
+    QTest::newRow("DejaVu Sans") << DisplayFont{QStringLiteral("DejaVu Sans"), false, false, 18};
+    QTest::newRow("DejaVu Sans bold italic") << DisplayFont{QStringLiteral("DejaVu Sans"), true, true, 14};
+    QTest::newRow("Verdana, drawn in its substitute")
+        << DisplayFont{QStringLiteral("Verdana"), false, false, 18};
+    QTest::newRow("Comic Sans MS") << DisplayFont{QStringLiteral("Comic Sans MS"), false, false, 16};
+}
+
+void TestQuizEditorWindow::fontDialogOkWithNothingChanged()
+{
+    QFETCH(DisplayFont, font);
+    registerFontSubstitutes();
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    const QString quiz =
+        f.world.quiz(QStringLiteral("Font.pdg"), makeQuestions(QStringLiteral("F"), 2, Category::Easy), font);
+    f.prompts.fileAnswers = {quiz};
+    w.openAction->trigger();
+    QCOMPARE(f.doc().font(), font);
+
+    f.prompts.onFont = qtFontDialogOk;
+    w.fontButton->click();
+    QCOMPARE(f.doc().font(), font);
+    QVERIFY(!f.doc().changed());
+    QVERIFY(!w.saveAction->isEnabled());
+    QCOMPARE(w.textBoxes[1]->font().italic(), font.italic);
+    QCOMPARE(w.textBoxes[1]->font().bold(), font.bold);
+
+    // A style chosen in the dialog is still taken.
+    f.prompts.onFont = [](const QFont &start) {
+        QFont chosen = qtFontDialogOk(start);
+        chosen.setStyleName(QString());
+        chosen.setItalic(!start.italic());
+        return chosen;
+    };
+    w.fontButton->click();
+    QCOMPARE(f.doc().font().italic, !font.italic);
+    QCOMPARE(f.doc().font().name, font.name);
+    QVERIFY(f.doc().changed());
+}
+
+// The same with Qt's own dialog, opened for real and confirmed at once.
+void TestQuizEditorWindow::theRealFontDialogOkWithNothingChanged()
+{
+    if (!QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
+        QSKIP("DejaVu Sans is not installed");
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    const DisplayFont font{QStringLiteral("DejaVu Sans"), false, false, 18};
+    f.prompts.fileAnswers = {f.world.quiz(QStringLiteral("Real.pdg"),
+                                          makeQuestions(QStringLiteral("R"), 2, Category::Easy), font)};
+    w.openAction->trigger();
+
+    QtPrompts real;
+    f.world.state.prompts = &real;
+    QString openedAt;
+    auto confirmWith = [&openedAt](const QString &style) {
+        // Queued: it runs in the dialog's own event loop, once it is up.
+        QMetaObject::invokeMethod(
+            qApp,
+            [&openedAt, style] {
+                auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                openedAt = QFontDatabase::styleString(dialog->currentFont());
+                if (!style.isEmpty())
+                    dialog->setCurrentFont(QFontDatabase::font(dialog->currentFont().family(), style, 18));
+                dialog->accept();
+            },
+            Qt::QueuedConnection);
+    };
+    confirmWith(QString());
+    w.fontButton->click();
+    QCOMPARE(openedAt, QStringLiteral("Book"));
+    QCOMPARE(f.doc().font(), font);
+    QVERIFY(!f.doc().changed());
+
+    confirmWith(QStringLiteral("Bold"));
+    w.fontButton->click();
+    f.world.state.prompts = &f.prompts;
+    QCOMPARE(f.doc().font(), (DisplayFont{QStringLiteral("DejaVu Sans"), true, false, 18}));
+    QVERIFY(f.doc().changed());
 }
 
 QTEST_MAIN(TestQuizEditorWindow)
