@@ -377,12 +377,11 @@ void QuizEditorWindow::backToGames()
     m_showGames(this);
 }
 
+// "Exit" is closing the window: the quit that follows closes every window,
+// this one among them, so the save question is asked in one place only, once.
 void QuizEditorWindow::exitEditor()
 {
-    const bool goOn = m_document.mayLeave();
-    showDocument();
-    if (goOn && m_state.mayQuit())
-        quitApplication();
+    close();
 }
 
 void QuizEditorWindow::closeEvent(QCloseEvent *event)

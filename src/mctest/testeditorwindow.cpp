@@ -941,14 +941,11 @@ void TestEditorWindow::backToTests()
         m_showTests(this);
 }
 
+// "Exit" is closing the window: the quit that follows closes every window,
+// this one among them, so the save question is asked in one place only, once.
 void TestEditorWindow::exitEditor()
 {
-    if (!m_document.askToSave()) {
-        showDocument();
-        return;
-    }
-    if (quitApplication && m_state.mayQuit())
-        quitApplication();
+    close();
 }
 
 // ---------------------------------------------------------------------------

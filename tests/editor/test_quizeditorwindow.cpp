@@ -9,6 +9,7 @@
 #include "shell/helppages.h"
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
+#include "support/eventloop.h"
 #include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "widgets/charpalettes.h"
@@ -163,6 +164,8 @@ private Q_SLOTS:
     void fontDialogOkWithNothingChanged_data();
     void fontDialogOkWithNothingChanged();
     void theRealFontDialogOkWithNothingChanged();
+    void exitAsksOnce_data();
+    void exitAsksOnce();
     void saveAndYesKeepTheQuestionOnScreen();
     void openShowsTheFileInItsFont();
     void waysOut();
@@ -755,6 +758,8 @@ void TestQuizEditorWindow::waysOut()
     w.exitAction->trigger();
     QCOMPARE(f.quits, 1);
     QCOMPARE(f.modals.size(), asked);
+    // (The quit counted here ends nothing: the window is shown again.)
+    w.show();
     f.addQuestion(makeQuestion(QStringLiteral("R"), Category::Easy));
     f.presses = {QStringLiteral("ComNo")};
     w.exitAction->trigger();
@@ -947,6 +952,46 @@ void TestQuizEditorWindow::theRealFontDialogOkWithNothingChanged()
     f.world.state.prompts = &f.prompts;
     QCOMPARE(f.doc().font(), (DisplayFont{QStringLiteral("DejaVu Sans"), true, false, 18}));
     QVERIFY(f.doc().changed());
+}
+
+// "Exit" asks "Save file?" once, whatever the answer, when it runs as in
+// the program: the quit that follows closes the window again.
+void TestQuizEditorWindow::exitAsksOnce_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("quits");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("No") << QStringLiteral("ComNo") << true << false;
+    QTest::newRow("Yes") << QStringLiteral("ComYes") << true << true;
+    QTest::newRow("Cancel") << QStringLiteral("ComCancel") << false << false;
+}
+
+void TestQuizEditorWindow::exitAsksOnce()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, quits);
+    QFETCH(bool, saved);
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    f.addQuestion(makeQuestion(QStringLiteral("Kept"), Category::Easy));
+    f.saveAs(QStringLiteral("exit"));
+    const QByteArray before = fileBytes(f.world.path(QStringLiteral("exit.pdg")));
+    f.addQuestion(makeQuestion(QStringLiteral("Added"), Category::Easy));
+    f.editor->quitApplication = [&f] {
+        ++f.quits;
+        QApplication::quit();
+    };
+    // A second question would be answered the other way.
+    f.presses = {answer,
+                 answer == QStringLiteral("ComYes") ? QStringLiteral("ComNo") : QStringLiteral("ComYes")};
+    f.modals.clear();
+    runInEventLoop([&w] { w.exitAction->trigger(); });
+    QCOMPARE(f.modals, QStringList{QStringLiteral("SaveBox")});
+    QCOMPARE(f.quits, quits ? 1 : 0);
+    QCOMPARE(w.isVisible(), !quits);
+    const QByteArray after = fileBytes(f.world.path(QStringLiteral("exit.pdg")));
+    QCOMPARE(after != before, saved);
+    QCOMPARE(after.contains("Added"), saved);
 }
 
 QTEST_MAIN(TestQuizEditorWindow)

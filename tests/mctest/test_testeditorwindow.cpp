@@ -7,6 +7,7 @@
 #include "shell/dialogs.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "support/eventloop.h"
 #include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
@@ -502,6 +503,59 @@ private slots:
         w.editor->moveQuestion();
         QCOMPARE(w.editor->questionNumber->text(), QStringLiteral(" Question 3 of 3"));
         QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Q1"));
+    }
+
+    // "Exit" asks "Save file?" once, whatever the answer, when it runs as in
+    // the program: the quit that follows closes the window again.
+    void exitAsksOnce_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("quits");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("No") << QStringLiteral("No") << true << false;
+        QTest::newRow("Yes") << QStringLiteral("Yes") << true << true;
+        QTest::newRow("Cancel") << QStringLiteral("Cancel") << false << false;
+    }
+    void exitAsksOnce()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, quits);
+        QFETCH(bool, saved);
+        World w;
+        w.editor->show();
+        w.createTest(QStringLiteral("Exit"));
+        w.writeChoiceQuestion(QStringLiteral("Kept"), 4);
+        w.editor->save();
+        const QByteArray before = fileBytes(w.path(QStringLiteral("Exit.pdt")));
+        w.editor->clickNewQuestion();
+        w.writeChoiceQuestion(QStringLiteral("Added"), 4);
+        int quitCount = 0;
+        w.editor->quitApplication = [&quitCount] {
+            ++quitCount;
+            QApplication::quit();
+        };
+        int asked = 0;
+        auto press = [&w, &asked](const QString &button) {
+            return [&w, &asked, button](QWidget *) {
+                ++asked;
+                SaveBoxDialog &box = w.dialogs->saveBox();
+                (button == QStringLiteral("Yes")  ? box.yesButton
+                 : button == QStringLiteral("No") ? box.noButton
+                                                  : box.cancelButton)
+                    ->click();
+            };
+        };
+        // A second question would be answered the other way.
+        w.actions[QStringLiteral("SaveBox")]
+            << press(answer)
+            << press(answer == QStringLiteral("Yes") ? QStringLiteral("No") : QStringLiteral("Yes"));
+        runInEventLoop([&w] { w.editor->exitAction->trigger(); });
+        QCOMPARE(asked, 1);
+        QCOMPARE(quitCount, quits ? 1 : 0);
+        QCOMPARE(w.editor->isVisible(), !quits);
+        const QByteArray after = fileBytes(w.path(QStringLiteral("Exit.pdt")));
+        QCOMPARE(after != before, saved);
+        QCOMPARE(after.contains("Added"), saved);
     }
 };
 
