@@ -8,6 +8,7 @@
 #include "shell/printing.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "shell/undoactions.h"
 #include "widgets/charpalettes.h"
 #include "widgets/uikit.h"
 
@@ -351,6 +352,12 @@ void TestEditorWindow::buildMenus()
     moveAction = action(edit, "mnuMove", "&Move Question", [this] { moveQuestion(); });
     edit->addSeparator();
     insertAction = action(edit, "mnuInsert", "&Insert File", [this] { insertFile(); });
+    m_undoActions = std::make_unique<UndoActions>(
+        edit, UndoActions::Steps{[this] { return m_document.undo(); }, [this] { return m_document.redo(); },
+                                 [this] { showUndone(); }});
+    m_undoActions->watchBoxes({textBoxes.begin(), textBoxes.end()});
+    undoAction = m_undoActions->undoAction;
+    redoAction = m_undoActions->redoAction;
 
     QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
@@ -498,6 +505,7 @@ void TestEditorWindow::showControls()
     printAction->setEnabled(mayPrint());
     previewAction->setEnabled(mayPrint());
     closeAction->setEnabled(c.close);
+    m_undoActions->show(m_document.history(), m_document.mayUndo());
     fileNameBox->setText(m_document.fileNameText());
     questionNumber->setText(m_document.counterText());
 }
@@ -680,6 +688,14 @@ void TestEditorWindow::chooseFont()
     showControls();
 }
 
+// After Undo or Redo: the font and the question as the document holds them.
+void TestEditorWindow::showUndone()
+{
+    applyDisplayFont();
+    showDocument();
+    focusQuestion();
+}
+
 // ---------------------------------------------------------------------------
 // Keys
 
@@ -789,8 +805,8 @@ void TestEditorWindow::startupChoice()
             backToTests();
             return;
         }
-        m_document.setOptions(optionsDialog->savePerformance(), optionsDialog->immediateFeedback(),
-                              optionsDialog->marking());
+        m_document.setNewTestOptions(optionsDialog->savePerformance(), optionsDialog->immediateFeedback(),
+                                     optionsDialog->marking());
         if (!m_document.saveAs(startFolder()))
             chooseAgainIfUnnamed();
         showDocument();
@@ -816,8 +832,8 @@ void TestEditorWindow::onTimer3()
     timer3->stop();
     m_state.prompts->showModal(optionsDialog.get());
     if (optionsDialog->accepted())
-        m_document.setOptions(optionsDialog->savePerformance(), optionsDialog->immediateFeedback(),
-                              optionsDialog->marking());
+        m_document.setNewTestOptions(optionsDialog->savePerformance(), optionsDialog->immediateFeedback(),
+                                     optionsDialog->marking());
     if (!m_document.saveAs(startFolder()))
         chooseAgainIfUnnamed();
     showDocument();

@@ -164,6 +164,8 @@ private Q_SLOTS:
     void fontDialogOkWithNothingChanged_data();
     void fontDialogOkWithNothingChanged();
     void theRealFontDialogOkWithNothingChanged();
+    void undoAndRedo();
+    void undoWaitsForTheTyping();
     void exitAsksOnce_data();
     void exitAsksOnce();
     void saveAndYesKeepTheQuestionOnScreen();
@@ -209,7 +211,12 @@ void TestQuizEditorWindow::looksAsLaidOut()
     QCOMPARE(itemTexts(w.fileMenu),
              (QStringList{"&New", "&Open", "&Close", "-", "&Save", "Save &As", "&Print", "Print Pre&view",
                           "-", "&Import\u2026", "Expor&t\u2026", "-", "&Back to games", "E&xit"}));
-    QCOMPARE(itemTexts(w.editMenu), (QStringList{"&New Question", "&Delete Question", "-", "&Insert File"}));
+    QCOMPARE(itemTexts(w.editMenu),
+             (QStringList{"&Undo", "&Redo", "-", "&New Question", "&Delete Question", "-", "&Insert File"}));
+    QCOMPARE(w.undoAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(w.redoAction->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                                             QKeySequence(QStringLiteral("Ctrl+Y"))}));
+    QVERIFY(!w.undoAction->isEnabled() && !w.redoAction->isEnabled());
     QCOMPARE(itemTexts(w.viewMenu), (QStringList{"&Next Question", "&Previous Question", "&First Question",
                                                  "&Last Question", "-", "Foreign &Characters", "&Symbols"}));
     QCOMPARE(w.saveAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
@@ -952,6 +959,103 @@ void TestQuizEditorWindow::theRealFontDialogOkWithNothingChanged()
     f.world.state.prompts = &f.prompts;
     QCOMPARE(f.doc().font(), (DisplayFont{QStringLiteral("DejaVu Sans"), true, false, 18}));
     QVERIFY(f.doc().changed());
+}
+
+// Edit, "Undo" and "Redo" with their keys: a delete, asked as before, is
+// taken back and done again; the font follows; the menu names the change.
+void TestQuizEditorWindow::undoAndRedo()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    for (const GameQuestion &q : makeQuestions(QStringLiteral("Q"), 3, Category::Easy))
+        f.addQuestion(q);
+    QVERIFY(w.undoAction->isEnabled());
+    QCOMPARE(w.undoAction->text(), QStringLiteral("&Undo Add question 3"));
+    QVERIFY(!w.redoAction->isEnabled());
+    QCOMPARE(w.redoAction->text(), QStringLiteral("&Redo"));
+
+    w.previousButton->click();
+    f.presses = {QStringLiteral("Command1")}; // Yes
+    w.deleteButton->click();
+    QCOMPARE(f.modals.last(), QStringLiteral("MessageBox2"));
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 2 of 2"));
+    QCOMPARE(w.undoAction->text(), QStringLiteral("&Undo Delete question 2"));
+
+    // Ctrl+Z from the question box, which has the focus and no typing of its own.
+    QCOMPARE(QApplication::focusWidget(), w.textBoxes[0]);
+    QTest::keyClick(w.textBoxes[0], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 2 of 3"));
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Q 2"));
+    QCOMPARE(w.textBoxes[1]->text(), QStringLiteral("Q 2 right"));
+    QCOMPARE(w.redoAction->text(), QStringLiteral("&Redo Delete question 2"));
+    QCOMPARE(w.undoAction->text(), QStringLiteral("&Undo Add question 3"));
+    verifyMenusFollowButtons(w);
+    // The boxes of a new list keep their first look.
+    QCOMPARE(w.textBoxes[0]->font().pointSizeF(), 12.0);
+
+    QTest::keyClick(w.textBoxes[0], Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 2 of 2"));
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Q 3"));
+    QTest::keyClick(w.textBoxes[0], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Q 2"));
+    QTest::keyClick(w.textBoxes[0], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Q 3"));
+    QVERIFY(!w.redoAction->isEnabled());
+
+    // The font, from the menu entry.
+    f.prompts.fontAnswers = {pointFont(QStringLiteral("Arial"), 12, true)};
+    w.fontButton->click();
+    QCOMPARE(w.textBoxes[0]->font().pointSize(), 12);
+    QCOMPARE(w.undoAction->text(), QStringLiteral("&Undo Change font"));
+    w.undoAction->trigger();
+    QCOMPARE(w.textBoxes[0]->font().pointSize(), 18);
+    QCOMPARE(f.doc().font(), DisplayFont{});
+    QCOMPARE(w.undoAction->text(), QStringLiteral("&Undo Delete question 2"));
+
+    // Undo back to the saved list: nothing to save, and leaving asks nothing.
+    f.saveAs(QStringLiteral("undone"));
+    w.redoAction->trigger();
+    QVERIFY(w.saveAction->isEnabled());
+    w.undoAction->trigger();
+    QVERIFY(!w.saveAction->isEnabled());
+    const int asked = f.modals.size();
+    w.exitAction->trigger();
+    QCOMPARE(f.modals.size(), asked);
+    QCOMPARE(f.quits, 1);
+}
+
+// Typing in a box keeps the box's own undo; the editor's Undo is off until
+// the question is confirmed.
+void TestQuizEditorWindow::undoWaitsForTheTyping()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    for (const GameQuestion &q : makeQuestions(QStringLiteral("Q"), 2, Category::Easy))
+        f.addQuestion(q);
+    w.previousButton->click();
+    QTest::keyClicks(w.textBoxes[0], QStringLiteral(" edited"));
+    QVERIFY(!w.undoAction->isEnabled());
+    QVERIFY(!w.redoAction->isEnabled());
+    for (int i = 0; i < 20 && w.textBoxes[0]->isUndoAvailable(); ++i)
+        QTest::keyClick(w.textBoxes[0], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Q 1"));
+    QCOMPARE(f.doc().count(), 2);
+    QVERIFY(!w.undoAction->isEnabled());
+    // The editor's keys do nothing meanwhile.
+    QTest::keyClick(w.textBoxes[0], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.doc().count(), 2);
+
+    // Confirmed as it was, the question is no change: Undo names the last one.
+    QTest::keyClicks(w.textBoxes[0], QStringLiteral("!"));
+    QTest::keyClick(w.textBoxes[0], Qt::Key_Backspace);
+    w.okButton->click();
+    QCOMPARE(w.undoAction->text(), QStringLiteral("&Undo Add question 2"));
+    QTest::keyClicks(w.textBoxes[0], QStringLiteral("?"));
+    w.okButton->click();
+    QCOMPARE(w.undoAction->text(), QStringLiteral("&Undo Change question 1"));
+    w.undoAction->trigger();
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Q 1"));
+    QCOMPARE(f.doc().questions()[0].text, QStringLiteral("Q 1"));
 }
 
 // "Exit" asks "Save file?" once, whatever the answer, when it runs as in

@@ -21,6 +21,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -503,6 +505,70 @@ private slots:
         w.editor->moveQuestion();
         QCOMPARE(w.editor->questionNumber->text(), QStringLiteral(" Question 3 of 3"));
         QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Q1"));
+    }
+
+    // Edit, "Undo" and "Redo": a question deleted (asked as before) comes
+    // back with its picture shown, from the keys in the question box; typing
+    // keeps the box's own undo, and the editor's waits for OK.
+    void undoBringsBackADeletedQuestionWithItsPicture()
+    {
+        World w;
+        w.editor->show();
+        w.editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.editor.get()));
+        w.createTest(QStringLiteral("Undo"));
+        auto *edit = w.editor->menuBar()->findChild<QMenu *>(QStringLiteral("mnuEdit"));
+        QVERIFY(edit);
+        QStringList entries;
+        for (QAction *a : edit->actions())
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(entries, (QStringList{"&Undo", "&Redo", "-", "&New Question", "&Delete Question",
+                                       "&Move Question", "-", "&Insert File"}));
+        QVERIFY(!w.editor->undoAction->isEnabled());
+
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QGuiApplication::clipboard()->setImage(image);
+        for (int k = 1; k <= 3; ++k) {
+            if (k > 1)
+                w.editor->clickNewQuestion();
+            if (k == 2)
+                w.editor->pastePicture();
+            w.writeChoiceQuestion(QStringLiteral("Q%1").arg(k), 4);
+        }
+        QCOMPARE(w.editor->undoAction->text(), QStringLiteral("&Undo Add question 3"));
+        w.editor->clickPrevious();
+        QVERIFY(w.editor->image1->isVisibleTo(w.editor.get()));
+        w.actions[QStringLiteral("MessageBox2")]
+            << [&w](QWidget *) { w.dialogs->messageBox2().yesButton->click(); };
+        w.editor->deleteButton->click();
+        QCOMPARE(w.editor->questionNumber->text(), QStringLiteral(" Question 2 of 2"));
+        QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Q3"));
+        QVERIFY(!w.editor->image1->isVisibleTo(w.editor.get()));
+        QCOMPARE(w.editor->undoAction->text(), QStringLiteral("&Undo Delete question 2"));
+
+        QCOMPARE(QApplication::focusWidget(), w.editor->textBoxes[0]);
+        QTest::keyClick(w.editor->textBoxes[0], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.editor->questionNumber->text(), QStringLiteral(" Question 2 of 3"));
+        QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Q2"));
+        QVERIFY(w.editor->image1->isVisibleTo(w.editor.get()));
+        QCOMPARE(QImage::fromData(w.editor->document().currentSlot().picture).pixelColor(3, 3),
+                 QColor(Qt::red));
+        QVERIFY(w.editor->removePictureButton->isVisibleTo(w.editor.get()));
+        QCOMPARE(w.editor->redoAction->text(), QStringLiteral("&Redo Delete question 2"));
+        QTest::keyClick(w.editor->textBoxes[0], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Q3"));
+        w.editor->undoAction->trigger();
+        QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Q2"));
+
+        // Typing: the box undoes its own, and the editor's Undo waits.
+        QTest::keyClicks(w.editor->textBoxes[0], QStringLiteral("!"));
+        QVERIFY(!w.editor->undoAction->isEnabled());
+        QTest::keyClick(w.editor->textBoxes[0], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Q2"));
+        QCOMPARE(w.editor->document().count(), 3);
+        QTest::keyClick(w.editor->textBoxes[0], Qt::Key_Return);
+        QVERIFY(w.editor->undoAction->isEnabled());
     }
 
     // "Exit" asks "Save file?" once, whatever the answer, when it runs as in
