@@ -50,6 +50,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -932,6 +933,33 @@ void addEditorShots(std::map<QString, Shot> &all)
                                       });
         return shown && ok;
     };
+    // Edit, "Undo" after question 3 was deleted (Yes to the question as
+    // before): the menu names the change; undone, the question is back.
+    for (const bool undone : {false, true}) {
+        const QString name = undone ? QStringLiteral("editor-undone") : QStringLiteral("editor-undo");
+        all[name] = [name, undone](Environment &env, const QString &out) {
+            bool menuSaved = true;
+            const bool shown =
+                editorShot(env, out, name, QStringLiteral("French 1.pdg"), [&](QuizEditorWindow &e) {
+                    e.clickNext();
+                    e.clickNext();
+                    env.prompts.onModal = [](QWidget *modal) {
+                        if (auto *yes = modal->findChild<QPushButton *>(QStringLiteral("Command1")))
+                            yes->click();
+                    };
+                    e.clickDelete();
+                    env.prompts.onModal = nullptr;
+                    if (undone) {
+                        e.undoAction->trigger();
+                        return;
+                    }
+                    e.editMenu->popup(e.mapToGlobal(QPoint(tw(600), 0)));
+                    menuSaved = save(e.editMenu, out, QStringLiteral("editor-undo-menu"));
+                    e.editMenu->hide();
+                });
+            return shown && menuSaved;
+        };
+    }
 }
 
 void addTestEditorShots(std::map<QString, Shot> &all);
@@ -1219,6 +1247,34 @@ void addTestEditorShots(std::map<QString, Shot> &all)
             e.countOptions[3]->click();
         });
     };
+    // Edit, "Undo" after the question with a picture was deleted; undone,
+    // it is back with its picture.
+    for (const bool undone : {false, true}) {
+        const QString name = undone ? QStringLiteral("testeditor-undone") : QStringLiteral("testeditor-undo");
+        all[name] = [editorAt, name, undone](Environment &env, const QString &out) {
+            bool menuSaved = true;
+            const bool shown = editorAt(env, out, name, [&](TestEditorWindow &e) {
+                for (int i = 1; i < 5; ++i)
+                    e.clickNext();
+                env.prompts.onModal = [](QWidget *modal) {
+                    if (auto *yes = modal->findChild<QPushButton *>(QStringLiteral("Command1")))
+                        yes->click();
+                };
+                e.clickDelete();
+                env.prompts.onModal = nullptr;
+                if (undone) {
+                    e.undoAction->trigger();
+                    return;
+                }
+                auto *edit = qobject_cast<QMenu *>(e.undoAction->parent());
+                e.show();
+                edit->popup(e.mapToGlobal(QPoint(tw(600), 0)));
+                menuSaved = save(edit, out, QStringLiteral("testeditor-undo-menu"));
+                edit->hide();
+            });
+            return shown && menuSaved;
+        };
+    }
     all[QStringLiteral("testeditor-new")] = [](Environment &env, const QString &out) {
         SharedDialogs dialogs(env.state);
         TestEditorWindow editor(env.state, dialogs);

@@ -128,6 +128,7 @@ void GameFileDocument::reset()
     m_edited = false;
     m_changed = false;
     m_paletteTarget = 0;
+    m_history.clear();
     // The bank's counts are the editor's while it is shown; the path and the
     // display font stay.
     m_state.closeGameFile();
@@ -158,6 +159,8 @@ bool GameFileDocument::ok()
 {
     if (!controls().ok)
         return false;
+    const GameListState before = snapshot();
+    const QString change = m_pending ? changes::addQuestion(count() + 1) : changes::changeQuestion(m_current);
     if (m_pending) {
         m_slots.append(GameQuestion{});
         m_current = count();
@@ -171,6 +174,7 @@ bool GameFileDocument::ok()
     m_edited = false;
     m_changed = true;
     m_paletteTarget = -1;
+    record(change, before);
     return true;
 }
 
@@ -236,6 +240,8 @@ bool GameFileDocument::deleteQuestion()
     m_state.sound.play(kMistakeSound);
     if (!m_dialogs.confirmDelete())
         return false;
+    const GameListState before = snapshot();
+    const QString change = changes::deleteQuestion(m_current);
     if (m_pending) {
         // A pending question is dropped: back to the last question.
         goTo(count());
@@ -255,6 +261,8 @@ bool GameFileDocument::deleteQuestion()
         }
     }
     m_changed = true;
+    // A pending question dropped leaves the list as it was: nothing is recorded.
+    record(change, before);
     return true;
 }
 
@@ -351,6 +359,7 @@ bool GameFileDocument::open()
     takeNameFrom(path);
     goTo(1);
     m_changed = false;
+    m_history.clear();
     return true;
 }
 
@@ -369,8 +378,10 @@ bool GameFileDocument::insertFile()
         m_dialogs.tell(read.status == ListReadStatus::TooMany ? messages::fileTooBig : messages::invalidFile);
         return false;
     }
+    const GameListState before = snapshot();
     m_slots.append(read.questions);
     m_changed = true;
+    record(changes::insertFile(path), before);
     return true;
 }
 
@@ -399,7 +410,7 @@ bool GameFileDocument::write(const QString &path)
 {
     switch (WriteQuestionFile(path, m_slots, font())) {
     case WriteStatus::Ok:
-        m_changed = false;
+        markSaved();
         m_stamp = FileStamp::of(path);
         return true;
     case WriteStatus::CannotWrite:
@@ -488,8 +499,10 @@ bool GameFileDocument::setFont(const DisplayFont &chosen)
 {
     if (chosen == m_state.bank.font)
         return false;
+    const GameListState before = snapshot();
     m_state.bank.font = chosen;
     m_changed = true;
+    record(changes::changeFont(), before);
     return true;
 }
 
@@ -522,9 +535,65 @@ bool GameFileDocument::appendImported(const QList<GameQuestion> &questions)
 {
     if (!canImport() || questions.isEmpty())
         return false;
+    const GameListState before = snapshot();
     const int first = count() + 1;
-    m_slots.append(questions.mid(0, kMaxQuestions - count()));
+    const QList<GameQuestion> taken = questions.mid(0, kMaxQuestions - count());
+    m_slots.append(taken);
     m_changed = true;
     goTo(first);
+    record(changes::importQuestions(static_cast<int>(taken.size())), before);
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// Undo and Redo
+
+GameListState GameFileDocument::snapshot() const
+{
+    return {m_slots, m_state.bank.font, m_pending ? count() : m_current};
+}
+
+void GameFileDocument::restore(const GameListState &state)
+{
+    m_slots = state.questions;
+    m_state.bank.font = state.font;
+    m_edited = false;
+    if (count() == 0) {
+        m_current = 1;
+        m_pending = true;
+        m_grade = Category::Easy;
+        clearForm();
+    } else {
+        showSlot(qBound(1, state.current, count()));
+    }
+    m_paletteTarget = 0;
+}
+
+void GameFileDocument::record(const QString &text, const GameListState &before)
+{
+    m_history.record(text, before, snapshot());
+}
+
+bool GameFileDocument::undo()
+{
+    if (!mayUndo() || !m_history.undo())
+        return false;
+    m_changed = !m_history.atSaved();
+    return true;
+}
+
+bool GameFileDocument::redo()
+{
+    if (!mayUndo() || !m_history.redo())
+        return false;
+    m_changed = !m_history.atSaved();
+    return true;
+}
+
+// The list is as the file on disk: the history keeps its changes, and undoing
+// any of them changes the list again.
+void GameFileDocument::markSaved()
+{
+    m_changed = false;
+    m_history.markSaved();
 }

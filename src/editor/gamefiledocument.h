@@ -3,6 +3,7 @@
 #include "questions/editormessages.h"
 #include "questions/fileread.h"
 #include "questions/questionbank.h"
+#include "shell/edithistory.h"
 
 #include <QList>
 #include <QString>
@@ -58,6 +59,18 @@ struct EditorControls
     bool close = false;
 
     friend bool operator==(const EditorControls &, const EditorControls &) = default;
+};
+
+// What Undo and Redo put back in the games editor: the questions, the display
+// font and the question shown. A new question still pending is not kept: a
+// state with one shows the last question instead.
+struct GameListState
+{
+    QList<GameQuestion> questions;
+    DisplayFont font;
+    int current = 0; // 0 for an empty list
+
+    friend bool operator==(const GameListState &, const GameListState &) = default;
 };
 
 // The games editor's list of questions and the form in which one of them is
@@ -144,6 +157,15 @@ public:
     bool insertFile();
     // A font chosen for the file; true when it differs from the display font.
     bool setFont(const DisplayFont &font);
+    // Edit, "Undo" and "Redo": every change to the list (a question confirmed
+    // or deleted, a file inserted, questions imported, the font) is taken
+    // back and done again whole. Not while the form holds changes that are
+    // not confirmed: typing keeps the box's own undo.
+    const EditHistory &history() const { return m_history; }
+    bool mayUndo() const { return !m_edited; }
+    bool undo();
+    bool redo();
+
     // The editor is left for the games: the file of the list is opened in the
     // games as it is on disk, or no file is open there.
     void handBackToGames();
@@ -164,6 +186,10 @@ private:
     bool keepForm();
     void takeNameFrom(const QString &path);
     bool mayWriteOver(bool &saveAsInstead);
+    GameListState snapshot() const;
+    void restore(const GameListState &state);
+    void record(const QString &text, const GameListState &before);
+    void markSaved();
 
     SharedState &m_state;
     EditorDialogs &m_dialogs;
@@ -180,6 +206,7 @@ private:
     QString m_folder;
     QString m_path;    // the file of the list: set by Open and a successful save
     FileStamp m_stamp; // m_path as it was when the list was read or written
+    SnapshotHistory<GameListState> m_history{[this](const GameListState &state) { restore(state); }};
 };
 
 // Takes a save dialog's answer to a question file's name: ".pdg" is added

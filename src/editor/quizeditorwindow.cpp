@@ -8,6 +8,7 @@
 #include "shell/helpwindows.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "shell/undoactions.h"
 #include "widgets/charpalettes.h"
 #include "widgets/uikit.h"
 
@@ -114,6 +115,7 @@ QuizEditorWindow::QuizEditorWindow(SharedState &state, SharedDialogs &dialogs, Q
     centrePanel(m_client, background);
 
     // A new, empty list until Timer1 resets it for real.
+    m_boxesFont = m_document.font();
     showDocument();
 }
 
@@ -256,6 +258,12 @@ void QuizEditorWindow::buildMenus()
     deleteAction = action(editMenu, "mnuDelete", "&Delete Question", [this] { clickDelete(); });
     editMenu->addSeparator();
     insertAction = action(editMenu, "mnuInsert", "&Insert File", [this] { insertFile(); });
+    m_undoActions = std::make_unique<UndoActions>(
+        editMenu, UndoActions::Steps{[this] { return m_document.undo(); },
+                                     [this] { return m_document.redo(); }, [this] { showUndone(); }});
+    m_undoActions->watchBoxes({textBoxes.begin(), textBoxes.end()});
+    undoAction = m_undoActions->undoAction;
+    redoAction = m_undoActions->redoAction;
 
     viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
     viewMenu->setObjectName(QStringLiteral("mnuView"));
@@ -317,6 +325,7 @@ void QuizEditorWindow::showDocument()
     closeAction->setEnabled(c.close);
     importAction->setEnabled(m_document.canImport());
     exportAction->setEnabled(m_document.count() > 0);
+    m_undoActions->show(m_document.history(), m_document.mayUndo());
 
     // A save refused for an unfinished question: on to the empty box.
     const int unfinished = m_document.takeBoxToFinish();
@@ -332,6 +341,7 @@ void QuizEditorWindow::applyDisplayFont()
     const QFont font = qfontOf(m_document.font());
     for (QLineEdit *box : textBoxes)
         box->setFont(font);
+    m_boxesFont = m_document.font();
 }
 
 void QuizEditorWindow::focusQuestion()
@@ -360,6 +370,8 @@ void QuizEditorWindow::onTimer1()
 {
     timer1->stop();
     m_document.reset();
+    // The boxes keep their look until a file is opened or a font chosen.
+    m_boxesFont = m_document.font();
     palettes->setUp();
     showDocument();
     focusQuestion();
@@ -377,12 +389,11 @@ void QuizEditorWindow::backToGames()
     m_showGames(this);
 }
 
+// "Exit" is closing the window: the quit that follows closes every window,
+// this one among them, so the save question is asked in one place only, once.
 void QuizEditorWindow::exitEditor()
 {
-    const bool goOn = m_document.mayLeave();
-    showDocument();
-    if (goOn && m_state.mayQuit())
-        quitApplication();
+    close();
 }
 
 void QuizEditorWindow::closeEvent(QCloseEvent *event)
@@ -589,6 +600,16 @@ void QuizEditorWindow::chooseFont()
         return;
     applyDisplayFont();
     showDocument();
+}
+
+// After Undo or Redo: the question as the document holds it, and the font
+// when the step changed it.
+void QuizEditorWindow::showUndone()
+{
+    if (m_document.font() != m_boxesFont)
+        applyDisplayFont();
+    showDocument();
+    focusQuestion();
 }
 
 // ---------------------------------------------------------------------------

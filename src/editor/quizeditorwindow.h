@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 class CharacterPalettes;
 class QAction;
@@ -18,6 +19,7 @@ class QRadioButton;
 class QTimer;
 class SharedState;
 class SharedDialogs;
+class UndoActions;
 
 // "QuizEditor", the games editor: one question of the list at a time in five
 // text boxes with its grade, the counts per grade, the navigation buttons, the
@@ -102,7 +104,9 @@ public:
     QAction *exportAction = nullptr;  // mnuExport
     QAction *backAction = nullptr;
     QAction *exitAction = nullptr;
-    QMenu *editMenu = nullptr; // mnuEdit
+    QMenu *editMenu = nullptr;     // mnuEdit
+    QAction *undoAction = nullptr; // mnuUndo
+    QAction *redoAction = nullptr; // mnuRedo
     QAction *newQuestionAction = nullptr;
     QAction *deleteAction = nullptr;
     QAction *insertAction = nullptr;
@@ -129,6 +133,7 @@ private:
     void onBoxChanged(int box, const QString &text);
     void showDocument();
     void applyDisplayFont();
+    void showUndone();
     void focusQuestion();
 
     // EditorDialogs: how the document asks the user.
@@ -147,4 +152,8 @@ private:
     QWidget *m_client = nullptr;
     QButtonGroup *m_gradeGroup = nullptr;
     std::function<void(QWidget *)> m_showGames;
+    std::unique_ptr<UndoActions> m_undoActions;
+    // The display font the boxes stand for: taken by them when a file is
+    // opened or a font chosen (a new list keeps their first look).
+    DisplayFont m_boxesFont;
 };

@@ -138,6 +138,7 @@ void TestDocument::reset()
     m_editing = false;
     m_changed = false;
     m_test.name.clear();
+    m_history.clear();
     fillForm();
 }
 
@@ -170,17 +171,20 @@ void TestDocument::type(int box, const QString &text)
 {
     if (box < 0 || box >= kBoxes || m_form[static_cast<size_t>(box)] == text)
         return;
-    m_form[static_cast<size_t>(box)] = text;
     // Typing is kept by OK only, but it is a change the save question must know of.
-    m_editing = true;
-    m_changed = true;
+    startEditing();
+    m_form[static_cast<size_t>(box)] = text;
 }
 
 void TestDocument::chooseKind(QuestionKind kind)
 {
-    TestQuestion &q = m_slots[m_current - 1].question;
-    if (q.kind == kind)
+    if (currentQuestion().kind == kind)
         return;
+    // The kind is stored at once: outside the edit state it is a change of its
+    // own. (The state is kept before the slot is written through a reference,
+    // which would write into the kept copy too.)
+    const TestEditorState before = confirmedState();
+    TestQuestion &q = m_slots[m_current - 1].question;
     q.kind = kind;
     if (kind == QuestionKind::MultipleChoice) {
         q.tellCandidate = false;
@@ -193,68 +197,63 @@ void TestDocument::chooseKind(QuestionKind kind)
             m_form[static_cast<size_t>(i)].clear();
     }
     m_changed = true;
+    if (!m_editing)
+        record(changes::changeQuestion(m_current), before);
 }
 
 void TestDocument::chooseAnswer(bool isTrue)
 {
+    startEditing();
     m_slots[m_current - 1].question.answerIsTrue = isTrue;
-    m_editing = true;
-    m_changed = true;
 }
 
 void TestDocument::chooseOptionCount(int n)
 {
+    startEditing();
     TestQuestion &q = m_slots[m_current - 1].question;
     q.optionCount = static_cast<qint16>(qBound(kMinOptions, n, kMaxOptions));
     q.correctCount = 1;
-    m_editing = true;
-    m_changed = true;
 }
 
 void TestDocument::chooseCorrectCount(int c)
 {
+    startEditing();
     TestQuestion &q = m_slots[m_current - 1].question;
     q.correctCount = static_cast<qint16>(qBound(1, c, static_cast<int>(q.optionCount)));
-    m_editing = true;
-    m_changed = true;
 }
 
 void TestDocument::chooseTellCandidate(bool tell)
 {
+    startEditing();
     m_slots[m_current - 1].question.tellCandidate = tell;
-    m_editing = true;
-    m_changed = true;
 }
 
 void TestDocument::chooseFit(bool fit)
 {
+    startEditing();
     m_slots[m_current - 1].question.fitPicture = fit;
-    m_editing = true;
-    m_changed = true;
 }
 
 void TestDocument::placePicture(const QByteArray &pictureFile, bool fit)
 {
+    startEditing();
     EditorSlot &slot = m_slots[m_current - 1];
     slot.picture = pictureFile;
     slot.pictureUnread = false;
     slot.pictureSource.clear();
     slot.question.hasPicture = true;
     slot.question.fitPicture = fit;
-    m_editing = true;
-    m_changed = true;
 }
 
 void TestDocument::removePicture()
 {
+    startEditing();
     EditorSlot &slot = m_slots[m_current - 1];
     slot.picture.clear();
     slot.pictureUnread = false;
     slot.pictureSource.clear();
     slot.question.hasPicture = false;
     slot.question.fitPicture = false;
-    m_editing = true;
-    m_changed = true;
 }
 
 void TestDocument::markPictureUnread()
@@ -266,6 +265,8 @@ bool TestDocument::confirm()
 {
     if (!formComplete())
         return false;
+    const TestEditorState before = confirmedState();
+    const QString change = m_pending ? changes::addQuestion(m_current) : changes::changeQuestion(m_current);
     if (m_pending) {
         ++m_count;
         m_pending = false;
@@ -276,6 +277,7 @@ bool TestDocument::confirm()
         q.options[static_cast<size_t>(i - 1)] = m_form[static_cast<size_t>(i)];
     m_editing = false;
     m_changed = true;
+    record(change, before);
     return true;
 }
 
@@ -330,6 +332,11 @@ void TestDocument::deleteQuestion()
 {
     if (m_count == 0)
         return;
+    // Changes not yet confirmed go with the question: Undo brings it back as
+    // it was last confirmed. A pending question dropped leaves the test as
+    // it was, and nothing is recorded.
+    const TestEditorState before = confirmedState();
+    const QString change = changes::deleteQuestion(m_current);
     if (m_pending) {
         const bool atEnd = m_current > m_count;
         dropPending();
@@ -349,6 +356,7 @@ void TestDocument::deleteQuestion()
     m_editing = false;
     m_changed = true;
     fillForm();
+    record(change, before);
 }
 
 bool TestDocument::moveQuestion(int t)
@@ -357,10 +365,13 @@ bool TestDocument::moveQuestion(int t)
         return false;
     if (t == m_current)
         return true;
+    const TestEditorState before = snapshot();
+    const QString change = changes::moveQuestion(m_current, t);
     m_slots.move(m_current - 1, t - 1);
     m_current = t;
     m_changed = true;
     fillForm();
+    record(change, before);
     return true;
 }
 
@@ -369,16 +380,31 @@ bool TestDocument::moveQuestion(int t)
 
 void TestDocument::setOptions(bool savePerformance, bool immediateFeedback, MarkingScheme marking)
 {
+    const TestEditorState before = confirmedState();
+    setNewTestOptions(savePerformance, immediateFeedback, marking);
+    record(changes::changeOptions(), before);
+}
+
+void TestDocument::setNewTestOptions(bool savePerformance, bool immediateFeedback, MarkingScheme marking)
+{
     m_test.savePerformance = savePerformance;
     m_test.immediateFeedback = immediateFeedback;
     m_test.marking = marking;
     m_changed = true;
+    // In the edit state the options join the state the edit started from,
+    // so that Undo takes them back apart from the question being edited.
+    m_editStart.savePerformance = savePerformance;
+    m_editStart.immediateFeedback = immediateFeedback;
+    m_editStart.marking = marking;
 }
 
 void TestDocument::setFont(const DisplayFont &font)
 {
+    const TestEditorState before = confirmedState();
     m_test.font = font;
+    m_editStart.font = font;
     m_changed = true;
+    record(changes::changeFont(), before);
 }
 
 // ---------------------------------------------------------------------------
@@ -474,6 +500,7 @@ TestDocument::OpenResult TestDocument::openPath(const QString &path)
     m_editing = false;
     m_changed = false;
     m_stamp = FileStamp::of(path);
+    m_history.clear();
     fillForm();
     if (!unread.isEmpty())
         m_dialogs.tell(kMistakeSound, messages::picturesUnread(unread));
@@ -586,7 +613,7 @@ bool TestDocument::writeTo(const QString &path)
     }
     m_test.folder = folder;
     m_test.name = name;
-    m_changed = false;
+    markSaved();
     m_stamp = FileStamp::of(path);
     return true;
 }
@@ -608,10 +635,16 @@ TestDocument::InsertResult TestDocument::insertPath(const QString &path)
         m_dialogs.tell(kMistakeSound, messages::invalidFile);
         return InsertResult::Invalid;
     }
+    const TestEditorState before = snapshot();
     for (int i = 0; i < read.questions.size(); ++i)
         m_slots.append(EditorSlot{read.questions[i], read.pictures[i]});
     m_count += static_cast<int>(read.questions.size());
     m_changed = true;
+    record(changes::insertFile(path), before);
+    const int inserted = static_cast<int>(read.questions.size());
+    if (read.fileCount > inserted)
+        m_dialogs.tell(kMistakeSound,
+                       messages::insertedQuestionsLeftOut(inserted + 1, read.fileCount, kTestCapacity));
     return InsertResult::Inserted;
 }
 
@@ -638,6 +671,7 @@ bool TestDocument::appendImported(const QList<TestQuestion> &questions)
 {
     if (!canImport() || questions.isEmpty())
         return false;
+    const TestEditorState before = snapshot();
     if (onlyEmptyQuestion()) {
         m_slots.clear();
         m_count = 0;
@@ -647,11 +681,94 @@ bool TestDocument::appendImported(const QList<TestQuestion> &questions)
         m_pending = false;
     }
     const int first = m_count + 1;
-    for (const TestQuestion &q : questions.mid(0, kTestCapacity - m_count))
+    const QList<TestQuestion> taken = questions.mid(0, kTestCapacity - m_count);
+    for (const TestQuestion &q : taken)
         m_slots.append(EditorSlot{q, {}});
     m_count = static_cast<int>(m_slots.size());
     m_changed = true;
     m_current = first;
     fillForm();
+    record(changes::importQuestions(static_cast<int>(taken.size())), before);
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// Undo and Redo
+
+TestEditorState TestDocument::snapshot() const
+{
+    TestEditorState state;
+    state.questions = m_slots;
+    state.current = m_current;
+    if (m_pending) {
+        state.questions.removeAt(m_current - 1);
+        state.current = qMin(m_current, m_count);
+    }
+    state.savePerformance = m_test.savePerformance;
+    state.immediateFeedback = m_test.immediateFeedback;
+    state.marking = m_test.marking;
+    state.font = m_test.font;
+    return state;
+}
+
+TestEditorState TestDocument::confirmedState() const
+{
+    return m_editing ? m_editStart : snapshot();
+}
+
+void TestDocument::startEditing()
+{
+    if (!m_editing)
+        m_editStart = snapshot();
+    m_editing = true;
+    m_changed = true;
+}
+
+void TestDocument::restore(const TestEditorState &state)
+{
+    m_slots = state.questions;
+    m_count = static_cast<int>(m_slots.size());
+    m_test.savePerformance = state.savePerformance;
+    m_test.immediateFeedback = state.immediateFeedback;
+    m_test.marking = state.marking;
+    m_test.font = state.font;
+    m_editing = false;
+    m_pending = false;
+    if (m_count == 0) {
+        m_slots = {newSlotLike(emptyTestQuestion())};
+        m_current = 1;
+        m_pending = true;
+    } else {
+        m_current = qBound(1, state.current, m_count);
+    }
+    fillForm();
+}
+
+void TestDocument::record(const QString &text, const TestEditorState &before)
+{
+    m_history.record(text, before, confirmedState());
+}
+
+bool TestDocument::undo()
+{
+    if (!mayUndo() || !m_history.undo())
+        return false;
+    m_changed = !m_history.atSaved();
+    return true;
+}
+
+bool TestDocument::redo()
+{
+    if (!mayUndo() || !m_history.redo())
+        return false;
+    m_changed = !m_history.atSaved();
+    return true;
+}
+
+// The test is as the files on disk: the history keeps its changes, and
+// undoing any of them changes the test again.
+void TestDocument::markSaved()
+{
+    m_changed = false;
+    m_history.markSaved();
 }

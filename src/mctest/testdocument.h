@@ -3,6 +3,7 @@
 #include "mctest/testfile.h"
 #include "questions/editormessages.h"
 #include "questions/fileread.h"
+#include "shell/edithistory.h"
 
 #include <QByteArray>
 #include <QList>
@@ -66,6 +67,22 @@ struct TestEditorControls
     bool close = false;
 
     friend bool operator==(const TestEditorControls &, const TestEditorControls &) = default;
+};
+
+// What Undo and Redo put back in the test editor: the questions with their
+// pictures, the question shown, the options and the display font. A new
+// question still pending is not kept: a state with one shows the question
+// that took its place, as after deleting it.
+struct TestEditorState
+{
+    QList<EditorSlot> questions;
+    int current = 0; // 0 for a test with no questions
+    bool savePerformance = false;
+    bool immediateFeedback = false;
+    MarkingScheme marking = MarkingScheme::MarkAllCorrect;
+    DisplayFont font;
+
+    friend bool operator==(const TestEditorState &, const TestEditorState &) = default;
 };
 
 // Where New Question puts the new question when it is asked in the middle.
@@ -153,8 +170,21 @@ public:
 
     // --- The test's options and font
     void setOptions(bool savePerformance, bool immediateFeedback, MarkingScheme marking);
+    // The options a new test is created with, before it is first saved: part
+    // of making it, not a change Undo takes back.
+    void setNewTestOptions(bool savePerformance, bool immediateFeedback, MarkingScheme marking);
     void setFont(const DisplayFont &font);
     void markChanged() { m_changed = true; }
+
+    // --- Edit, "Undo" and "Redo": every change to the test (a question
+    // confirmed, deleted or moved, a file inserted, questions imported, the
+    // kind of a question, the font, the options) is taken back and done
+    // again whole, pictures included. Not in the edit state: typing keeps
+    // the box's own undo.
+    const EditHistory &history() const { return m_history; }
+    bool mayUndo() const { return !m_editing; }
+    bool undo();
+    bool redo();
 
     // --- Files. Each returns true when the command went through.
     // Asks to save a changed test: true when the caller may go on.
@@ -199,6 +229,14 @@ private:
     bool keepForm();
     EditorSlot newSlotLike(const TestQuestion &model) const;
     bool onlyEmptyQuestion() const;
+    // Enters the edit state, first keeping the state the edit started from.
+    void startEditing();
+    TestEditorState snapshot() const;
+    // The test as confirmed: in the edit state, the state the edit started from.
+    TestEditorState confirmedState() const;
+    void restore(const TestEditorState &state);
+    void record(const QString &text, const TestEditorState &before);
+    void markSaved();
 
     TestEditorDialogs &m_dialogs;
     TestFile m_test; // options, font, folder and name; the questions live in m_slots
@@ -212,6 +250,8 @@ private:
     std::array<QString, 6> m_form;
     std::function<bool()> m_saveStepWatch;
     FileStamp m_stamp; // the test file as it was when it was read or written
+    TestEditorState m_editStart;
+    SnapshotHistory<TestEditorState> m_history{[this](const TestEditorState &state) { restore(state); }};
 };
 
 // The bytes of a picture file as the test keeps it: a bitmap or an icon as

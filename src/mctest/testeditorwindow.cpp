@@ -9,6 +9,7 @@
 #include "shell/printing.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "shell/undoactions.h"
 #include "widgets/charpalettes.h"
 #include "widgets/uikit.h"
 
@@ -352,6 +353,12 @@ void TestEditorWindow::buildMenus()
     moveAction = action(edit, "mnuMove", "&Move Question", [this] { moveQuestion(); });
     edit->addSeparator();
     insertAction = action(edit, "mnuInsert", "&Insert File", [this] { insertFile(); });
+    m_undoActions = std::make_unique<UndoActions>(
+        edit, UndoActions::Steps{[this] { return m_document.undo(); }, [this] { return m_document.redo(); },
+                                 [this] { showUndone(); }});
+    m_undoActions->watchBoxes({textBoxes.begin(), textBoxes.end()});
+    undoAction = m_undoActions->undoAction;
+    redoAction = m_undoActions->redoAction;
 
     QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
@@ -499,6 +506,7 @@ void TestEditorWindow::showControls()
     printAction->setEnabled(mayPrint());
     previewAction->setEnabled(mayPrint());
     closeAction->setEnabled(c.close);
+    m_undoActions->show(m_document.history(), m_document.mayUndo());
     fileNameBox->setText(m_document.fileNameText());
     questionNumber->setText(m_document.counterText());
 }
@@ -681,6 +689,14 @@ void TestEditorWindow::chooseFont()
     showControls();
 }
 
+// After Undo or Redo: the font and the question as the document holds them.
+void TestEditorWindow::showUndone()
+{
+    applyDisplayFont();
+    showDocument();
+    focusQuestion();
+}
+
 // ---------------------------------------------------------------------------
 // Keys
 
@@ -790,8 +806,8 @@ void TestEditorWindow::startupChoice()
             backToTests();
             return;
         }
-        m_document.setOptions(optionsDialog->savePerformance(), optionsDialog->immediateFeedback(),
-                              optionsDialog->marking());
+        m_document.setNewTestOptions(optionsDialog->savePerformance(), optionsDialog->immediateFeedback(),
+                                     optionsDialog->marking());
         if (!m_document.saveAs(startFolder()))
             chooseAgainIfUnnamed();
         showDocument();
@@ -817,8 +833,8 @@ void TestEditorWindow::onTimer3()
     timer3->stop();
     m_state.prompts->showModal(optionsDialog.get());
     if (optionsDialog->accepted())
-        m_document.setOptions(optionsDialog->savePerformance(), optionsDialog->immediateFeedback(),
-                              optionsDialog->marking());
+        m_document.setNewTestOptions(optionsDialog->savePerformance(), optionsDialog->immediateFeedback(),
+                                     optionsDialog->marking());
     if (!m_document.saveAs(startFolder()))
         chooseAgainIfUnnamed();
     showDocument();
@@ -942,14 +958,11 @@ void TestEditorWindow::backToTests()
         m_showTests(this);
 }
 
+// "Exit" is closing the window: the quit that follows closes every window,
+// this one among them, so the save question is asked in one place only, once.
 void TestEditorWindow::exitEditor()
 {
-    if (!m_document.askToSave()) {
-        showDocument();
-        return;
-    }
-    if (quitApplication && m_state.mayQuit())
-        quitApplication();
+    close();
 }
 
 // ---------------------------------------------------------------------------

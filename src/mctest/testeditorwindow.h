@@ -26,6 +26,7 @@ class QTimer;
 class SharedState;
 class TestOptionsDialog;
 class SharedDialogs;
+class UndoActions;
 
 // "McChoiceEditor", the multiple-choice test editor: one question at a time in
 // a form (question, kind, options with their number and correct count, the
@@ -128,6 +129,8 @@ public:
     QAction *exportAction = nullptr; // mnuExport
     QAction *backAction = nullptr;
     QAction *exitAction = nullptr;
+    QAction *undoAction = nullptr; // mnuUndo
+    QAction *redoAction = nullptr; // mnuRedo
     QAction *newQuestionAction = nullptr;
     QAction *deleteAction = nullptr;
     QAction *moveAction = nullptr;
@@ -165,6 +168,7 @@ private:
     void layoutPicture(const QImage &image, bool fit);
     void showControls();
     void applyDisplayFont();
+    void showUndone();
     void focusQuestion();
     QString startFolder() const;
     void placePictureBytes(const QByteArray &bytes);
@@ -185,4 +189,5 @@ private:
     int m_paletteTarget = -1;
     bool m_filling = false;
     std::function<void(QWidget *)> m_showTests;
+    std::unique_ptr<UndoActions> m_undoActions;
 };

@@ -431,6 +431,10 @@ AppendRead ReadQuestionsForAppend(const QString &path, int room)
             return AppendRead{};
         result.questions.append(*q);
     }
+    for (int k = a + 1; k <= *count; ++k)
+        if (!readQuestion(in))
+            return AppendRead{};
+    result.fileCount = *count;
     const QString otherFolder = TestFolder(path);
     const QString otherName = TestName(path);
     for (int k = 1; k <= a; ++k) {

@@ -127,12 +127,14 @@ TestWriteResult WriteTestFile(const TestFile &test, const QString &path);
 
 // The questions that Insert File takes from another test file: its first
 // `room` records (fewer when it has fewer) and, for each that shows a
-// picture, the bytes of that picture file. ok is false when a record or a
+// picture, the bytes of that picture file. The records past the room are
+// read too, to count what is left out. ok is false when a record or a
 // picture cannot be read.
 struct AppendRead
 {
     bool ok = false;
     QList<TestQuestion> questions;
     QList<QByteArray> pictures; // one per question; empty for none
+    int fileCount = 0;          // the questions the file holds, read or not
 };
 AppendRead ReadQuestionsForAppend(const QString &path, int room);

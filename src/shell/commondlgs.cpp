@@ -35,8 +35,23 @@ bool CommonDlgs::ShowFont(QWidget *owner)
     font.setItalic(FontItalic);
     font.setUnderline(FontUnderline);
     font.setStrikeOut(FontStrikeThru);
+    // The dialog opens at the style the font names. A font without a style
+    // name is named by its weight ("Normal"), which many families do not
+    // offer (DejaVu Sans has "Book"), and the dialog then opens at the
+    // family's first style, which may be "Oblique": OK would turn the font
+    // italic. The style Qt draws the font in is one the family offers.
+    const QFontInfo drawn(font);
+    if (drawn.family().compare(FontName, Qt::CaseInsensitive) == 0 && !drawn.styleName().isEmpty())
+        font.setStyleName(drawn.styleName());
+    const QFont offered = font;
     if (!m_state.prompts->chooseFont(owner, font))
         return false;
+    // OK with the family, style and size the dialog opened at: nothing the
+    // user can see was changed, and the properties stay exactly as they were.
+    if (!offered.styleName().isEmpty() && font.family().compare(offered.family(), Qt::CaseInsensitive) == 0 &&
+        font.styleName() == offered.styleName() && font.pointSize() == offered.pointSize() &&
+        font.underline() == FontUnderline && font.strikeOut() == FontStrikeThru)
+        return true;
     FontName = font.family();
     FontSize = static_cast<float>(font.pointSizeF());
     FontWeight = font.weight();

@@ -187,6 +187,8 @@ private Q_SLOTS:
     void savedFileReadsBackInTheGames();
     void charactersTheFileCannotKeep();
     void aNewFont();
+    void undoTakesBackEachChange();
+    void undoFollowsTheSavedState();
     void handingBackToTheGames();
     void samplesSaveUnchanged_data();
     void samplesSaveUnchanged();
@@ -1135,6 +1137,143 @@ void TestGameFileDocument::samplesSaveUnchanged()
     w.dialogs.paths = {w.path(QStringLiteral("copy"))};
     QVERIFY(w.doc.saveAs());
     QCOMPARE(fileBytes(w.path(QStringLiteral("copy.pdg"))), fileBytes(sample));
+}
+
+// Every change to the list is taken back and done again whole, with the
+// question it showed: a confirmed question, a change, a delete, an inserted
+// file, imported questions and the font.
+void TestGameFileDocument::undoTakesBackEachChange()
+{
+    DocWorld w;
+    const QString other =
+        w.quiz(QStringLiteral("other.pdg"), makeQuestions(QStringLiteral("I"), 2, Category::Difficult));
+    QVERIFY(!w.doc.history().canUndo());
+
+    w.addSome(QStringLiteral("Q"), 3);
+    w.doc.goPrevious(); // to 2
+    w.type(makeQuestion(QStringLiteral("Q2 new"), Category::Medium));
+    QVERIFY(!w.doc.mayUndo()); // not while the form holds typing
+    QVERIFY(!w.doc.undo());
+    QVERIFY(w.doc.ok());
+    w.dialogs.deleteAnswers = {true};
+    w.doc.goLast();
+    QVERIFY(w.doc.deleteQuestion()); // question 3
+    w.dialogs.paths = {other};
+    QVERIFY(w.doc.insertFile());
+    QVERIFY(w.doc.setFont(DisplayFont{QStringLiteral("Arial"), true, false, 12}));
+    QVERIFY(w.doc.appendImported(makeQuestions(QStringLiteral("M"), 3, Category::Easy)));
+
+    struct Step
+    {
+        QString text;     // what Undo names
+        QStringList list; // the list once it is undone
+        int shown;        // the question shown then
+        QString font;     // the font then
+    };
+    const QString verdana = DisplayFont{}.name;
+    const QList<Step> steps = {
+        {QStringLiteral("Import 3 questions"), {"Q 1", "Q2 new", "I 1", "I 2"}, 2, QStringLiteral("Arial")},
+        {QStringLiteral("Change font"), {"Q 1", "Q2 new", "I 1", "I 2"}, 2, verdana},
+        {QStringLiteral("Insert file other.pdg"), {"Q 1", "Q2 new"}, 2, verdana},
+        {QStringLiteral("Delete question 3"), {"Q 1", "Q2 new", "Q 3"}, 3, verdana},
+        {QStringLiteral("Change question 2"), {"Q 1", "Q 2", "Q 3"}, 2, verdana},
+        {QStringLiteral("Add question 3"), {"Q 1", "Q 2"}, 2, verdana},
+        {QStringLiteral("Add question 2"), {"Q 1"}, 1, verdana},
+        {QStringLiteral("Add question 1"), {}, 0, verdana},
+    };
+    auto listTexts = [&w] {
+        QStringList texts;
+        for (const GameQuestion &q : w.doc.questions())
+            texts << q.text;
+        return texts;
+    };
+    QList<QStringList> after; // the list before each undo, for the redo
+    for (const Step &step : steps) {
+        QCOMPARE(w.doc.history().undoText(), step.text);
+        after.prepend(listTexts());
+        QVERIFY(w.doc.undo());
+        QCOMPARE(listTexts(), step.list);
+        QCOMPARE(w.doc.shownNumber(), step.shown);
+        QCOMPARE(w.doc.font().name, step.font);
+        QVERIFY(!w.doc.edited());
+        // The form shows the question as the list holds it.
+        if (step.shown > 0)
+            QCOMPARE(w.doc.boxes()[0], step.list[step.shown - 1]);
+    }
+    QVERIFY(!w.doc.history().canUndo());
+    QVERIFY(w.doc.pending());
+    QCOMPARE(w.doc.counterText(), QStringLiteral(" Question 0 of 0"));
+
+    for (const QStringList &list : after) {
+        QVERIFY(w.doc.redo());
+        QCOMPARE(listTexts(), list);
+    }
+    QVERIFY(!w.doc.redo());
+    QCOMPARE(w.doc.questions()[1].category, Category::Medium);
+    QCOMPARE(w.doc.font().name, QStringLiteral("Arial"));
+    QCOMPARE(w.doc.shownNumber(), 5); // the first imported question
+
+    // A change after an undo leaves nothing to redo.
+    QVERIFY(w.doc.undo());
+    w.doc.goFirst();
+    w.dialogs.deleteAnswers = {true};
+    QVERIFY(w.doc.deleteQuestion());
+    QVERIFY(!w.doc.history().canRedo());
+    QCOMPARE(w.doc.history().undoText(), QStringLiteral("Delete question 1"));
+
+    // Dropping a pending new question changes no question: nothing to undo.
+    w.doc.goLast();
+    w.doc.newQuestion();
+    w.dialogs.deleteAnswers = {true};
+    QVERIFY(w.doc.deleteQuestion());
+    QCOMPARE(w.doc.history().undoText(), QStringLiteral("Delete question 1"));
+}
+
+// The changed mark follows the history: undoing back to what was saved
+// leaves nothing to save, and a save keeps the history. A new list or an
+// opened file starts a history of its own.
+void TestGameFileDocument::undoFollowsTheSavedState()
+{
+    DocWorld w;
+    w.addSome(QStringLiteral("Q"), 3);
+    w.dialogs.paths = {w.path(QStringLiteral("saved"))};
+    QVERIFY(w.doc.saveAs());
+    const QByteArray saved = fileBytes(w.path(QStringLiteral("saved.pdg")));
+    QVERIFY(!w.doc.changed());
+    QVERIFY(w.doc.history().canUndo());
+
+    w.dialogs.deleteAnswers = {true};
+    w.doc.goFirst();
+    QVERIFY(w.doc.deleteQuestion());
+    QVERIFY(w.doc.changed());
+    QVERIFY(w.doc.undo());
+    QVERIFY(!w.doc.changed());
+    QVERIFY(!w.doc.needsSaveQuestion());
+    QVERIFY(!w.doc.controls().save);
+    // Back past the save: changed again, and Save writes what is shown.
+    QVERIFY(w.doc.undo());
+    QVERIFY(w.doc.changed());
+    QCOMPARE(w.doc.count(), 2);
+    QVERIFY(w.doc.redo());
+    QVERIFY(!w.doc.changed());
+    QVERIFY(w.doc.redo());
+    QVERIFY(w.doc.changed());
+    QVERIFY(w.doc.undo());
+    QVERIFY(w.doc.undo());
+    QVERIFY(w.doc.save());
+    QVERIFY(fileBytes(w.path(QStringLiteral("saved.pdg"))).size() < saved.size());
+    QVERIFY(!w.doc.changed());
+    QVERIFY(w.doc.redo());
+    QVERIFY(w.doc.changed());
+
+    w.dialogs.saveAnswers = {EditorAnswer::No};
+    QVERIFY(w.open(w.path(QStringLiteral("saved.pdg"))));
+    QVERIFY(!w.doc.history().canUndo());
+    QVERIFY(!w.doc.history().canRedo());
+    w.add(makeQuestion(QStringLiteral("R"), Category::Easy));
+    w.dialogs.saveAnswers = {EditorAnswer::No};
+    QVERIFY(w.doc.newList());
+    QVERIFY(!w.doc.history().canUndo());
 }
 
 QTEST_GUILESS_MAIN(TestGameFileDocument)

@@ -9,6 +9,7 @@
 #include "shell/helppages.h"
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
+#include "support/eventloop.h"
 #include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "widgets/charpalettes.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,8 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(DisplayFont)
 
 namespace {
 
@@ -112,6 +116,20 @@ void verifyMenusFollowButtons(QuizEditorWindow &w)
         QVERIFY2(button->isEnabled() == action->isEnabled(), qPrintable(button->objectName()));
 }
 
+// Qt's own font dialog, as it behaves: it opens at the style its font
+// names (QFontDatabase::styleString) when the family has a style of that
+// name, else at the family's first style; OK gives back the family, that
+// style and the size.
+QFont qtFontDialogOk(const QFont &start)
+{
+    const QString family = start.family();
+    const QStringList styles = QFontDatabase::styles(family);
+    QString style = QFontDatabase::styleString(start);
+    if (!styles.contains(style))
+        style = styles.value(0);
+    return QFontDatabase::font(family, style, start.pointSize());
+}
+
 QString enabledButtons(QuizEditorWindow &w)
 {
     QStringList on;
@@ -143,6 +161,13 @@ private Q_SLOTS:
     void charactersTheFileCannotKeepAreRefused();
     void fontDialog();
     void fontDialogKeepsAFontThatIsNotInstalled();
+    void fontDialogOkWithNothingChanged_data();
+    void fontDialogOkWithNothingChanged();
+    void theRealFontDialogOkWithNothingChanged();
+    void undoAndRedo();
+    void undoWaitsForTheTyping();
+    void exitAsksOnce_data();
+    void exitAsksOnce();
     void saveAndYesKeepTheQuestionOnScreen();
     void openShowsTheFileInItsFont();
     void waysOut();
@@ -186,7 +211,12 @@ void TestQuizEditorWindow::looksAsLaidOut()
     QCOMPARE(itemTexts(w.fileMenu),
              (QStringList{"&New", "&Open", "&Close", "-", "&Save", "Save &As", "&Print", "Print Pre&view",
                           "-", "&Import\u2026", "Expor&t\u2026", "-", "&Back to games", "E&xit"}));
-    QCOMPARE(itemTexts(w.editMenu), (QStringList{"&New Question", "&Delete Question", "-", "&Insert File"}));
+    QCOMPARE(itemTexts(w.editMenu),
+             (QStringList{"&Undo", "&Redo", "-", "&New Question", "&Delete Question", "-", "&Insert File"}));
+    QCOMPARE(w.undoAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(w.redoAction->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                                             QKeySequence(QStringLiteral("Ctrl+Y"))}));
+    QVERIFY(!w.undoAction->isEnabled() && !w.redoAction->isEnabled());
     QCOMPARE(itemTexts(w.viewMenu), (QStringList{"&Next Question", "&Previous Question", "&First Question",
                                                  "&Last Question", "-", "Foreign &Characters", "&Symbols"}));
     QCOMPARE(w.saveAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
@@ -735,6 +765,8 @@ void TestQuizEditorWindow::waysOut()
     w.exitAction->trigger();
     QCOMPARE(f.quits, 1);
     QCOMPARE(f.modals.size(), asked);
+    // (The quit counted here ends nothing: the window is shown again.)
+    w.show();
     f.addQuestion(makeQuestion(QStringLiteral("R"), Category::Easy));
     f.presses = {QStringLiteral("ComNo")};
     w.exitAction->trigger();
@@ -839,6 +871,231 @@ void TestQuizEditorWindow::saveAsOverAFileAsks()
     f.saveAs(QStringLiteral("quiz"));
     QCOMPARE(f.prompts.log.filter(QStringLiteral("ask:")),
              QStringList{QStringLiteral("ask: File already exists\nDo you want to replace it?")});
+}
+
+// OK in the font dialog without a change keeps the quiz's font exactly, as
+// the dialog shows it: for DejaVu Sans the first style is "Oblique", where a
+// dialog opened without a style would stand.
+void TestQuizEditorWindow::fontDialogOkWithNothingChanged_data()
+{
+    QTest::addColumn<DisplayFont>("font");
+    QTest::newRow("DejaVu Sans") << DisplayFont{QStringLiteral("DejaVu Sans"), false, false, 18};
+    QTest::newRow("DejaVu Sans bold italic") << DisplayFont{QStringLiteral("DejaVu Sans"), true, true, 14};
+    QTest::newRow("Verdana, drawn in its substitute")
+        << DisplayFont{QStringLiteral("Verdana"), false, false, 18};
+    QTest::newRow("Comic Sans MS") << DisplayFont{QStringLiteral("Comic Sans MS"), false, false, 16};
+}
+
+void TestQuizEditorWindow::fontDialogOkWithNothingChanged()
+{
+    QFETCH(DisplayFont, font);
+    registerFontSubstitutes();
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    const QString quiz =
+        f.world.quiz(QStringLiteral("Font.pdg"), makeQuestions(QStringLiteral("F"), 2, Category::Easy), font);
+    f.prompts.fileAnswers = {quiz};
+    w.openAction->trigger();
+    QCOMPARE(f.doc().font(), font);
+
+    f.prompts.onFont = qtFontDialogOk;
+    w.fontButton->click();
+    QCOMPARE(f.doc().font(), font);
+    QVERIFY(!f.doc().changed());
+    QVERIFY(!w.saveAction->isEnabled());
+    QCOMPARE(w.textBoxes[1]->font().italic(), font.italic);
+    QCOMPARE(w.textBoxes[1]->font().bold(), font.bold);
+
+    // A style chosen in the dialog is still taken.
+    f.prompts.onFont = [](const QFont &start) {
+        QFont chosen = qtFontDialogOk(start);
+        chosen.setStyleName(QString());
+        chosen.setItalic(!start.italic());
+        return chosen;
+    };
+    w.fontButton->click();
+    QCOMPARE(f.doc().font().italic, !font.italic);
+    QCOMPARE(f.doc().font().name, font.name);
+    QVERIFY(f.doc().changed());
+}
+
+// The same with Qt's own dialog, opened for real and confirmed at once.
+void TestQuizEditorWindow::theRealFontDialogOkWithNothingChanged()
+{
+    if (!QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
+        QSKIP("DejaVu Sans is not installed");
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    const DisplayFont font{QStringLiteral("DejaVu Sans"), false, false, 18};
+    f.prompts.fileAnswers = {f.world.quiz(QStringLiteral("Real.pdg"),
+                                          makeQuestions(QStringLiteral("R"), 2, Category::Easy), font)};
+    w.openAction->trigger();
+
+    QtPrompts real;
+    f.world.state.prompts = &real;
+    QString openedAt;
+    auto confirmWith = [&openedAt](const QString &style) {
+        // Queued: it runs in the dialog's own event loop, once it is up.
+        QMetaObject::invokeMethod(
+            qApp,
+            [&openedAt, style] {
+                auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                openedAt = QFontDatabase::styleString(dialog->currentFont());
+                if (!style.isEmpty())
+                    dialog->setCurrentFont(QFontDatabase::font(dialog->currentFont().family(), style, 18));
+                dialog->accept();
+            },
+            Qt::QueuedConnection);
+    };
+    confirmWith(QString());
+    w.fontButton->click();
+    QCOMPARE(openedAt, QStringLiteral("Book"));
+    QCOMPARE(f.doc().font(), font);
+    QVERIFY(!f.doc().changed());
+
+    confirmWith(QStringLiteral("Bold"));
+    w.fontButton->click();
+    f.world.state.prompts = &f.prompts;
+    QCOMPARE(f.doc().font(), (DisplayFont{QStringLiteral("DejaVu Sans"), true, false, 18}));
+    QVERIFY(f.doc().changed());
+}
+
+// Edit, "Undo" and "Redo" with their keys: a delete, asked as before, is
+// taken back and done again; the font follows; the menu names the change.
+void TestQuizEditorWindow::undoAndRedo()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    for (const GameQuestion &q : makeQuestions(QStringLiteral("Q"), 3, Category::Easy))
+        f.addQuestion(q);
+    QVERIFY(w.undoAction->isEnabled());
+    QCOMPARE(w.undoAction->text(), QStringLiteral("&Undo Add question 3"));
+    QVERIFY(!w.redoAction->isEnabled());
+    QCOMPARE(w.redoAction->text(), QStringLiteral("&Redo"));
+
+    w.previousButton->click();
+    f.presses = {QStringLiteral("Command1")}; // Yes
+    w.deleteButton->click();
+    QCOMPARE(f.modals.last(), QStringLiteral("MessageBox2"));
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 2 of 2"));
+    QCOMPARE(w.undoAction->text(), QStringLiteral("&Undo Delete question 2"));
+
+    // Ctrl+Z from the question box, which has the focus and no typing of its own.
+    QCOMPARE(QApplication::focusWidget(), w.textBoxes[0]);
+    QTest::keyClick(w.textBoxes[0], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 2 of 3"));
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Q 2"));
+    QCOMPARE(w.textBoxes[1]->text(), QStringLiteral("Q 2 right"));
+    QCOMPARE(w.redoAction->text(), QStringLiteral("&Redo Delete question 2"));
+    QCOMPARE(w.undoAction->text(), QStringLiteral("&Undo Add question 3"));
+    verifyMenusFollowButtons(w);
+    // The boxes of a new list keep their first look.
+    QCOMPARE(w.textBoxes[0]->font().pointSizeF(), 12.0);
+
+    QTest::keyClick(w.textBoxes[0], Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.questionNumber->text(), QStringLiteral(" Question 2 of 2"));
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Q 3"));
+    QTest::keyClick(w.textBoxes[0], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Q 2"));
+    QTest::keyClick(w.textBoxes[0], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Q 3"));
+    QVERIFY(!w.redoAction->isEnabled());
+
+    // The font, from the menu entry.
+    f.prompts.fontAnswers = {pointFont(QStringLiteral("Arial"), 12, true)};
+    w.fontButton->click();
+    QCOMPARE(w.textBoxes[0]->font().pointSize(), 12);
+    QCOMPARE(w.undoAction->text(), QStringLiteral("&Undo Change font"));
+    w.undoAction->trigger();
+    QCOMPARE(w.textBoxes[0]->font().pointSize(), 18);
+    QCOMPARE(f.doc().font(), DisplayFont{});
+    QCOMPARE(w.undoAction->text(), QStringLiteral("&Undo Delete question 2"));
+
+    // Undo back to the saved list: nothing to save, and leaving asks nothing.
+    f.saveAs(QStringLiteral("undone"));
+    w.redoAction->trigger();
+    QVERIFY(w.saveAction->isEnabled());
+    w.undoAction->trigger();
+    QVERIFY(!w.saveAction->isEnabled());
+    const int asked = f.modals.size();
+    w.exitAction->trigger();
+    QCOMPARE(f.modals.size(), asked);
+    QCOMPARE(f.quits, 1);
+}
+
+// Typing in a box keeps the box's own undo; the editor's Undo is off until
+// the question is confirmed.
+void TestQuizEditorWindow::undoWaitsForTheTyping()
+{
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    for (const GameQuestion &q : makeQuestions(QStringLiteral("Q"), 2, Category::Easy))
+        f.addQuestion(q);
+    w.previousButton->click();
+    QTest::keyClicks(w.textBoxes[0], QStringLiteral(" edited"));
+    QVERIFY(!w.undoAction->isEnabled());
+    QVERIFY(!w.redoAction->isEnabled());
+    for (int i = 0; i < 20 && w.textBoxes[0]->isUndoAvailable(); ++i)
+        QTest::keyClick(w.textBoxes[0], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Q 1"));
+    QCOMPARE(f.doc().count(), 2);
+    QVERIFY(!w.undoAction->isEnabled());
+    // The editor's keys do nothing meanwhile.
+    QTest::keyClick(w.textBoxes[0], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.doc().count(), 2);
+
+    // Confirmed as it was, the question is no change: Undo names the last one.
+    QTest::keyClicks(w.textBoxes[0], QStringLiteral("!"));
+    QTest::keyClick(w.textBoxes[0], Qt::Key_Backspace);
+    w.okButton->click();
+    QCOMPARE(w.undoAction->text(), QStringLiteral("&Undo Add question 2"));
+    QTest::keyClicks(w.textBoxes[0], QStringLiteral("?"));
+    w.okButton->click();
+    QCOMPARE(w.undoAction->text(), QStringLiteral("&Undo Change question 1"));
+    w.undoAction->trigger();
+    QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("Q 1"));
+    QCOMPARE(f.doc().questions()[0].text, QStringLiteral("Q 1"));
+}
+
+// "Exit" asks "Save file?" once, whatever the answer, when it runs as in
+// the program: the quit that follows closes the window again.
+void TestQuizEditorWindow::exitAsksOnce_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("quits");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("No") << QStringLiteral("ComNo") << true << false;
+    QTest::newRow("Yes") << QStringLiteral("ComYes") << true << true;
+    QTest::newRow("Cancel") << QStringLiteral("ComCancel") << false << false;
+}
+
+void TestQuizEditorWindow::exitAsksOnce()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, quits);
+    QFETCH(bool, saved);
+    Fixture f;
+    QuizEditorWindow &w = f.w();
+    f.addQuestion(makeQuestion(QStringLiteral("Kept"), Category::Easy));
+    f.saveAs(QStringLiteral("exit"));
+    const QByteArray before = fileBytes(f.world.path(QStringLiteral("exit.pdg")));
+    f.addQuestion(makeQuestion(QStringLiteral("Added"), Category::Easy));
+    f.editor->quitApplication = [&f] {
+        ++f.quits;
+        QApplication::quit();
+    };
+    // A second question would be answered the other way.
+    f.presses = {answer,
+                 answer == QStringLiteral("ComYes") ? QStringLiteral("ComNo") : QStringLiteral("ComYes")};
+    f.modals.clear();
+    runInEventLoop([&w] { w.exitAction->trigger(); });
+    QCOMPARE(f.modals, QStringList{QStringLiteral("SaveBox")});
+    QCOMPARE(f.quits, quits ? 1 : 0);
+    QCOMPARE(w.isVisible(), !quits);
+    const QByteArray after = fileBytes(f.world.path(QStringLiteral("exit.pdg")));
+    QCOMPARE(after != before, saved);
+    QCOMPARE(after.contains("Added"), saved);
 }
 
 QTEST_MAIN(TestQuizEditorWindow)

@@ -359,6 +359,11 @@ private slots:
         QVERIFY(other.writeTo(path(QStringLiteral("Thirty.pdt"))));
 
         QCOMPARE(doc.insertPath(path(QStringLiteral("Thirty.pdt"))), TestDocument::InsertResult::Inserted);
+        // The teacher is told which of the file's questions did not fit.
+        QCOMPARE(d.told, QStringList{QStringLiteral("Mistake.wav|") +
+                                     messages::insertedQuestionsLeftOut(6, 30, 100)});
+        QVERIFY(
+            d.told.first().contains(QStringLiteral("Questions 6 to 30 of the inserted file were left out")));
         QCOMPARE(doc.count(), 100);
         QCOMPARE(doc.slotList().size(), 100);
         QCOMPARE(doc.slotList()[99].question.text, QStringLiteral("Q5"));
@@ -373,6 +378,190 @@ private slots:
         doc.goNext();
         QCOMPARE(doc.current(), 100);
         QVERIFY(!doc.controls().next);
+    }
+
+    // Insert File keeps what fits and names the rest; a file that fits whole
+    // is inserted without a word, and one whose questions past the room
+    // break off is refused whole, as one that breaks off before.
+    void insertNamesTheQuestionsLeftOut()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument three(d);
+        fill(three, 3);
+        QVERIFY(three.writeTo(path(QStringLiteral("Three.pdt"))));
+
+        TestDocument doc(d);
+        fill(doc, 96);
+        QCOMPARE(doc.insertPath(path(QStringLiteral("Three.pdt"))), TestDocument::InsertResult::Inserted);
+        QCOMPARE(doc.count(), 99);
+        QVERIFY(d.told.isEmpty());
+
+        TestDocument full(d);
+        fill(full, 98);
+        QCOMPARE(full.insertPath(path(QStringLiteral("Three.pdt"))), TestDocument::InsertResult::Inserted);
+        QCOMPARE(full.count(), 100);
+        QCOMPARE(full.slotList()[99].question.text, QStringLiteral("Q2"));
+        QCOMPARE(d.told, QStringList{QStringLiteral("Mistake.wav|") +
+                                     QStringLiteral(" Question 3 of the inserted file was left out: a test "
+                                                    "holds at most 100 questions. ")});
+
+        // The file says three questions and holds two.
+        QByteArray bytes = fileBytes(path(QStringLiteral("Three.pdt")));
+        const qsizetype third = bytes.indexOf("\"Q3\"");
+        QVERIFY(third > 0);
+        bytes.truncate(third);
+        QFile cut(path(QStringLiteral("Cut.pdt")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(bytes);
+        cut.close();
+        d.told.clear();
+        TestDocument again(d);
+        fill(again, 98);
+        QCOMPARE(again.insertPath(cut.fileName()), TestDocument::InsertResult::Invalid);
+        QCOMPARE(again.count(), 98);
+        QCOMPARE(d.told, QStringList{QStringLiteral("Mistake.wav|") + messages::invalidFile});
+    }
+
+    // Undo takes back a delete, a move and an inserted file whole: the
+    // questions come back with the pictures held for them, and a save then
+    // writes those pictures. Undoing back to the saved test leaves it
+    // unchanged.
+    void undoBringsBackQuestionsWithTheirPictures()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument other(d);
+        fill(other, 2);
+        other.goTo(2);
+        other.placePicture(bmpOf(Qt::green), false);
+        QVERIFY(other.confirm());
+        QVERIFY(other.writeTo(path(QStringLiteral("Other.pdt"))));
+
+        TestDocument doc(d);
+        fill(doc, 4);
+        doc.goTo(2);
+        doc.placePicture(bmpOf(Qt::red), true);
+        QVERIFY(doc.confirm());
+        QCOMPARE(doc.history().undoText(), QStringLiteral("Change question 2"));
+        QVERIFY(doc.writeTo(path(QStringLiteral("Pics.pdt"))));
+        QVERIFY(doc.history().canUndo()); // a save keeps the history
+
+        doc.deleteQuestion();
+        QCOMPARE(texts(doc), (QStringList{"Q1", "Q3", "Q4"}));
+        QVERIFY(doc.changed());
+        QCOMPARE(doc.history().undoText(), QStringLiteral("Delete question 2"));
+        QVERIFY(doc.undo());
+        QCOMPARE(texts(doc), (QStringList{"Q1", "Q2", "Q3", "Q4"}));
+        QCOMPARE(doc.current(), 2);
+        QCOMPARE(doc.form()[0], QStringLiteral("Q2"));
+        QVERIFY(doc.currentQuestion().hasPicture && doc.currentQuestion().fitPicture);
+        QCOMPARE(doc.currentSlot().picture, bmpOf(Qt::red));
+        QVERIFY(!doc.changed());
+        QCOMPARE(doc.history().redoText(), QStringLiteral("Delete question 2"));
+
+        QVERIFY(doc.moveQuestion(4));
+        QCOMPARE(texts(doc), (QStringList{"Q1", "Q3", "Q4", "Q2"}));
+        QVERIFY(!doc.history().canRedo());
+        QCOMPARE(doc.history().undoText(), QStringLiteral("Move question 2 to 4"));
+        QVERIFY(doc.undo());
+        QCOMPARE(texts(doc), (QStringList{"Q1", "Q2", "Q3", "Q4"}));
+        QCOMPARE(doc.current(), 2);
+        QVERIFY(doc.redo());
+        QCOMPARE(doc.current(), 4);
+        QCOMPARE(doc.currentSlot().picture, bmpOf(Qt::red));
+
+        QCOMPARE(doc.insertPath(path(QStringLiteral("Other.pdt"))), TestDocument::InsertResult::Inserted);
+        QCOMPARE(doc.count(), 6);
+        QCOMPARE(doc.history().undoText(), QStringLiteral("Insert file Other.pdt"));
+        QVERIFY(doc.undo());
+        QCOMPARE(doc.count(), 4);
+        QVERIFY(doc.redo());
+        QCOMPARE(doc.slotList()[5].picture, other.slotList()[1].picture);
+
+        // Back to before the move, and saved elsewhere: question 2's picture
+        // is written as question 2's.
+        QVERIFY(doc.undo());
+        QVERIFY(doc.undo());
+        QVERIFY(!doc.changed());
+        doc.deleteQuestion(); // question 2
+        QVERIFY(doc.undo());
+        QVERIFY(doc.writeTo(path(QStringLiteral("Again.pdt"))));
+        QCOMPARE(colourOfFile(path(QStringLiteral("AgainPicture 2.bmp"))), QColor(Qt::red));
+        QVERIFY(!QFile::exists(path(QStringLiteral("AgainPicture 3.bmp"))));
+    }
+
+    // Changing a question is undone as a whole: what was stored at once in
+    // the edit state (the option count, the correct count) goes back with the
+    // texts. The font or the options changed during the edit are undone on
+    // their own. Undo waits while the form holds changes not confirmed.
+    void undoTakesBackTheWholeEdit()
+    {
+        ScriptedEditorDialogs d;
+        TestDocument doc(d);
+        fill(doc, 2);
+        doc.goTo(1);
+        doc.chooseOptionCount(3);
+        doc.chooseCorrectCount(2);
+        doc.type(0, QStringLiteral("Q1 edited"));
+        QVERIFY(!doc.mayUndo());
+        QVERIFY(!doc.undo());
+        const DisplayFont before = doc.test().font;
+        const DisplayFont arial{QStringLiteral("Arial"), true, false, 12};
+        doc.setFont(arial);
+        doc.setOptions(true, true, MarkingScheme::MarkEachCorrect);
+        QVERIFY(doc.confirm());
+        QCOMPARE(doc.history().undoText(), QStringLiteral("Change question 1"));
+
+        QVERIFY(doc.undo());
+        QCOMPARE(doc.currentQuestion().text, QStringLiteral("Q1"));
+        QCOMPARE(doc.currentQuestion().optionCount, 4);
+        QCOMPARE(doc.currentQuestion().correctCount, 1);
+        QCOMPARE(doc.form()[0], QStringLiteral("Q1"));
+        QCOMPARE(doc.test().font, arial);
+        QVERIFY(doc.test().immediateFeedback);
+        QCOMPARE(doc.history().undoText(), QStringLiteral("Change options"));
+        QVERIFY(doc.undo());
+        QVERIFY(!doc.test().immediateFeedback);
+        QCOMPARE(doc.test().marking, MarkingScheme::MarkAllCorrect);
+        QCOMPARE(doc.history().undoText(), QStringLiteral("Change font"));
+        QVERIFY(doc.undo());
+        QCOMPARE(doc.test().font, before);
+        QCOMPARE(doc.history().undoText(), QStringLiteral("Add question 2"));
+
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(doc.redo());
+        QCOMPARE(doc.currentQuestion().text, QStringLiteral("Q1 edited"));
+        QCOMPARE(doc.currentQuestion().optionCount, 3);
+        QCOMPARE(doc.currentQuestion().correctCount, 2);
+        QCOMPARE(doc.test().font, arial);
+
+        // The kind is stored at once: a change of its own.
+        doc.chooseKind(QuestionKind::TrueFalse);
+        QCOMPARE(doc.history().undoText(), QStringLiteral("Change question 1"));
+        QVERIFY(doc.undo());
+        QCOMPARE(doc.currentQuestion().kind, QuestionKind::MultipleChoice);
+        QCOMPARE(doc.form()[1], QStringLiteral("Q1 option 1"));
+
+        // A new question dropped is no change to undo.
+        doc.goLast();
+        doc.newQuestion(NewQuestionPlace::AtEnd);
+        doc.chooseKind(QuestionKind::TrueFalse);
+        doc.goFirst();
+        QCOMPARE(doc.history().redoText(), QStringLiteral("Change question 1"));
+        QCOMPARE(doc.history().undoText(), QStringLiteral("Change question 1"));
+        QCOMPARE(texts(doc), (QStringList{"Q1 edited", "Q2"}));
+
+        // Undoing every question leaves the empty new question of a new test.
+        while (doc.undo()) {
+        }
+        QCOMPARE(doc.count(), 0);
+        QVERIFY(doc.pending());
+        QCOMPARE(doc.counterText(), QStringLiteral(" Question 1 of 1"));
+        QVERIFY(!doc.changed());
+
+        // A new test's first options are part of making it.
+        TestDocument fresh(d);
+        fresh.setNewTestOptions(true, false, MarkingScheme::MarkEachCorrect);
+        QVERIFY(!fresh.history().canUndo());
     }
 
     void insertOfAnInvalidFileChangesNothing()

@@ -7,6 +7,7 @@
 #include "shell/dialogs.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "support/eventloop.h"
 #include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
@@ -20,6 +21,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -502,6 +505,123 @@ private slots:
         w.editor->moveQuestion();
         QCOMPARE(w.editor->questionNumber->text(), QStringLiteral(" Question 3 of 3"));
         QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Q1"));
+    }
+
+    // Edit, "Undo" and "Redo": a question deleted (asked as before) comes
+    // back with its picture shown, from the keys in the question box; typing
+    // keeps the box's own undo, and the editor's waits for OK.
+    void undoBringsBackADeletedQuestionWithItsPicture()
+    {
+        World w;
+        w.editor->show();
+        w.editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.editor.get()));
+        w.createTest(QStringLiteral("Undo"));
+        auto *edit = w.editor->menuBar()->findChild<QMenu *>(QStringLiteral("mnuEdit"));
+        QVERIFY(edit);
+        QStringList entries;
+        for (QAction *a : edit->actions())
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(entries, (QStringList{"&Undo", "&Redo", "-", "&New Question", "&Delete Question",
+                                       "&Move Question", "-", "&Insert File"}));
+        QVERIFY(!w.editor->undoAction->isEnabled());
+
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QGuiApplication::clipboard()->setImage(image);
+        for (int k = 1; k <= 3; ++k) {
+            if (k > 1)
+                w.editor->clickNewQuestion();
+            if (k == 2)
+                w.editor->pastePicture();
+            w.writeChoiceQuestion(QStringLiteral("Q%1").arg(k), 4);
+        }
+        QCOMPARE(w.editor->undoAction->text(), QStringLiteral("&Undo Add question 3"));
+        w.editor->clickPrevious();
+        QVERIFY(w.editor->image1->isVisibleTo(w.editor.get()));
+        w.actions[QStringLiteral("MessageBox2")]
+            << [&w](QWidget *) { w.dialogs->messageBox2().yesButton->click(); };
+        w.editor->deleteButton->click();
+        QCOMPARE(w.editor->questionNumber->text(), QStringLiteral(" Question 2 of 2"));
+        QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Q3"));
+        QVERIFY(!w.editor->image1->isVisibleTo(w.editor.get()));
+        QCOMPARE(w.editor->undoAction->text(), QStringLiteral("&Undo Delete question 2"));
+
+        QCOMPARE(QApplication::focusWidget(), w.editor->textBoxes[0]);
+        QTest::keyClick(w.editor->textBoxes[0], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.editor->questionNumber->text(), QStringLiteral(" Question 2 of 3"));
+        QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Q2"));
+        QVERIFY(w.editor->image1->isVisibleTo(w.editor.get()));
+        QCOMPARE(QImage::fromData(w.editor->document().currentSlot().picture).pixelColor(3, 3),
+                 QColor(Qt::red));
+        QVERIFY(w.editor->removePictureButton->isVisibleTo(w.editor.get()));
+        QCOMPARE(w.editor->redoAction->text(), QStringLiteral("&Redo Delete question 2"));
+        QTest::keyClick(w.editor->textBoxes[0], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Q3"));
+        w.editor->undoAction->trigger();
+        QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Q2"));
+
+        // Typing: the box undoes its own, and the editor's Undo waits.
+        QTest::keyClicks(w.editor->textBoxes[0], QStringLiteral("!"));
+        QVERIFY(!w.editor->undoAction->isEnabled());
+        QTest::keyClick(w.editor->textBoxes[0], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.editor->textBoxes[0]->text(), QStringLiteral("Q2"));
+        QCOMPARE(w.editor->document().count(), 3);
+        QTest::keyClick(w.editor->textBoxes[0], Qt::Key_Return);
+        QVERIFY(w.editor->undoAction->isEnabled());
+    }
+
+    // "Exit" asks "Save file?" once, whatever the answer, when it runs as in
+    // the program: the quit that follows closes the window again.
+    void exitAsksOnce_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("quits");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("No") << QStringLiteral("No") << true << false;
+        QTest::newRow("Yes") << QStringLiteral("Yes") << true << true;
+        QTest::newRow("Cancel") << QStringLiteral("Cancel") << false << false;
+    }
+    void exitAsksOnce()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, quits);
+        QFETCH(bool, saved);
+        World w;
+        w.editor->show();
+        w.createTest(QStringLiteral("Exit"));
+        w.writeChoiceQuestion(QStringLiteral("Kept"), 4);
+        w.editor->save();
+        const QByteArray before = fileBytes(w.path(QStringLiteral("Exit.pdt")));
+        w.editor->clickNewQuestion();
+        w.writeChoiceQuestion(QStringLiteral("Added"), 4);
+        int quitCount = 0;
+        w.editor->quitApplication = [&quitCount] {
+            ++quitCount;
+            QApplication::quit();
+        };
+        int asked = 0;
+        auto press = [&w, &asked](const QString &button) {
+            return [&w, &asked, button](QWidget *) {
+                ++asked;
+                SaveBoxDialog &box = w.dialogs->saveBox();
+                (button == QStringLiteral("Yes")  ? box.yesButton
+                 : button == QStringLiteral("No") ? box.noButton
+                                                  : box.cancelButton)
+                    ->click();
+            };
+        };
+        // A second question would be answered the other way.
+        w.actions[QStringLiteral("SaveBox")]
+            << press(answer)
+            << press(answer == QStringLiteral("Yes") ? QStringLiteral("No") : QStringLiteral("Yes"));
+        runInEventLoop([&w] { w.editor->exitAction->trigger(); });
+        QCOMPARE(asked, 1);
+        QCOMPARE(quitCount, quits ? 1 : 0);
+        QCOMPARE(w.editor->isVisible(), !quits);
+        const QByteArray after = fileBytes(w.path(QStringLiteral("Exit.pdt")));
+        QCOMPARE(after != before, saved);
+        QCOMPARE(after.contains("Added"), saved);
     }
 };
 

@@ -428,6 +428,7 @@ private Q_SLOTS:
 
         const AppendRead r = ReadQuestionsForAppend(theirPath, kTestCapacity - have);
         QVERIFY(r.ok);
+        QCOMPARE(r.fileCount, other);
         QCOMPARE(r.questions.size(), appended);
         QCOMPARE(r.pictures.size(), appended);
         for (int k = 1; k <= appended; ++k) {

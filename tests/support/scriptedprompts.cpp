@@ -59,6 +59,10 @@ QString ScriptedPrompts::saveFile(QWidget *, const QString &title, const QString
 bool ScriptedPrompts::chooseFont(QWidget *, QFont &font)
 {
     log << QStringLiteral("font: ") + font.family();
+    if (onFont) {
+        font = onFont(font);
+        return true;
+    }
     if (fontAnswers.isEmpty())
         return false;
     font = fontAnswers.takeFirst();

@@ -35,8 +35,11 @@ public:
 
     QStringList messages; // the texts of the message boxes and notices, in order
     QStringList log; // one line a request: "message: ...", "open: title|filter|folder", "modal: Name", "beep"
-    QStringList fileAnswers;                // taken in order by openFile and saveFile; empty text = cancel
-    QList<QFont> fontAnswers;               // taken in order by chooseFont; none left = cancel
+    QStringList fileAnswers;  // taken in order by openFile and saveFile; empty text = cancel
+    QList<QFont> fontAnswers; // taken in order by chooseFont; none left = cancel
+    // Stands for the font dialog when set: given the font the dialog opens
+    // at, gives the font its OK returns (fontAnswers are not used then).
+    std::function<QFont(const QFont &)> onFont;
     QList<PromptAnswer> yesNoCancelAnswers; // taken in order by askYesNoCancel; none left = Cancel
     QList<int> choiceAnswers;               // taken in order by choose; none left = -1 (closed)
     // Acts for the user while a choose box is up (its text given), before
