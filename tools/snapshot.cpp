@@ -84,10 +84,15 @@ bool g_fullScreen = false;
 
 bool save(QWidget *window, const QString &folder, const QString &name)
 {
-    if (g_fullScreen && qobject_cast<QMainWindow *>(window))
+    if (g_fullScreen && qobject_cast<QMainWindow *>(window)) {
         window->showFullScreen();
-    else
+    } else {
+        // A large window fits the screen as the program fits it (a small
+        // screen: 1024 x 600, 1366 x 768).
+        if (qobject_cast<QMainWindow *>(window) && !window->isVisible())
+            centreOnScreen(window);
         window->show();
+    }
     settle();
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     const bool ok = window->grab().save(path);
@@ -1386,6 +1391,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     registerFontSubstitutes();
     installProgramStyle();
+    installFocusRing();
     QStringList args = app.arguments().mid(1);
     const auto registry = shots();
     if (args.contains(QStringLiteral("--list"))) {

@@ -55,6 +55,7 @@ Application::Application(const QString &applicationFolder)
     registerFontSubstitutes();
     installProgramStyle();
     installEnterClicksButtons();
+    installFocusRing();
     // The icon is drawn once the first window is up: it need not hold it back.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(appIcon()); });
     PrepareStartup(m_state, applicationFolder);
@@ -80,8 +81,9 @@ MenuWindow &Application::menuWindow()
 {
     if (!m_menuWindow) {
         m_menuWindow = std::make_unique<MenuWindow>(m_state, dialogs());
-        // Esc on the menu starts Snakes and Ladders: F11 leaves full screen there.
-        addViewMenu(m_menuWindow.get(), m_state, false);
+        // Esc leaves full screen first; on the menu as a window it starts
+        // Snakes and Ladders.
+        addViewMenu(m_menuWindow.get(), m_state);
         m_menuWindow->connectGame(GameKind::Millionaire, [this](QWidget *menu) {
             MillionaireWindow &game = millionaireWindow();
             game.startTimer1();

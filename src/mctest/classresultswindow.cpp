@@ -180,6 +180,43 @@ QLabel *plainLabel(QWidget *parent, const QString &name)
     return label;
 }
 
+// A box of the window laid out at a height of the window's choosing, given
+// as its size hint and not as a least height: on a screen too small for the
+// window it is drawn lower rather than lying over the control below it.
+class HeightHint
+{
+public:
+    int hintHeight = -1;
+};
+
+template <class Box> class HintedBox final : public Box, public HeightHint
+{
+public:
+    using Box::Box;
+    QSize sizeHint() const override
+    {
+        QSize size = Box::sizeHint();
+        if (hintHeight >= 0)
+            size.setHeight(hintHeight);
+        return size;
+    }
+    QSize minimumSizeHint() const override
+    {
+        QSize size = Box::minimumSizeHint();
+        if (hintHeight >= 0)
+            size.setHeight(hintHeight);
+        return size;
+    }
+};
+
+void setShownHeight(QWidget *box, int height)
+{
+    if (auto *hinted = dynamic_cast<HeightHint *>(box))
+        hinted->hintHeight = height;
+    box->setSizePolicy(box->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    box->updateGeometry();
+}
+
 QString candidatesText(int n)
 {
     return n == 1 ? QStringLiteral("1 candidate") : QStringLiteral("%1 candidates").arg(n);
@@ -199,7 +236,24 @@ constexpr int kQuestionColumnWidth = 48;
 ResultsChart::ResultsChart(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Chart"));
-    setFixedHeight(kChartHeight);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setShownHeight(kChartHeight);
+}
+
+void ResultsChart::setShownHeight(int height)
+{
+    m_height = height;
+    updateGeometry();
+}
+
+QSize ResultsChart::sizeHint() const
+{
+    return QSize(kChartHeight * 2, m_height);
+}
+
+QSize ResultsChart::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void ResultsChart::setBands(const std::array<int, 10> &bands)
@@ -210,8 +264,11 @@ void ResultsChart::setBands(const std::array<int, 10> &bands)
 
 QRect ResultsChart::plotArea() const
 {
+    // Above the plot: the title, and the count over the tallest bar below it.
     const double s = uiScale(this);
-    return rect().adjusted(qRound(44 * s), qRound(30 * s), -qRound(12 * s), -qRound(34 * s));
+    const int countHeight = QFontMetrics(pointFont(Verdana, 8 * s)).height();
+    const int top = qRound(4 * s) + qRound(22 * s) + countHeight + 4;
+    return rect().adjusted(qRound(44 * s), top, -qRound(12 * s), -qRound(34 * s));
 }
 
 // The count at the top of the scale: at least 1, and a whole number of steps.
@@ -232,6 +289,22 @@ QRect ResultsChart::barRect(int band) const
     const int left = area.left() + static_cast<int>(slot * band + (slot - width) / 2);
     const int height = area.height() * m_bands[static_cast<size_t>(band)] / scaleTop();
     return QRect(left, area.bottom() + 1 - height, width, height);
+}
+
+QRect ResultsChart::countRect(int band) const
+{
+    const QRect bar = barRect(band);
+    if (bar.isEmpty())
+        return {};
+    const QFontMetrics metrics(pointFont(Verdana, 8 * uiScale(this)));
+    return QRect(bar.left() - 10, bar.top() - metrics.height() - 2, bar.width() + 20, metrics.height());
+}
+
+QRect ResultsChart::titleRect() const
+{
+    const double s = uiScale(this);
+    const QRect area = plotArea();
+    return QRect(area.left(), qRound(4 * s), area.width(), qRound(22 * s));
 }
 
 void ResultsChart::paintEvent(QPaintEvent *)
@@ -267,9 +340,8 @@ void ResultsChart::paintEvent(QPaintEvent *)
             p.setPen(BarColour.darker(150));
             p.drawRect(bar.adjusted(0, 0, -1, -1));
             p.setPen(InkColour);
-            p.drawText(
-                QRect(bar.left() - 10, bar.top() - metrics.height() - 2, bar.width() + 20, metrics.height()),
-                Qt::AlignHCenter | Qt::AlignBottom, QString::number(m_bands[static_cast<size_t>(band)]));
+            p.drawText(countRect(band), Qt::AlignHCenter | Qt::AlignBottom,
+                       QString::number(m_bands[static_cast<size_t>(band)]));
         }
         p.setPen(InkColour);
         const int left = area.left() + static_cast<int>(slot * band);
@@ -280,8 +352,7 @@ void ResultsChart::paintEvent(QPaintEvent *)
     QFont title = pointFont(Verdana, 9 * s, true);
     p.setFont(title);
     p.setPen(InkColour);
-    p.drawText(QRect(area.left(), qRound(4 * s), area.width(), qRound(22 * s)),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Latest attempts by percent"));
+    p.drawText(titleRect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Latest attempts by percent"));
 }
 
 // ---------------------------------------------------------------------------
@@ -345,7 +416,7 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
         QStringLiteral("Wrong or unanswered in the latest attempts, by question (the hardest first)"));
     questionsTitle->setFont(pointFont(Verdana, 9, true));
     setTextColour(questionsTitle, InkColour);
-    questions = new QTableWidget(this);
+    questions = new HintedBox<QTableWidget>(this);
     questions->setObjectName(QStringLiteral("Questions"));
     questions->setRowCount(3);
     questions->setVerticalHeaderLabels(
@@ -361,7 +432,7 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
     m_questionRowHeight = questions->verticalHeader()->defaultSectionSize();
     fitQuestionsHeight();
 
-    notes = new QPlainTextEdit(this);
+    notes = new HintedBox<QPlainTextEdit>(this);
     notes->setObjectName(QStringLiteral("Notes"));
     notes->setReadOnly(true);
     setTextColour(notes, QColor(150, 0, 0));
@@ -420,16 +491,16 @@ void ClassResultsWindow::fitQuestionsHeight()
     option.text = QStringLiteral("Q1");
     const int headerHeight =
         header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).height();
-    questions->setFixedHeight(headerHeight + 3 * questions->verticalHeader()->defaultSectionSize() +
-                              questions->horizontalScrollBar()->sizeHint().height() +
-                              2 * questions->frameWidth());
+    setShownHeight(questions, headerHeight + 3 * questions->verticalHeader()->defaultSectionSize() +
+                                  questions->horizontalScrollBar()->sizeHint().height() +
+                                  2 * questions->frameWidth());
 }
 
 void ClassResultsWindow::drawAtScale(double scale)
 {
     setUiScale(this, scale);
     const double s = uiScale(this);
-    chart->setFixedHeight(qRound(kChartHeight * s));
+    chart->setShownHeight(qRound(kChartHeight * s));
     questions->horizontalHeader()->setDefaultSectionSize(qRound(kQuestionColumnWidth * s));
     questions->verticalHeader()->setDefaultSectionSize(qRound(m_questionRowHeight * s));
     fitQuestionsHeight();
@@ -526,8 +597,8 @@ void ClassResultsWindow::fill()
     // As tall as the notes, up to four lines; more scroll.
     const auto noteLines =
         static_cast<int>(std::min<qsizetype>(4, std::max<qsizetype>(1, m_results.notes.size())));
-    notes->setFixedHeight(noteLines * notes->fontMetrics().lineSpacing() + 2 * notes->frameWidth() +
-                          2 * static_cast<int>(notes->document()->documentMargin()) + 6);
+    setShownHeight(notes, noteLines * notes->fontMetrics().lineSpacing() + 2 * notes->frameWidth() +
+                              2 * static_cast<int>(notes->document()->documentMargin()) + 6);
     exportButton->setEnabled(!m_results.candidates.isEmpty());
 }
 

@@ -25,9 +25,19 @@ class ResultsChart final : public QWidget
 public:
     explicit ResultsChart(QWidget *parent);
     void setBands(const std::array<int, 10> &bands);
+    // The height the window's layout gives the chart. It is no least height:
+    // on a screen too small for the window the chart is drawn lower rather
+    // than covered by the table below it.
+    void setShownHeight(int height);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     const std::array<int, 10> &bands() const { return m_bands; }
     // The bar of band i, in the chart's pixels (empty for a band of 0).
     QRect barRect(int band) const;
+    // Where the count over band i's bar is written (empty for a band of 0),
+    // and where the chart's title is.
+    QRect countRect(int band) const;
+    QRect titleRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,6 +46,7 @@ private:
     QRect plotArea() const;
     int scaleTop() const;
     std::array<int, 10> m_bands{};
+    int m_height = 0;
 };
 
 // "ClassResults": every candidate's attempts at the loaded test, the class at

@@ -391,21 +391,21 @@ void McTestWindow::buildPanels()
 
 void McTestWindow::buildMenus()
 {
-    fileMenu = menuBar()->addMenu(QStringLiteral("File"));
-    loadAction = fileMenu->addAction(QStringLiteral("Load test"), this, [this] { loadTest(); });
+    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    loadAction = fileMenu->addAction(QStringLiteral("&Load test"), this, [this] { loadTest(); });
     closeAction = fileMenu->addAction(QStringLiteral("&Close test"), this, [this] { closeTest(); });
     closeAction->setEnabled(false);
     // The class's results, for the teacher: while a test is loaded, and not
     // while a candidate is sitting it.
     resultsAction =
-        fileMenu->addAction(QStringLiteral("Class results\u2026"), this, [this] { showClassResults(); });
+        fileMenu->addAction(QStringLiteral("Class &results\u2026"), this, [this] { showClassResults(); });
     const auto updateResults = [this] {
         resultsAction->setEnabled(closeAction->isEnabled() && !m_attempt.gameFile && !m_attempt.inProgress);
     };
     updateResults();
     connect(closeAction, &QAction::changed, this, updateResults);
     connect(fileMenu, &QMenu::aboutToShow, this, updateResults);
-    liveAction = fileMenu->addAction(QStringLiteral("Live test\u2026"), this, [this] {
+    liveAction = fileMenu->addAction(QStringLiteral("Li&ve test\u2026"), this, [this] {
         if (m_showLive && m_attempt.isLoaded())
             m_showLive(this);
     });
@@ -420,10 +420,10 @@ void McTestWindow::buildMenus()
     gamesAction = fileMenu->addAction(QStringLiteral("&Pondera Games"), this, [this] { goToGames(); });
     gamesAction->setEnabled(false); // until the games menu is connected
     fileMenu->addSeparator();
-    exitAction = fileMenu->addAction(QStringLiteral("Exit"), this, [this] { exitApplication(); });
+    exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, [this] { exitApplication(); });
 
-    helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
-    aboutAction = helpMenu->addAction(QStringLiteral("About Pondera"), this, [this] { showAbout(); });
+    helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    aboutAction = helpMenu->addAction(QStringLiteral("&About Pondera"), this, [this] { showAbout(); });
 }
 
 // ---------------------------------------------------------------------------

@@ -290,6 +290,15 @@ void TestEditorWindow::buildForm()
     for (QWidget *w : background->findChildren<QWidget *>())
         if (!qobject_cast<QLineEdit *>(w))
             w->setFont(pointFont(Verdana, 14.25));
+    // Captions beside the boxes and circles show whole at every scale: the
+    // boxes and circles grow and shrink with the scale, the captions' fonts
+    // are made a little smaller where the type itself would not fit.
+    QList<QWidget *> whole{fitCheck,  trueFalseOption, choiceOption, label3,
+                           tellCheck, trueOption,      falseOption};
+    for (QRadioButton *option : countOptions)
+        whole << option;
+    for (QWidget *w : whole)
+        keepTextWhole(w, pointFont(Verdana, 14.25), 7);
 }
 
 void TestEditorWindow::buildButtons()
@@ -509,6 +518,8 @@ void TestEditorWindow::showControls()
     m_undoActions->show(m_document.history(), m_document.mayUndo());
     fileNameBox->setText(m_document.fileNameText());
     questionNumber->setText(m_document.counterText());
+    // A long name is written smaller rather than cut, at every scale.
+    keepTextWhole(fileNameBox, pointFont(Verdana, 14.25), 7);
 }
 
 void TestEditorWindow::applyDisplayFont()

@@ -9,16 +9,24 @@
 #include "widgets/animatedpicture.h"
 #include "widgets/uikit.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+namespace {
+// On a control that Space and Enter press while it has the focus.
+constexpr char kPressable[] = "ponderaPressable";
+} // namespace
 
 GameWindowFrame::GameWindowFrame(SharedState &state, SharedDialogs &dialogs, GameOptionsDialog &options,
                                  const Look &look, QWidget *parent)
@@ -192,6 +200,20 @@ QString GameWindowFrame::askBestName()
     return getName.name();
 }
 
+QPoint GameWindowFrame::endWindowPlace(QWidget *endWindow, int questionTopTw)
+{
+    // The end window is drawn at the game's scale; its frame round it is
+    // known once it has been shown (allowed for before).
+    setUiScale(endWindow, uiScale(background));
+    const QRect frame = endWindow->frameGeometry();
+    QSize size = frame.size();
+    if (frame.size() == endWindow->size())
+        size += QSize(8, 36);
+    const QPoint panel = background->mapToGlobal(QPoint(0, 0));
+    const int bottom = panel.y() + twAt(background, questionTopTw - 120);
+    return QPoint(panel.x() + (background->width() - size.width()) / 2, bottom - size.height());
+}
+
 void GameWindowFrame::clickMenu()
 {
     stopGame();
@@ -276,6 +298,35 @@ bool GameWindowFrame::clickControl(QObject *watched)
     return false;
 }
 
+void GameWindowFrame::makePressable(QWidget *control)
+{
+    // Reached by Tab, never by a click: a click on it acts at once.
+    control->setFocusPolicy(Qt::TabFocus);
+    control->setProperty(kPressable, true);
+}
+
+bool GameWindowFrame::pressesFocusedControl(QObject *watched, QKeyEvent *key)
+{
+    const bool press =
+        key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!press || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !watched->isWidgetType())
+        return false;
+    auto *control = static_cast<QWidget *>(watched);
+    if (!control->hasFocus() || !control->isVisible() || !control->isEnabled())
+        return false;
+    auto *button = qobject_cast<QAbstractButton *>(control);
+    if (!button && !control->property(kPressable).toBool())
+        return false;
+    // The press acts once, as the key goes down; its release is swallowed.
+    if (key->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+        if (button)
+            button->click();
+        else
+            clickControl(control);
+    }
+    return true;
+}
+
 bool GameWindowFrame::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -286,6 +337,10 @@ bool GameWindowFrame::eventFilter(QObject *watched, QEvent *event)
         // window.
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             break;
+        // Space or Enter on a control that has the focus presses that
+        // control, whatever the game would do with the key otherwise.
+        if (pressesFocusedControl(watched, key))
+            return true;
         if (!keyPreview())
             return ownKey(watched, key) || QMainWindow::eventFilter(watched, event);
         if (event->type() == QEvent::KeyPress) {
@@ -303,6 +358,24 @@ bool GameWindowFrame::eventFilter(QObject *watched, QEvent *event)
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && clickControl(watched))
             return true;
         break;
+    case QEvent::FocusOut:
+        m_focusLeft = qobject_cast<QWidget *>(watched);
+        break;
+    case QEvent::FocusIn: {
+        // A control hidden or disabled while it had the focus passes it on
+        // to the next one, which the user never chose (Menu, after Start is
+        // hidden): the panel takes it instead, and the keys keep their
+        // meaning in the game.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool passedOn = (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+                              m_focusLeft && (!m_focusLeft->isVisible() || !m_focusLeft->isEnabled());
+        m_focusLeft.clear();
+        if (passedOn && watched != background && background->isVisible()) {
+            background->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        break;
+    }
     default:
         break;
     }

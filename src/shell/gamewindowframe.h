@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -76,6 +77,10 @@ protected:
     QPushButton *tealButton(const char *name, const char *text, int left, int top, int width);
     // Connects Start, Stop and Menu; call once the game has made its buttons.
     void connectButtons();
+    // A drawn control the game acts on through clickControl (a lifeline, a
+    // pass): Tab reaches it, and Space or Enter presses it while it has the
+    // focus, as they press a focused button.
+    void makePressable(QWidget *control);
     // Call last in the game's constructor: the window sees the keys of every
     // control from now on.
     void finishBuilding();
@@ -111,6 +116,10 @@ protected:
     // Asks the name for a new best score in the get-name window, centred on
     // this window: the name as given, empty when none was.
     QString askBestName();
+    // Where the end window's frame stands (its top left on the screen): over
+    // the panel, centred across it, just above the question bar whose top is
+    // given, so that it hides neither the question nor any answer.
+    QPoint endWindowPlace(QWidget *endWindow, int questionTopTw);
     // Start enabled while a game can start, Close enabled while a file is open.
     void showFileState();
     // The options window, modally, and the game's own steps around it.
@@ -126,7 +135,10 @@ protected:
     GameOptionsDialog &m_options;
 
 private:
+    QPointer<QWidget> m_focusLeft; // the control that lost the focus last
+
     void buildMenus(const Look &look);
+    bool pressesFocusedControl(QObject *watched, QKeyEvent *key);
     void onTimer1();
     bool namesMissing() const;
     void stopTimers();

@@ -192,7 +192,7 @@ QMenu *addGamesHelpMenu(QMenuBar *bar, SharedDialogs &dialogs, QWidget *owner,
         {helppages::gamePage(GameKind::Millionaire), "&Millionaire"},
         {helppages::gamePage(GameKind::Races), "&At the races"},
         {helppages::gamePage(GameKind::Snakes), "&Snakes and Ladders"},
-        {helppages::gamePage(GameKind::Sky), "The Sky's the &Limit"},
+        {helppages::gamePage(GameKind::Sky), "&Vuz Ivu'v aze Zazid"},
         {-1, nullptr},
         {helppages::About, "About &Pondera"}};
     for (const auto &[page, text] : items) {

@@ -136,7 +136,7 @@ void MenuWindow::buildMenus()
                                                          {GameKind::Millionaire, "&Millionaire"},
                                                          {GameKind::Races, "&At the races"},
                                                          {GameKind::Snakes, "&Snakes and Ladders"},
-                                                         {GameKind::Sky, "The Sky's the &Limit"}};
+                                                         {GameKind::Sky, "&Vuz Ivu'v aze Zazid"}};
     for (const auto &[game, text] : options) {
         const auto i = static_cast<size_t>(gameNumber(game));
         QAction *action = optionsMenu->addAction(QString::fromUtf8(text), this, [this, i] {
@@ -301,6 +301,7 @@ bool MenuWindow::eventFilter(QObject *watched, QEvent *event)
 void MenuWindow::keyPressEvent(QKeyEvent *event)
 {
     // Esc starts Snakes and Ladders: its button is the window's cancel button.
+    // (In full screen, Esc leaves full screen before it comes here.)
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         selectButtons[gameNumber(GameKind::Snakes)]->click();
         return;

@@ -1,6 +1,7 @@
 #include "shell/viewmenu.h"
 
 #include "shell/sharedstate.h"
+#include "widgets/uikit.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -12,8 +13,6 @@
 #include <QScreen>
 
 namespace {
-
-constexpr char kNormalGeometry[] = "ponderaNormalGeometry";
 
 // Keeps the menu's check mark on the window's state, and gives a window that
 // is shown the user's choice.
@@ -82,26 +81,6 @@ private:
 };
 
 } // namespace
-
-void setFullScreen(QWidget *window, bool on)
-{
-    if (on == window->isFullScreen())
-        return;
-    if (on) {
-        window->setProperty(kNormalGeometry, window->geometry());
-        // Without a window manager to do it, the window covers the screen
-        // itself; first, since a window given a place is no longer in full
-        // screen.
-        if (QScreen *screen = window->screen())
-            window->setGeometry(screen->geometry());
-        window->showFullScreen();
-        return;
-    }
-    window->showNormal();
-    const QRect normal = window->property(kNormalGeometry).toRect();
-    if (normal.isValid() && window->geometry() != normal)
-        window->setGeometry(normal);
-}
 
 QMenu *addViewMenu(QMainWindow *window, SharedState &state, bool escLeavesFullScreen)
 {

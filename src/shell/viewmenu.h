@@ -12,7 +12,5 @@ class SharedState;
 // Esc leaves full screen too, unless the window needs Esc for itself. The
 // choice is the user's own (kept in the user's view settings) and follows
 // from window to window: a window that is shown takes it.
+// (Full screen itself is setFullScreen, in widgets/uikit.h.)
 QMenu *addViewMenu(QMainWindow *window, SharedState &state, bool escLeavesFullScreen = true);
-
-// Shows the window over the whole screen, or as it was before.
-void setFullScreen(QWidget *window, bool on);

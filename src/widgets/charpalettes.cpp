@@ -4,10 +4,15 @@
 #include "widgets/uikit.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -48,17 +53,50 @@ constexpr std::array<SymbolPlace, 12> kSymbolPlaces = {{
 
 const QString Verdana = QStringLiteral("Verdana");
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text)
+// A character's button: the bevel as the style draws it, and the character
+// drawn by its ink, centred inside the bevel's frame (a little smaller where
+// it would not fit), so that a capital with an accent (\u00c0, \u00c2) shows
+// whole on a button as small as the palette's.
+class CharButton final : public QPushButton
 {
-    auto *button = new QPushButton(text, parent);
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        if (text().isEmpty())
+            return;
+        // Inside the bevel's edge (2 pixels at every scale), with a pixel
+        // more for the smoothing of the letter's edges.
+        constexpr double inset = 3;
+        const QRectF room = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+        QFont shown = font();
+        QRectF ink = QFontMetricsF(shown).tightBoundingRect(text());
+        while ((ink.width() > room.width() || ink.height() > room.height()) && shown.pointSizeF() > 4) {
+            shown.setPointSizeF(shown.pointSizeF() - 0.5);
+            ink = QFontMetricsF(shown).tightBoundingRect(text());
+        }
+        p.setFont(shown);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(room.center() - ink.center(), text());
+    }
+};
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, bool character = false)
+{
+    QPushButton *button = character ? new CharButton(text, parent) : new QPushButton(text, parent);
     button->setObjectName(name);
     button->setFont(pointFont(Verdana, 14.25));
     button->setAutoDefault(false);
-    // No palette button takes the focus: the caret and the selection stay in
-    // the box the teacher is typing in, and hiding a panel never leaves the
-    // focus on a button that disappears (Qt would pass it on to the next box
-    // and select all its text).
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the palette's buttons, a click never gives them the focus:
+    // the caret and the selection stay in the box the teacher is typing in.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -97,7 +135,7 @@ CharacterPalettes::CharacterPalettes(QWidget *panel, const PalettePlaces &places
     for (int i = 0; i < kCharCount; ++i) {
         const bool symbol = i >= kFirstSymbol;
         auto *button =
-            makeButton(symbol ? symbolsBox : charsBox, QStringLiteral("Char(%1)").arg(i), QString());
+            makeButton(symbol ? symbolsBox : charsBox, QStringLiteral("Char(%1)").arg(i), QString(), true);
         // The button's tag: the character's code in four digits.
         button->setProperty("tag", QStringLiteral("%1").arg(code(i), 4, 10, QLatin1Char('0')));
         if (symbol) {
@@ -109,8 +147,13 @@ CharacterPalettes::CharacterPalettes(QWidget *panel, const PalettePlaces &places
             placeTw(button, 375 * column, i == 9 ? 360 : 375 * row, 375, 375);
         }
         connect(button, &QPushButton::clicked, this, [this, i] { clickChar(i); });
+        button->installEventFilter(this);
         charButtons[static_cast<size_t>(i)] = button;
     }
+    // Tab stops once in each panel, on its first character; the arrow keys
+    // move from character to character.
+    m_current = {0, kFirstSymbol};
+    showTabStops();
 
     hideForeignButton = makeButton(charsBox, QStringLiteral("ComHideForeign"), QStringLiteral("Hide"));
     placeTw(hideForeignButton, 945, 2760, 1515, 495);
@@ -179,34 +222,124 @@ void CharacterPalettes::showForeign()
 {
     if (!symbolsBox->isHidden())
         return;
-    charsBox->show();
-    charsBox->raise();
-    showPanels();
-    focusTarget();
+    showPanel(charsBox, 0);
 }
 
 void CharacterPalettes::hideForeign()
 {
-    charsBox->hide();
-    showPanels();
-    focusTarget();
+    hidePanel(charsBox, showForeignButton);
 }
 
 void CharacterPalettes::showSymbols()
 {
     if (!charsBox->isHidden())
         return;
-    symbolsBox->show();
-    symbolsBox->raise();
-    showPanels();
-    focusTarget();
+    showPanel(symbolsBox, 1);
 }
 
 void CharacterPalettes::hideSymbols()
 {
-    symbolsBox->hide();
+    hidePanel(symbolsBox, showSymbolsButton);
+}
+
+void CharacterPalettes::showPanel(QWidget *panel, int which)
+{
+    // Shown from the keyboard, the panel takes the focus, on the character
+    // it had last; shown by a click or the menu, the box keeps it.
+    const bool fromKeyboard = showForeignButton->hasFocus() || showSymbolsButton->hasFocus();
+    panel->show();
+    panel->raise();
+    if (fromKeyboard)
+        charButtons[static_cast<size_t>(m_current[static_cast<size_t>(which)])]->setFocus(
+            Qt::OtherFocusReason);
     showPanels();
-    focusTarget();
+    if (!fromKeyboard)
+        focusTarget();
+}
+
+void CharacterPalettes::hidePanel(QWidget *panel, QPushButton *showButton)
+{
+    // The focus leaves the panel before it goes, so that it falls nowhere
+    // else on the way (in a box whose text would then be selected).
+    const QWidget *focus = QApplication::focusWidget();
+    const bool hadFocus = focus && panel->isAncestorOf(focus);
+    if (hadFocus)
+        focusTarget();
+    panel->hide();
+    showPanels();
+    if (hadFocus && !liveTarget())
+        showButton->setFocus(Qt::OtherFocusReason);
+    else
+        focusTarget();
+}
+
+int CharacterPalettes::neighbour(int index, int key) const
+{
+    // Column and row of each button in its panel.
+    const auto place = [](int i) {
+        if (i >= kFirstSymbol) {
+            const SymbolPlace p = kSymbolPlaces[static_cast<size_t>(i - kFirstSymbol)];
+            return QPoint(p.column, p.row);
+        }
+        return QPoint(i % 9, i / 9);
+    };
+    const QPoint step = key == Qt::Key_Left    ? QPoint(-1, 0)
+                        : key == Qt::Key_Right ? QPoint(1, 0)
+                        : key == Qt::Key_Up    ? QPoint(0, -1)
+                                               : QPoint(0, 1);
+    const bool symbol = index >= kFirstSymbol;
+    const int first = symbol ? kFirstSymbol : 0;
+    const int last = symbol ? kCharCount - 1 : kFirstSymbol - 1;
+    QRect grid;
+    for (int i = first; i <= last; ++i)
+        grid |= QRect(place(i), QSize(1, 1));
+    // The nearest character along the way, past the blank buttons; at the
+    // panel's edge the focus stays where it is.
+    for (QPoint at = place(index) + step; grid.contains(at); at += step)
+        for (int i = first; i <= last; ++i)
+            if (place(i) == at && code(i) != 0)
+                return i;
+    return index;
+}
+
+void CharacterPalettes::showTabStops()
+{
+    for (int i = 0; i < kCharCount; ++i) {
+        const bool stop = i == m_current[0] || i == m_current[1];
+        charButtons[static_cast<size_t>(i)]->setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
+    }
+}
+
+bool CharacterPalettes::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto at = std::find(charButtons.begin(), charButtons.end(), watched);
+    if (at == charButtons.end())
+        return false;
+    const int index = static_cast<int>(at - charButtons.begin());
+    if (event->type() == QEvent::FocusIn) {
+        m_current[index >= kFirstSymbol ? 1 : 0] = index;
+        showTabStops();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        charButtons[static_cast<size_t>(neighbour(index, key->key()))]->setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        charButtons[static_cast<size_t>(index)]->click();
+        return true;
+    default:
+        return false;
+    }
 }
 
 QWidget *CharacterPalettes::liveTarget() const
@@ -229,6 +362,12 @@ void CharacterPalettes::clickChar(int index)
     QWidget *box = liveTarget();
     if (!box)
         return;
+    // From the keyboard the focus stays on the palette, for the next
+    // character; the box has it while the character goes in, as it would
+    // for a character typed.
+    QPushButton *button = charButtons[static_cast<size_t>(index)];
+    const bool fromKeyboard = button && button->hasFocus();
+    box->setFocus(Qt::OtherFocusReason);
     const QString text = character(index);
     if (!text.isEmpty()) {
         if (auto *line = qobject_cast<QLineEdit *>(box)) {
@@ -242,5 +381,6 @@ void CharacterPalettes::clickChar(int index)
                 rich->insertPlainText(text);
         }
     }
-    box->setFocus(Qt::OtherFocusReason);
+    if (fromKeyboard)
+        button->setFocus(Qt::OtherFocusReason);
 }

@@ -37,6 +37,11 @@ struct PalettePlaces
 // gives the focus back to it; the box's own change signal tells the editor.
 // At most one panel is shown at a time; while one is shown both "Show"
 // buttons are hidden and the other panel's menu entry is disabled.
+//
+// From the keyboard: Tab reaches the "Show" buttons, each panel (once, at the
+// character last chosen) and its "Hide"; the arrow keys move from character
+// to character, and Enter or Space puts the character into the box, the
+// focus staying on the palette for the next one.
 class CharacterPalettes final : public QObject
 {
     Q_OBJECT
@@ -77,8 +82,17 @@ public:
     QAction *foreignAction = nullptr;
     QAction *symbolsAction = nullptr;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showPanels();
+    void showPanel(QWidget *panel, int which);
+    void hidePanel(QWidget *panel, QPushButton *showButton);
     void focusTarget();
     QWidget *liveTarget() const;
+    // The character an arrow key moves to from button `index`.
+    int neighbour(int index, int key) const;
+    void showTabStops();
+
+    std::array<int, 2> m_current{}; // each panel's tab stop: the character last chosen
 };

@@ -1,11 +1,16 @@
 #include "widgets/uikit.h"
 
+#include "widgets/wrapcheckbox.h"
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -13,7 +18,10 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -38,6 +46,7 @@ constexpr char kBase[] = "ponderaBase";               // QRect at scale 1
 constexpr char kAt[] = "ponderaAt";                   // QRect last set at the scale
 constexpr char kFontBase[] = "ponderaFontBase";       // points at scale 1
 constexpr char kFontAt[] = "ponderaFontAt";           // points last set at the scale
+constexpr char kFreePlace[] = "ponderaFreePlace";     // placed by its own code, never by the scale
 
 QWidget *scaleRoot(const QWidget *widget)
 {
@@ -171,6 +180,8 @@ void scaleTree(QWidget *widget, double from, double to)
 {
     // Qt's own parts of a control (a scroll area's viewport, a spin box's
     // editor) are placed by the control itself.
+    if (widget->property(kFreePlace).toBool())
+        return;
     const bool qtPart = widget->objectName().startsWith(QLatin1String("qt_"));
     if (!qtPart && !placedByLayout(widget))
         setScaledGeometry(widget, baseGeometry(widget, from), to);
@@ -395,9 +406,162 @@ QFont fittingFont(const QFont &font, const QString &text, QSize box, bool wordWr
 
 namespace {
 
+// Fits a control's font to its text at the scale it is drawn at, again at
+// every change of its size or of its screen.
+class TextKeeper final : public QObject
+{
+public:
+    static constexpr char kName[] = "ponderaTextKeeper";
+
+    explicit TextKeeper(QWidget *control) : QObject(control), m_control(control)
+    {
+        setObjectName(QString::fromLatin1(kName));
+        control->installEventFilter(this);
+    }
+
+    void keep(const QFont &font, double smallestPoints)
+    {
+        m_font = font;
+        m_smallest = smallestPoints;
+        fit();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::ScreenChangeInternal)
+            fit();
+        return false;
+    }
+
+private:
+    // The room the control leaves its text, in the font it would be drawn in.
+    QSize room(const QFont &font, QString &text, bool &wrap) const
+    {
+        if (auto *label = qobject_cast<QLabel *>(m_control)) {
+            text = label->text();
+            wrap = label->wordWrap();
+            // Inside its frame and margin, less the indent a framed label
+            // gives text set against one side.
+            QSize box = label->contentsRect().size() - 2 * QSize(label->margin(), label->margin());
+            if (label->indent() < 0 && label->frameWidth() > 0 &&
+                (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+                box.rwidth() -= QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2;
+            return box;
+        }
+        auto *button = qobject_cast<QAbstractButton *>(m_control);
+        if (!button)
+            return m_control->size();
+        text = button->text();
+        text.remove(QLatin1Char('&'));
+        wrap = false;
+        if (auto *wrapping = dynamic_cast<WrapCheckBox *>(button)) {
+            wrap = true;
+            return wrapping->captionRect().size();
+        }
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QStyle::SubElement element =
+            qobject_cast<QRadioButton *>(button) ? QStyle::SE_RadioButtonContents
+            : qobject_cast<QCheckBox *>(button)  ? QStyle::SE_CheckBoxContents
+                                                 : QStyle::SE_PushButtonContents;
+        return (button->style()->subElementRect(element, &option, button) & button->rect()).size();
+    }
+
+    void fit()
+    {
+        const double scale = uiScale(m_control);
+        QFont shown = m_font;
+        shown.setPointSizeF(m_font.pointSizeF() * scale);
+        QString text;
+        bool wrap = false;
+        QSize box = room(shown, text, wrap);
+        // One line is measured across only: its height is the table's, and
+        // the line's spacing above and below its letters may overhang it.
+        if (!wrap)
+            box.setHeight(1 << 20);
+        const QFont fitted = fittingFont(shown, text, box, wrap, m_smallest * scale);
+        const QFont now = m_control->font();
+        if (now.family() == fitted.family() && now.bold() == fitted.bold() &&
+            now.italic() == fitted.italic() && now.stretch() == fitted.stretch() &&
+            qAbs(now.pointSizeF() - fitted.pointSizeF()) < 0.01)
+            return;
+        // Set as a size at scale 1: the scale takes it to the size fitted.
+        QFont atOne = fitted;
+        atOne.setPointSizeF(fitted.pointSizeF() / scale);
+        m_control->setFont(atOne);
+    }
+
+    QWidget *m_control;
+    QFont m_font;
+    double m_smallest = 1;
+};
+
+} // namespace
+
+void keepTextWhole(QWidget *control, const QFont &font, double smallestPoints)
+{
+    auto *keeper =
+        control->findChild<TextKeeper *>(QString::fromLatin1(TextKeeper::kName), Qt::FindDirectChildrenOnly);
+    if (!keeper)
+        keeper = new TextKeeper(control);
+    keeper->keep(font, smallestPoints);
+}
+
+namespace {
+
 class ProgramStyle final : public QProxyStyle
 {
 public:
+    // The parts of the standard controls the platform's style draws at a
+    // fixed size (the box of a check box, the circle of an option, the
+    // arrow of a drop-down list) follow the scale the control is drawn at,
+    // as its caption does: on a small screen they leave the caption its
+    // room, on a projector they grow with it.
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+        case PM_ComboBoxFrameWidth:
+            return scaled(base, widget);
+        default:
+            return base;
+        }
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override
+    {
+        const double scale = widget ? uiScale(widget) : 1.0;
+        const auto *box = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+        if (control != CC_ComboBox || scale == 1.0 || !box ||
+            (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        // The arrow's width and the frame as the platform's style gives them
+        // at scale 1, at the control's scale.
+        const QRect whole = option->rect;
+        const QRect arrowAtOne = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+        const QRect fieldAtOne = QProxyStyle::subControlRect(control, option, SC_ComboBoxEditField, widget);
+        const QRect arrowPlace = visualRect(option->direction, whole, arrowAtOne);
+        const QRect fieldPlace = visualRect(option->direction, whole, fieldAtOne);
+        const int arrow = std::max(1, qRound((whole.right() - arrowPlace.left() + 1) * scale));
+        const int frame = std::max(1, qRound((fieldPlace.top() - whole.top()) * scale));
+        const int inset = std::max(0, qRound((fieldPlace.left() - whole.left()) * scale));
+        QRect rect;
+        if (part == SC_ComboBoxArrow)
+            rect = QRect(whole.right() + 1 - arrow, whole.top(), arrow, whole.height());
+        else
+            rect = QRect(whole.left() + inset, whole.top() + frame, whole.width() - arrow - inset - frame,
+                         whole.height() - 2 * frame);
+        return visualRect(option->direction, whole, rect);
+    }
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
     {
         if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
@@ -423,6 +587,13 @@ public:
             icon.addPixmap(pixmap);
         }
         return icon;
+    }
+
+private:
+    static int scaled(int base, const QWidget *widget)
+    {
+        const double scale = widget ? uiScale(widget) : 1.0;
+        return scale == 1.0 || base <= 0 ? base : std::max(1, qRound(base * scale));
     }
 };
 
@@ -495,6 +666,184 @@ void installEnterClicksButtons()
         return;
     filter = new EnterClicksButtons(qApp);
     qApp->installEventFilter(filter);
+}
+
+namespace {
+
+// The ring is a control of its own, laid over the one that has the focus and
+// passing every click through. It stands in the nearest control round it that
+// has room for the whole ring (a box that fills its frame would hide it).
+class FocusRing final : public QWidget
+{
+public:
+    static constexpr int kWidth = 2; // the ring
+    static constexpr int kGap = 1;   // between the ring and the control
+
+    explicit FocusRing(QWidget *holder) : QWidget(holder)
+    {
+        setObjectName(QStringLiteral("FocusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        // The scale never places it: it is placed round its control.
+        setProperty(kFreePlace, true);
+    }
+
+    QColor colour = colours::Black;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QPen pen(colour, kWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        // The pen is centred on the line: half of it falls on each side.
+        const double half = kWidth / 2.0;
+        p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+};
+
+// Follows the focus through the application, and the control that has it as
+// it moves, changes size, hides or is covered. The ring goes with the control
+// it stands in and is made again when it is next needed.
+class FocusRingKeeper final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    void follow(QWidget *control)
+    {
+        for (const QPointer<QWidget> &w : std::as_const(m_watched))
+            if (w)
+                w->removeEventFilter(this);
+        m_watched.clear();
+        m_target = wantsRing(control) ? control : nullptr;
+        for (QWidget *w = m_target; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+            w->installEventFilter(this);
+            m_watched << w;
+        }
+        place();
+    }
+
+    QWidget *target() const { return m_ring && m_ring->isVisible() ? m_target.data() : nullptr; }
+    QColor colour() const { return m_ring ? m_ring->colour : QColor(); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ZOrderChange:
+        case QEvent::ParentChange:
+            // Once the control has taken its new state.
+            if (!m_pending) {
+                m_pending = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_pending = false;
+                        place();
+                    },
+                    Qt::QueuedConnection);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void place()
+    {
+        if (!m_target || !m_target->isVisible() || !m_target->hasFocus()) {
+            if (m_ring)
+                m_ring->hide();
+            return;
+        }
+        const int out = FocusRing::kWidth + FocusRing::kGap;
+        QWidget *holder = m_target->parentWidget();
+        QRect ring = m_target->geometry().adjusted(-out, -out, out, out);
+        while (!holder->isWindow() && !holder->rect().contains(ring) && holder->parentWidget()) {
+            ring.translate(holder->pos());
+            holder = holder->parentWidget();
+        }
+        if (!m_ring)
+            m_ring = new FocusRing(holder);
+        else if (m_ring->parentWidget() != holder)
+            m_ring->setParent(holder);
+        m_ring->hide();
+        m_ring->colour = contrastingColour(holder, ring);
+        m_ring->setGeometry(ring);
+        m_ring->show();
+        m_ring->raise();
+        m_ring->update();
+    }
+
+    static bool wantsRing(const QWidget *control)
+    {
+        if (!control || control->isWindow() || (control->focusPolicy() & Qt::TabFocus) == 0)
+            return false;
+        return control->window()->windowType() != Qt::Popup && !qobject_cast<const QMenuBar *>(control);
+    }
+
+    // Black where what lies under the ring is light, white where it is dark:
+    // the holder is drawn, with whatever lies on it there, and the band the
+    // ring covers is looked at.
+    static QColor contrastingColour(QWidget *holder, const QRect &ring)
+    {
+        const QImage under = holder->grab(ring).toImage();
+        const int w = under.width(), h = under.height();
+        const int band = std::max(1, qRound(FocusRing::kWidth * under.devicePixelRatio()));
+        double light = 0;
+        int count = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (x >= band && x < w - band && y >= band && y < h - band)
+                    continue;
+                const QColor c = under.pixelColor(x, y);
+                light += 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF();
+                ++count;
+            }
+        if (count == 0) {
+            const QColor back = holder->palette().color(holder->backgroundRole());
+            return back.lightnessF() < 0.5 ? colours::White : colours::Black;
+        }
+        return light / count < 0.5 ? colours::White : colours::Black;
+    }
+
+    QPointer<QWidget> m_target;
+    QPointer<FocusRing> m_ring;
+    QList<QPointer<QWidget>> m_watched;
+    bool m_pending = false;
+};
+
+QPointer<FocusRingKeeper> g_focusRing;
+
+} // namespace
+
+void installFocusRing()
+{
+    if (g_focusRing || !qApp)
+        return;
+    g_focusRing = new FocusRingKeeper(qApp);
+    QObject::connect(qApp, &QApplication::focusChanged, g_focusRing,
+                     [](QWidget *, QWidget *now) { g_focusRing->follow(now); });
+    g_focusRing->follow(QApplication::focusWidget());
+}
+
+QWidget *focusRingTarget()
+{
+    return g_focusRing ? g_focusRing->target() : nullptr;
+}
+
+QColor focusRingColour()
+{
+    return g_focusRing ? g_focusRing->colour() : QColor();
 }
 
 void registerFontSubstitutes()
@@ -595,13 +944,38 @@ void centrePanel(QWidget *window, QWidget *panel)
     panel->move(left, top);
 }
 
+namespace {
+constexpr char kNormalGeometry[] = "ponderaNormalGeometry";
+} // namespace
+
+void setFullScreen(QWidget *window, bool on)
+{
+    if (on == window->isFullScreen() && (!on || window->isVisible()))
+        return;
+    if (on) {
+        if (!window->isFullScreen())
+            window->setProperty(kNormalGeometry, window->geometry());
+        // Without a window manager to do it, the window covers the screen
+        // itself; first, since a window given a place is no longer in full
+        // screen.
+        if (QScreen *screen = window->screen())
+            window->setGeometry(screen->geometry());
+        window->showFullScreen();
+        return;
+    }
+    window->showNormal();
+    const QRect normal = window->property(kNormalGeometry).toRect();
+    if (normal.isValid() && window->geometry() != normal)
+        window->setGeometry(normal);
+}
+
 void handOver(QWidget *from, QWidget *to)
 {
     // A minimised window that was maximised is both: minimised comes first.
     if (from && from->isMinimized())
         to->show();
     else if (from && from->isFullScreen())
-        to->showFullScreen();
+        setFullScreen(to, true);
     else if (from && from->isMaximized())
         to->showMaximized();
     else
@@ -632,8 +1006,96 @@ void centreOnOwner(QWidget *window, QWidget *owner)
         window->windowHandle()->setTransientParent(ownerWindow->windowHandle());
 }
 
+QRect frameFittedGeometry(const QRect &geometry, const QMargins &frame, const QRect &area,
+                          const QSize &minimum)
+{
+    const QSize room = area.size().shrunkBy(frame);
+    const QSize size = geometry.size().boundedTo(room).expandedTo(minimum);
+    QRect outer = QRect(geometry.topLeft(), size).marginsAdded(frame);
+    if (outer.right() > area.right())
+        outer.moveRight(area.right());
+    if (outer.bottom() > area.bottom())
+        outer.moveBottom(area.bottom());
+    if (outer.left() < area.left())
+        outer.moveLeft(area.left());
+    if (outer.top() < area.top())
+        outer.moveTop(area.top());
+    return outer.marginsRemoved(frame);
+}
+
+namespace {
+
+// Watches a window's first showing until the system has put its frame round
+// it, and fits the window again if the whole frame does not lie on the
+// screen's free area (a title bar taller than allowed for). Then it goes: a
+// window the user moves later is left where the user puts it.
+class FrameFitter final : public QObject
+{
+public:
+    static constexpr char kName[] = "ponderaFrameFitter";
+
+    explicit FrameFitter(QWidget *window) : QObject(window), m_window(window)
+    {
+        setObjectName(QString::fromLatin1(kName));
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const auto type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && !m_pending) {
+            m_pending = true;
+            QMetaObject::invokeMethod(
+                this, [this] { fit(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        m_pending = false;
+        if (!m_window->isVisible())
+            return;
+        if (m_window->isFullScreen() || m_window->isMaximized() || m_window->isMinimized()) {
+            finish();
+            return;
+        }
+        const QRect inner = m_window->geometry();
+        const QRect outer = m_window->frameGeometry();
+        if (outer == inner)
+            return; // no frame yet
+        QScreen *screen = m_window->screen();
+        if (screen) {
+            const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+            const QRect area = screen->availableGeometry();
+            const QRect fitted = frameFittedGeometry(inner, frame, area, m_window->minimumSize());
+            if (fitted.size() != inner.size())
+                m_window->resize(fitted.size());
+            if (fitted.topLeft() != inner.topLeft())
+                m_window->move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
+        }
+        finish();
+    }
+
+    void finish()
+    {
+        m_window->removeEventFilter(this);
+        setObjectName(QString()); // a new showing may have a fitter of its own
+        deleteLater();
+    }
+
+    QWidget *m_window;
+    bool m_pending = false;
+};
+
+} // namespace
+
 void centreOnScreen(QWidget *window)
 {
+    if (!window->findChild<QObject *>(QString::fromLatin1(FrameFitter::kName), Qt::FindDirectChildrenOnly))
+        new FrameFitter(window);
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;

@@ -101,6 +101,14 @@ bool textFits(const QFont &font, const QString &text, QSize box, bool wordWrap);
 // (the smallest is taken when nothing larger fits).
 QFont fittingFont(const QFont &font, const QString &text, QSize box, bool wordWrap, double smallestPoints);
 
+// Keeps the text of a label, a check box or an option whole in its box at
+// every scale and pixel ratio: its font is `font` (a size at scale 1, as the
+// tables give it) or, where the text would not show whole at the scale the
+// control is drawn, the largest size down to `smallestPoints` at which it
+// does. The control is fitted again whenever its size changes (a new scale);
+// call it again after its text changes.
+void keepTextWhole(QWidget *control, const QFont &font, double smallestPoints);
+
 // Registers free look-alikes for the fonts the program names, once per run.
 void registerFontSubstitutes();
 
@@ -115,6 +123,17 @@ void installProgramStyle();
 // the keys itself before its controls (a game) keeps them. Put in place once
 // for the application, before the first window.
 void installEnterClicksButtons();
+
+// Draws a clear ring, 2 pixels wide, round the control that has the focus,
+// in every window of the program: black on a light background, white on a
+// dark one, a pixel clear of the control, so that it shows on any face (the
+// teal buttons, the runner's black panel). Put in place once for the
+// application, before the first window.
+void installFocusRing();
+// The ring as it stands: the control it is drawn round (none while no
+// control that takes the focus by Tab has it) and its colour.
+QWidget *focusRingTarget();
+QColor focusRingColour();
 
 // Fills a widget's background with a solid colour.
 void setBackground(QWidget *widget, const QColor &colour);
@@ -139,6 +158,11 @@ QTimer *makeTimer(QObject *owner, const char *name, int intervalMs, std::functio
 // and the twips are counted at that scale.
 void centrePanel(QWidget *window, QWidget *panel);
 
+// Shows the window over the whole screen, or as it was before. The window
+// covers the screen itself as it goes into full screen, so that it does even
+// where no window manager does it for it.
+void setFullScreen(QWidget *window, bool on);
+
 // The window that comes takes the state of the window that leaves (full
 // screen stays full screen, maximised stays maximised, normal stays normal; a
 // minimised one leaves the new window's own state), is shown, and the old one
@@ -154,8 +178,16 @@ QPainterPath appIconMark(qreal side);
 
 // Centres a window on the screen it will appear on. A window larger than the
 // screen's free area is first made smaller to fit it whole, title and menu
-// bar included (a large window's panel then shrinks with it).
+// bar included (a large window's panel then shrinks with it). The frame the
+// system draws round it is known only once it is shown: if the whole frame
+// does not fit then, the window is fitted again (frameFittedGeometry).
 void centreOnScreen(QWidget *window);
+
+// The place and size of a window's client area whose frame, of the given
+// margins, lies whole in `area`: made smaller where it must be (never below
+// `minimum`), then moved no further than it must be.
+QRect frameFittedGeometry(const QRect &geometry, const QMargins &frame, const QRect &area,
+                          const QSize &minimum);
 
 // Centres a window about to be shown on the window of its owner and makes it
 // belong to it, which keeps it in front of the owner and out of the task bar;

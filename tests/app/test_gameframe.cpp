@@ -156,6 +156,10 @@ private slots:
     void optionsWaitForTheEndOfAGame();
     void escapeCancelsTheOptions_data() { addGames(); }
     void escapeCancelsTheOptions();
+    void theFocusedButtonTakesSpaceAndEnter_data() { addGames(); }
+    void theFocusedButtonTakesSpaceAndEnter();
+    void oneNameForEachGame_data() { addGames(); }
+    void oneNameForEachGame();
 };
 
 void TestGameFrame::loadsAtTheMenusSize()
@@ -319,6 +323,74 @@ void TestGameFrame::escapeCancelsTheOptions()
     QVERIFY(state.twoPlayer.names[0].isEmpty());
     QVERIFY(run.menu().isVisible());
     QVERIFY(!w.isVisible());
+}
+
+// Space or Enter presses the button that has the focus, whatever the game
+// would do with the key otherwise; a button that hides or is disabled with
+// the focus leaves it to the panel, not to the next button, so the keys keep
+// their meaning in the game (Enter does not leave it through Menu).
+void TestGameFrame::theFocusedButtonTakesSpaceAndEnter()
+{
+    QFETCH(int, game);
+    Run run(game);
+    GameWindowFrame &w = *run.game;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const auto focus = [] { return QApplication::focusWidget(); };
+    const auto press = [&](Qt::Key key) { QTest::keyClick(focus() ? focus() : &w, key); };
+    const auto tabTo = [&](QWidget *control) {
+        for (int i = 0; i < 60 && focus() != control; ++i)
+            press(Qt::Key_Tab);
+        return focus() == control;
+    };
+
+    QCOMPARE(focus(), w.startButton);
+    press(Qt::Key_Return);
+    QVERIFY(w.startButton->isHidden() || !w.startButton->isEnabled()); // Snakes and Ladders disables it
+    QVERIFY(w.stopButton->isVisible());
+    QVERIFY(focus() != w.menuButton && focus() != w.stopButton);
+
+    // Stop by Space, once Tab has brought the focus to it.
+    QVERIFY(tabTo(w.stopButton));
+    press(Qt::Key_Space);
+    QVERIFY(w.stopButton->isHidden());
+    QVERIFY(!w.startButton->isHidden() && w.startButton->isEnabled());
+    QVERIFY(w.isVisible());
+
+    // Menu by Enter.
+    QVERIFY(tabTo(w.menuButton));
+    press(Qt::Key_Return);
+    QVERIFY(run.menu().isVisible());
+    QVERIFY(!w.isVisible());
+}
+
+// Every place a user reads a game's name reads the same name: the games
+// menu's button, its Options and Help items (with an Alt letter each), the
+// game's window and its options window.
+void TestGameFrame::oneNameForEachGame()
+{
+    QFETCH(int, game);
+    Run run(game);
+    const QString name = run.menu().selectButtons[static_cast<size_t>(game)]->text();
+    QCOMPARE(run.game->windowTitle(), name);
+    const auto itemFor = [&](QMenu *menu) -> QAction * {
+        for (QAction *item : menu->actions())
+            if (QString(item->text()).remove(QLatin1Char('&')) == name)
+                return item;
+        return nullptr;
+    };
+    for (QMenu *menu : {run.menu().optionsMenu, run.menu().helpMenu, run.game->helpMenu}) {
+        QAction *item = itemFor(menu);
+        QVERIFY2(item, qPrintable(menu->title() + QStringLiteral(": no item \"") + name + u'"'));
+        QVERIFY2(item->text().count(QLatin1Char('&')) == 1, qPrintable(item->text()));
+    }
+    QString optionsTitle;
+    run.prompts.onModal = [&](QWidget *window) {
+        optionsTitle = window->windowTitle();
+        static_cast<QDialog *>(window)->reject();
+    };
+    run.game->showOptions();
+    QVERIFY2(optionsTitle.startsWith(name + u' '), qPrintable(optionsTitle));
 }
 
 QTEST_MAIN(TestGameFrame)

@@ -2,6 +2,7 @@
 // Editor button, the ways to the games, and the hand-over between windows.
 #include "app/application.h"
 #include "editor/quizeditorwindow.h"
+#include "games/millionaire/millionairewindow.h"
 #include "games/millionaire/milloptions.h"
 #include "games/snakes/snakeoptions.h"
 #include "games/snakes/snakeswindow.h"
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -152,6 +154,7 @@ private Q_SLOTS:
     void looksAsLaidOut();
     void applicationStartsTheGamesHalf();
     void applicationLeadsToSnakesAndLadders();
+    void inFullScreenEscLeavesItFirst();
     void enterClicksTheFocusedButton();
     void leftWindowsStopTheirTimers();
 };
@@ -329,7 +332,7 @@ void TestMenu::helpItemsOpenTheirPages()
     Env env;
     QCOMPARE(itemTexts(env.menu.helpMenu),
              (QStringList{"&General", "-", "&Connections", "&Millionaire", "&At the races",
-                          "&Snakes and Ladders", "The Sky's the &Limit", "-", "About &Pondera"}));
+                          "&Snakes and Ladders", "&Vuz Ivu'v aze Zazid", "-", "About &Pondera"}));
     QStringList shownFirstLines;
     env.prompts.onModal = [&](QWidget *shown) {
         fireTimer(shown, "Timer1");
@@ -496,7 +499,7 @@ void TestMenu::optionsWindowsAreModal()
     Env env;
     QCOMPARE(itemTexts(env.menu.optionsMenu),
              (QStringList{"&Connections", "&Millionaire", "&At the races", "&Snakes and Ladders",
-                          "The Sky's the &Limit", "-", "Sound On"}));
+                          "&Vuz Ivu'v aze Zazid", "-", "Sound On"}));
     std::array<std::unique_ptr<Destination>, 5> options;
     const char *names[5] = {"MillOptions", "BlockOptions", "RaceOptions", "SnakeOptions", "SkyOptions"};
     for (int i = 0; i < 5; ++i) {
@@ -702,6 +705,47 @@ void TestMenu::applicationLeadsToSnakesAndLadders()
     game.menuButton->click();
     QVERIFY(menu.isVisible());
     QVERIFY(!game.isVisible());
+}
+
+// In full screen, Esc on the games menu leaves full screen (and starts no
+// game); on the menu as a window it starts Snakes and Ladders, as before. A
+// game chosen from the menu in full screen covers the screen whole.
+void TestMenu::inFullScreenEscLeavesItFirst()
+{
+    QTemporaryDir dir;
+    const QString quiz = writeQuiz(dir.path(), "class quiz.pdg", 5, 6, 7);
+    Application app(dir.path());
+    ScriptedPrompts prompts;
+    app.state().prompts = &prompts;
+    app.state().view.file = QDir(dir.path()).filePath(QStringLiteral("view.conf"));
+    app.state().view.fullScreen = false;
+    app.state().twoPlayer.names = {QStringLiteral("Ann"), QStringLiteral("Bob")};
+    app.StartWithGameFile(quiz);
+    MenuWindow &menu = app.menuWindow();
+    menu.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    auto *fullScreen = menu.findChild<QAction *>(QStringLiteral("FullScreen"));
+    QVERIFY(fullScreen);
+
+    fullScreen->trigger();
+    QVERIFY(menu.isFullScreen());
+    QTest::keyClick(menu.windowHandle(), Qt::Key_Escape);
+    QVERIFY(!menu.isFullScreen());
+    QVERIFY(menu.isVisible());
+    QVERIFY(!app.snakesWindow().isVisible());
+
+    fullScreen->trigger();
+    menu.selectGame(GameKind::Millionaire);
+    MillionaireWindow &game = app.millionaireWindow();
+    QVERIFY(game.isFullScreen());
+    QTRY_COMPARE(game.geometry(), game.screen()->geometry());
+    game.menuButton->click();
+    QVERIFY(menu.isFullScreen());
+    fullScreen->trigger();
+
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    QVERIFY(app.snakesWindow().isVisible());
+    QVERIFY(!menu.isVisible());
 }
 
 // Enter on a push button that has the focus clicks it, as Space does: the

@@ -468,9 +468,10 @@ void TestQuizEditorWindow::paletteShowAndHideKeepTheCaret()
         QCOMPARE(w.textBoxes[0]->text(), QStringLiteral("How do you say child?"));
         QCOMPARE(f.doc().paletteTarget(), 2);
     }
+    // Tab reaches them; a click never gives them the focus.
     for (const QPushButton *button : {p.showForeignButton, p.showSymbolsButton, p.hideForeignButton,
                                       p.hideSymbolsButton, p.charButtons[0]})
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QVERIFY2(!(button->focusPolicy() & Qt::ClickFocus), qPrintable(button->objectName()));
 
     // The caret in the middle of a box stays there through Hide too, with
     // nothing selected.

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -129,8 +130,13 @@ class TestConnectionsWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { registerFontSubstitutes(); }
+    void initTestCase()
+    {
+        registerFontSubstitutes();
+        installProgramStyle(); // as the program draws its controls
+    }
     void playsByMouseAndKeysAtEveryScale();
+    void settingsWindowWholeAtEveryScale();
     void looksAsLaidOut();
     void timersHaveTheirIntervals_data();
     void timersHaveTheirIntervals();
@@ -613,6 +619,40 @@ void TestConnectionsWindow::entryWithoutNamesAsksForThem()
     QVERIFY(f.prompts.log[0].startsWith(QLatin1String("open: Open|")));
     QVERIFY(w.startButton->isHidden() && !w.startButton->isEnabled());
     QVERIFY(!w.closeFileAction->isEnabled());
+}
+
+// The settings window takes the game's scale; at every scale each colour's
+// circle lies whole in its box (at 1024 x 600 they were cut in half), and
+// every caption shows whole.
+void TestConnectionsWindow::settingsWindowWholeAtEveryScale()
+{
+    for (double scale : {1.0, 0.75, 0.6, 1.6}) {
+        Fixture f;
+        scaledplay::drawPanelAt(f.window, f.window.background, scale);
+        BlockOptionsDialog &o = f.options;
+        o.prepare(&f.window);
+        o.show();
+        fireTimer(&o, QStringLiteral("Timer1"));
+        QCOMPARE(uiScale(&o), scale);
+        for (const auto &side : o.options)
+            for (QRadioButton *option : side) {
+                QStyleOptionButton look;
+                look.initFrom(option);
+                const QRect circle =
+                    option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+                QVERIFY2(option->rect().contains(circle),
+                         qPrintable(QStringLiteral("scale %1: %2, circle %3x%4 in %5x%6")
+                                        .arg(scale)
+                                        .arg(option->objectName())
+                                        .arg(circle.width())
+                                        .arg(circle.height())
+                                        .arg(option->width())
+                                        .arg(option->height())));
+            }
+        scaledplay::checkWhole({o.nameLabels[0], o.nameLabels[1], o.soundBox, o.okButton, o.cancelButton},
+                               scale);
+        o.hide();
+    }
 }
 
 void TestConnectionsWindow::settingsWindowRules()

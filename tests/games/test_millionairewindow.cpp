@@ -12,6 +12,7 @@
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
 #include "support/firetimer.h"
+#include "support/focusring.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
 #include "widgets/answerarea.h"
@@ -48,7 +49,7 @@ struct Fixture
     MillionaireWindow window{world.state, dialogs, options};
     // What the end window said, one "rating|prize" a showing.
     QStringList endWindows;
-    QPoint endPlace;
+    QRect endFrame; // where the end window stood, its frame on the screen
     QString nameToType = QStringLiteral("ann");
 
     Fixture()
@@ -71,7 +72,7 @@ struct Fixture
     {
         if (modal == &dialogs.winGame2()) {
             endWindows << dialogs.winGame2().label1->text() + u'|' + dialogs.winGame2().label2->text();
-            endPlace = dialogs.winGame2().pos();
+            endFrame = dialogs.winGame2().frameGeometry();
             dialogs.winGame2().okButton->click();
         } else if (modal == &dialogs.getName()) {
             fireTimer(&dialogs.getName(), QStringLiteral("Timer1"));
@@ -168,6 +169,7 @@ private Q_SLOTS:
     void initTestCase() { registerFontSubstitutes(); }
     void playsByMouseAndKeysAtEveryScale();
     void looksAsLaidOut();
+    void theLadderShowsWholeAtEveryScale();
     void timersHaveTheirIntervals_data();
     void timersHaveTheirIntervals();
     void answersAppearOneByOneAndEarlyPicksDoNothing();
@@ -177,6 +179,8 @@ private Q_SLOTS:
     void stopEndsEverythingAtOnce();
     void takeTheMoneyAndTheScoreboard();
     void playedByKeyboardAlone();
+    void lifelinesAndTheMoneyByTheKeyboard();
+    void theFocusShowsOnTheNavyPanel();
     void fileMenuAndEntry();
     void cutTheOdds();
     void askTheExpert();
@@ -250,6 +254,30 @@ void TestMillionaireWindow::playsByMouseAndKeysAtEveryScale()
             QCOMPARE(f.game().level(), question + 1);
             w.clickNext();
         }
+    }
+}
+
+// Every amount of the money ladder shows whole in its rung at every scale
+// and at a pixel ratio of 2 (where "\u00a364,000" came out "\u00a364,00"), in
+// each of its looks as a game climbs it.
+void TestMillionaireWindow::theLadderShowsWholeAtEveryScale()
+{
+    for (double scale : {1.0, 0.75, 0.6, 1.6}) {
+        Fixture f;
+        MillionaireWindow &w = f.window;
+        scaledplay::drawPanelAt(w, w.background, scale);
+        QList<const QWidget *> rungs;
+        for (QLabel *rung : w.money)
+            rungs << rung;
+        scaledplay::checkWhole(rungs, scale);
+        if (QTest::currentTestFailed())
+            return;
+        f.playTo(11); // the amounts up to £64,000 reached
+        scaledplay::checkWhole(rungs, scale);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(w.money[10]->text().endsWith(QStringLiteral("\u00a364,000")));
+        QCOMPARE(w.money[10]->font().family(), w.money[0]->font().family());
     }
 }
 
@@ -478,9 +506,10 @@ void TestMillionaireWindow::takeTheMoneyAndTheScoreboard()
 
     f.nameToType = QStringLiteral("blue team");
     fireTimer(&w, QStringLiteral("TimerEnd"));
-    // The end window stands over the question area of the panel.
-    const QPoint panel = w.frameGeometry().topLeft() + w.centralWidget()->pos() + w.background->pos();
-    QCOMPARE(f.endPlace - panel, QPoint(tw(3930), tw(6420)));
+    // The end window stands above the question, over the panel: it hides no
+    // answer, the green one least of all.
+    scaledplay::checkHidesNoAnswer(f.endFrame, *w.answerArea);
+    QVERIFY(QRect(w.background->mapToGlobal(QPoint(0, 0)), w.background->size()).contains(f.endFrame));
     QCOMPARE(f.endWindows, QStringList{QStringLiteral("Better than nothing !|You've won \u00a3300.")});
     QCOMPARE(w.bestScore->scoreLabel->text(), QStringLiteral("Best score"));
     QCOMPARE(w.bestScore->leaderLabel->text(), QStringLiteral("Blue Team: (\u00a3300)"));
@@ -527,8 +556,9 @@ void TestMillionaireWindow::playedByKeyboardAlone()
     f.key(Qt::Key_Return); // Start
     QVERIFY(w.startButton->isHidden());
     for (int q = 0; q < kMillionaireTop; ++q) {
-        // Keys on a focused button do not press it: the window takes every key.
-        w.menuButton->setFocus();
+        // Start and Next leave the focus to the panel as they hide, not to
+        // the next button: Space and Enter do nothing before the answers.
+        QVERIFY(!qobject_cast<QPushButton *>(w.focusWidget()));
         f.key(Qt::Key_Space);
         f.key(Qt::Key_Return);
         f.showAnswers();
@@ -567,6 +597,77 @@ void TestMillionaireWindow::playedByKeyboardAlone()
     f.key(Qt::Key_Space); // a new game
     QCOMPARE(f.game().phase(), MillionairePhase::Asking);
     QCOMPARE(f.game().level(), 0);
+}
+
+// The lifelines and "Take the money" are reached by Tab, and the one that
+// has the focus is pressed by Space or Enter, not Next or Start.
+void TestMillionaireWindow::lifelinesAndTheMoneyByTheKeyboard()
+{
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    const auto tabTo = [&](QWidget *control) {
+        for (int i = 0; i < 60 && w.focusWidget() != control; ++i)
+            f.key(Qt::Key_Tab);
+        return w.focusWidget() == control;
+    };
+    f.playTo(2);
+    QSet<QWidget *> reached;
+    for (int i = 0; i < 60; ++i) {
+        f.key(Qt::Key_Tab);
+        reached << w.focusWidget();
+    }
+    for (QWidget *lifeline : w.assist)
+        QVERIFY2(reached.contains(lifeline), qPrintable(lifeline->objectName()));
+    QVERIFY(reached.contains(w.takeMoneyButton));
+
+    QVERIFY(tabTo(w.assist[2])); // cut the odds
+    f.key(Qt::Key_Return);
+    QVERIFY(w.game().lifelineUsed(Lifeline::CutTheOdds));
+    int hidden = 0;
+    for (QLabel *box : w.answerArea->answerBoxes)
+        hidden += box->isHidden();
+    QCOMPARE(hidden, 2);
+
+    QVERIFY(tabTo(w.assist[1])); // ask the expert
+    f.prompts.log.clear();
+    f.extra = [&](QWidget *modal) {
+        fireTimer(modal, QStringLiteral("Timer1"));
+        w.phoneFriend->okButton->click();
+    };
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.prompts.log, QStringList{QStringLiteral("modal: PhoneFriend")});
+    QVERIFY(w.game().lifelineUsed(Lifeline::Expert));
+    QCOMPARE(f.game().phase(), MillionairePhase::Asking);
+
+    QVERIFY(tabTo(w.takeMoneyButton));
+    f.key(Qt::Key_Return);
+    QVERIFY(!w.takeMoneyButton->isEnabled());
+    QCOMPARE(f.groupColour(f.correctBox()), colours::CorrectGreen);
+    QCOMPARE(f.activeTimers(), QStringList{QStringLiteral("TimerEnd")});
+    // Disabled with the focus, it leaves it to the panel: Enter presses no button.
+    QVERIFY(!qobject_cast<QPushButton *>(w.focusWidget()));
+}
+
+// Every control Tab reaches on the navy panel shows a clear ring round it:
+// the teal buttons and the lifelines.
+void TestMillionaireWindow::theFocusShowsOnTheNavyPanel()
+{
+    installFocusRing();
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    f.playTo(1);
+    QSet<QWidget *> reached;
+    for (int i = 0; i < 20; ++i) {
+        f.key(Qt::Key_Tab);
+        reached << w.focusWidget();
+        focusring::checkRing(&w);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(reached.contains(w.takeMoneyButton));
+    QVERIFY(reached.contains(w.stopButton));
+    QVERIFY(reached.contains(w.assist[0]));
+    QCOMPARE(focusRingColour(), colours::White);
 }
 
 void TestMillionaireWindow::fileMenuAndEntry()
@@ -963,7 +1064,7 @@ void TestMillionaireWindow::menuLeadsBack()
         if (!item->isSeparator())
             texts << item->text();
     QCOMPARE(texts, (QStringList{"&General", "&Connections", "&Millionaire", "&At the races",
-                                 "&Snakes and Ladders", "The Sky's the &Limit", "About &Pondera"}));
+                                 "&Snakes and Ladders", "&Vuz Ivu'v aze Zazid", "About &Pondera"}));
     f.prompts.log.clear();
     items[2]->trigger(); // "&Connections", after "&General" and a separator
     QCOMPARE(f.world.state.helpPage, 1);

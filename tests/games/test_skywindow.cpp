@@ -45,7 +45,7 @@ struct Fixture
     SkyWindow window{world.state, dialogs, options};
     // What the end window said, one text a showing.
     QStringList endWindows;
-    QPoint endPlace;
+    QRect endFrame; // where the end window stood, its frame on the screen
     QString nameToType = QStringLiteral("ann");
     std::function<void(QWidget *)> extra;
 
@@ -69,7 +69,7 @@ struct Fixture
     {
         if (modal == &dialogs.winGame()) {
             endWindows << dialogs.winGame().label1->text();
-            endPlace = dialogs.winGame().pos();
+            endFrame = dialogs.winGame().frameGeometry();
             dialogs.winGame().okButton->click();
         } else if (modal == &dialogs.getName()) {
             fireTimer(&dialogs.getName(), QStringLiteral("Timer1"));
@@ -199,6 +199,7 @@ private Q_SLOTS:
     void wrongAnswerEndsWithTheEndWindow();
     void passShowsTheAnswerASecondLater();
     void passLabelsFollowTheSetting();
+    void passesByTheKeyboard();
     void clockCountsDown();
     void timeRunsOut_data();
     void timeRunsOut();
@@ -446,9 +447,10 @@ void TestSkyWindow::wrongAnswerEndsWithTheEndWindow()
 
     fireTimer(&w, QStringLiteral("TimerEnd"));
     QCOMPARE(f.endWindows, QStringList{endText});
-    // The end window stands over the question area of the panel.
-    const QPoint panel = w.frameGeometry().topLeft() + w.centralWidget()->pos() + w.background->pos();
-    QCOMPARE(f.endPlace - panel, QPoint(tw(3930), tw(6420)));
+    // The end window stands above the question, over the panel: it hides no
+    // answer, the green one least of all.
+    scaledplay::checkHidesNoAnswer(f.endFrame, *w.answerArea);
+    QVERIFY(QRect(w.background->mapToGlobal(QPoint(0, 0)), w.background->size()).contains(f.endFrame));
     QCOMPARE(f.prompts.log.contains(QStringLiteral("modal: GetName")), askName);
     QCOMPARE(!w.bestScore->scoreboard->isHidden(), askName);
     QCOMPARE(!w.bestScore->frame->isHidden(), askName);
@@ -511,6 +513,39 @@ void TestSkyWindow::passShowsTheAnswerASecondLater()
     QTest::mouseClick(w.passShapes[0], Qt::LeftButton, {}, edges[1]);
     QVERIFY(!f.passVisible(0));
     QCOMPARE(f.passesShown(), 0);
+}
+
+// Tab reaches every pass shown; Space or Enter on the one that has the focus
+// passes, as a click does; the focus then goes to the panel, and Space
+// presses Next again.
+void TestSkyWindow::passesByTheKeyboard()
+{
+    Fixture f;
+    SkyWindow &w = f.window;
+    f.playTo(2);
+    QSet<QWidget *> reached;
+    for (int i = 0; i < 60; ++i) {
+        f.key(Qt::Key_Tab);
+        reached << w.focusWidget();
+    }
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(reached.contains(w.passShapes[size_t(i)]), qPrintable(QString::number(i)));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        const int pass = key == Qt::Key_Space ? 1 : 0;
+        for (int i = 0; i < 60 && w.focusWidget() != w.passShapes[size_t(pass)]; ++i)
+            f.key(Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), w.passShapes[size_t(pass)]);
+        f.key(key);
+        QVERIFY(!f.passVisible(pass));
+        QCOMPARE(f.game().phase(), SkyPhase::Passing);
+        QVERIFY(!qobject_cast<QPushButton *>(w.focusWidget()));
+        fireTimer(&w, QStringLiteral("TimerPass"));
+        QVERIFY(!w.nextButton->isHidden());
+        f.key(Qt::Key_Space); // Next
+        QVERIFY(w.nextButton->isHidden());
+        f.showAnswers();
+    }
+    QCOMPARE(f.passesShown(), 1);
 }
 
 void TestSkyWindow::passLabelsFollowTheSetting()
@@ -738,8 +773,9 @@ void TestSkyWindow::playedByKeyboardAlone()
     f.key(Qt::Key_Return); // Start
     QVERIFY(w.startButton->isHidden());
     for (int q = 0; q < kSkyTop; ++q) {
-        // Keys on a focused button do not press it: the window takes every key.
-        w.menuButton->setFocus();
+        // Start and Next leave the focus to the panel as they hide, not to
+        // the next button: Space and Enter do nothing before the answers.
+        QVERIFY(!qobject_cast<QPushButton *>(w.focusWidget()));
         f.key(Qt::Key_Space);
         f.key(Qt::Key_Return);
         f.showAnswers();
@@ -988,9 +1024,9 @@ void TestSkyWindow::menuLeadsBackAndHelp()
         if (!item->isSeparator())
             texts << item->text();
     QCOMPARE(texts, (QStringList{"&General", "&Connections", "&Millionaire", "&At the races",
-                                 "&Snakes and Ladders", "The Sky's the &Limit", "About &Pondera"}));
+                                 "&Snakes and Ladders", "&Vuz Ivu'v aze Zazid", "About &Pondera"}));
     f.prompts.log.clear();
-    QCOMPARE(items[6]->text(), QStringLiteral("The Sky's the &Limit"));
+    QCOMPARE(items[6]->text(), QStringLiteral("&Vuz Ivu'v aze Zazid"));
     items[6]->trigger();
     QCOMPARE(f.world.state.helpPage, helppages::gamePage(GameKind::Sky));
     QCOMPARE(f.prompts.log, QStringList{QStringLiteral("modal: Help")});

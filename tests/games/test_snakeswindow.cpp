@@ -509,37 +509,57 @@ private Q_SLOTS:
         QTest::newRow("short names") << "Ann"
                                      << "Jo";
     }
+    // The turn line shows whole in the right-hand column at every scale, in
+    // the font and the room it is drawn in: measured at scale 1 and drawn at
+    // 1.6 (or at a pixel ratio of 2) it came out cut ("Ann's" for "Ann's
+    // turn."). A panel drawn at another scale in the middle of a game
+    // measures it again.
     void longNamesFitTheTurnPanel()
     {
         QFETCH(QString, first);
         QFETCH(QString, second);
-        Fixture f;
-        f.world.state.twoPlayer.names = {first, second};
-        QLabel *caption = f.window.turnLabel;
-        QWidget *panel = f.window.playerFrame;
-        for (int game = 0; game < 2; ++game) {
-            f.window.startButton->click();
-            for (int turn = 0; turn < 2; ++turn) {
-                const QString name = f.window.game().sideToMove() == 1 ? first : second;
+        for (double scale : scaledplay::kScales) {
+            Fixture f;
+            f.world.state.twoPlayer.names = {first, second};
+            scaledplay::drawPanelAt(f.window, f.window.background, scale);
+            QLabel *caption = f.window.turnLabel;
+            QWidget *panel = f.window.playerFrame;
+            const auto check = [&](const QString &name) {
                 QCOMPARE(caption->text(), name + QStringLiteral("'s turn."));
-                const QRect room = caption->contentsRect();
-                const QFontMetrics metrics(caption->font());
-                for (const QString &word : caption->text().split(u' '))
-                    QVERIFY2(metrics.horizontalAdvance(word) <= room.width(), qPrintable(word));
-                QVERIFY2(caption->heightForWidth(room.width()) <= room.height(), qPrintable(name));
+                scaledplay::checkWhole({caption}, scale);
                 QVERIFY(panel->rect().contains(caption->geometry()));
                 // Not over the board, inside the play area, above the dice button.
-                QVERIFY2(panel->x() >= tw(12930), qPrintable(QString::number(panel->x())));
-                QVERIFY(caption->mapTo(f.window.background, caption->rect().bottomRight()).x() < tw(18000));
+                QVERIFY2(panel->x() >= twAt(panel, 12930), qPrintable(QString::number(panel->x())));
+                QVERIFY(caption->mapTo(f.window.background, caption->rect().bottomRight()).x() <
+                        twAt(panel, 18000));
                 QVERIFY(panel->geometry().bottom() < f.window.throwButton->y());
                 if (name.size() <= 3) { // a short name as designed: one line, full size
-                    QCOMPARE(caption->font().pointSizeF(), 14.25);
-                    QCOMPARE(panel->height(), tw(540));
+                    QCOMPARE(caption->font().pointSizeF(), 14.25 * scale);
+                    QCOMPARE(panel->height(), twAt(panel, 540));
                 }
-                f.throwDice({3}); // a plain square: the turn passes on
-                f.settle();
+            };
+            for (int game = 0; game < 2; ++game) {
+                f.window.startButton->click();
+                for (int turn = 0; turn < 2; ++turn) {
+                    const QString name = f.window.game().sideToMove() == 1 ? first : second;
+                    check(name);
+                    if (QTest::currentTestFailed())
+                        return;
+                    f.throwDice({3}); // a plain square: the turn passes on
+                    f.settle();
+                }
+                f.window.stopButton->click();
             }
-            f.window.stopButton->click();
+            // Drawn at another scale in the middle of a game, and back.
+            f.window.startButton->click();
+            const QString name = f.window.game().sideToMove() == 1 ? first : second;
+            for (double again : {1.6, scale}) {
+                setUiScale(f.window.background, again);
+                QApplication::processEvents();
+                scaledplay::checkWhole({caption}, again);
+                QVERIFY(panel->rect().contains(caption->geometry()));
+                QCOMPARE(caption->text(), name + QStringLiteral("'s turn."));
+            }
         }
     }
 
@@ -632,6 +652,9 @@ private Q_SLOTS:
         QCOMPARE(o.nameBoxes[0]->text(), QStringLiteral("Ann"));
         QCOMPARE(o.nameBoxes[0]->cursorPosition(), 3);
         QVERIFY(o.nameBoxes[0]->hasFocus());
+        // The two name rows stand side by side, at one height.
+        QCOMPARE(o.nameLabels[1]->mapTo(&o, QPoint()).y(), o.nameLabels[0]->mapTo(&o, QPoint()).y());
+        QCOMPARE(o.nameBoxes[1]->mapTo(&o, QPoint()).y(), o.nameBoxes[0]->mapTo(&o, QPoint()).y());
 
         // A click on a circle's cover chooses it, unless the other player has it.
         QTest::mouseClick(o.covers[0][5], Qt::LeftButton);

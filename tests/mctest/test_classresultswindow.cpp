@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -100,7 +101,7 @@ private Q_SLOTS:
         McTestWindow runner(env.state, dialogs);
         runner.show();
         QVERIFY(!runner.resultsAction->isEnabled()); // no test yet
-        QCOMPARE(runner.resultsAction->text(), QStringLiteral("Class results\u2026"));
+        QCOMPARE(runner.resultsAction->text(), QStringLiteral("Class &results\u2026"));
 
         env.attempt(QStringLiteral("Ann"), 4, {}, 19);
         env.prompts.fileAnswers = {env.writeTest(numberedTest(4), QStringLiteral("Maths"))};
@@ -378,15 +379,58 @@ private Q_SLOTS:
         }
         QVERIFY(big.candidates->topLevelItem(1)->font(ClassResultsWindow::Percent).italic());
         QCOMPARE(points(big.questions->item(2, 0)->font()), points(one.candidates->font()) * 1.6);
-        QCOMPARE(big.chart->maximumHeight(), qRound(one.chart->maximumHeight() * 1.6));
-        QVERIFY(big.questions->height() > one.questions->height() * 1.4);
+        QCOMPARE(big.chart->sizeHint().height(), qRound(one.chart->sizeHint().height() * 1.6));
+        QVERIFY(big.questions->sizeHint().height() > one.questions->sizeHint().height() * 1.4);
         QCOMPARE(big.size(), one.size() * 1.6);
 
         // Back at 1, as the runner leaves full screen.
         big.drawAtScale(1.0);
         QCOMPARE(points(big.titleLabel->font()), points(one.titleLabel->font()));
-        QCOMPARE(big.questions->height(), one.questions->height());
+        QCOMPARE(big.questions->sizeHint().height(), one.questions->sizeHint().height());
         QCOMPARE(big.size(), one.size());
+    }
+
+    // The count over the tallest bar stays below the chart's title, at the
+    // runner's scales; and on a screen too small for the window (the system
+    // makes it smaller than its layout asks), the chart is drawn lower, its
+    // zero line and labels in sight, and no part of the window lies over
+    // another.
+    void theChartStaysClearOfTheTitleAndTheTable()
+    {
+        Env env;
+        const QString test = env.writeTest(numberedTest(4));
+        // The most in the first band, under the title.
+        for (const char *name : {"Al", "Bo", "Cy"})
+            env.attempt(QString::fromLatin1(name), 0, {1, 2, 3, 4}, 17);
+        env.attempt(QStringLiteral("Di"), 4, {}, 17);
+        for (double scale : {1.0, 1.6}) {
+            ClassResultsWindow w(env.state);
+            w.drawAtScale(scale);
+            w.showResults(test, 4, 4);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const QRect count = w.chart->countRect(0);
+            QVERIFY(!count.isEmpty());
+            QVERIFY2(!count.intersects(w.chart->titleRect()),
+                     qPrintable(QStringLiteral("scale %1").arg(scale)));
+            QVERIFY(w.chart->rect().contains(count));
+
+            // Squeezed, as a window manager squeezes a window taller than the screen.
+            w.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+            w.setMinimumSize(0, 0);
+            w.resize(w.width(), w.height() * 2 / 3);
+            QApplication::processEvents();
+            QList<QWidget *> parts;
+            for (int i = 0; i < w.layout()->count(); ++i)
+                if (QWidget *part = w.layout()->itemAt(i)->widget(); part && part->isVisible())
+                    parts << part;
+            QVERIFY(parts.contains(w.chart) && parts.contains(w.candidates));
+            for (qsizetype i = 1; i < parts.size(); ++i)
+                QVERIFY2(parts[i - 1]->geometry().bottom() < parts[i]->geometry().top(),
+                         qPrintable(parts[i - 1]->objectName() + QStringLiteral(" over ") +
+                                    parts[i]->objectName()));
+            QVERIFY(w.chart->barRect(0).bottom() < w.chart->height());
+        }
     }
 
     void anEmptyTestSaysSo()

@@ -376,7 +376,7 @@ private Q_SLOTS:
         runner.connectLiveTest([&asked](McTestWindow *r) { asked = r; });
         QVERIFY(!runner.liveAction->isEnabled());
         QVERIFY(!runner.liveButton->isEnabled());
-        QCOMPARE(runner.liveAction->text(), QStringLiteral("Live test\u2026"));
+        QCOMPARE(runner.liveAction->text(), QStringLiteral("Li&ve test\u2026"));
         runner.show();
         runner.loadTestAt(env.testPath);
         QVERIFY(runner.liveAction->isEnabled());

@@ -11,6 +11,7 @@
 #include "shell/sharedstate.h"
 #include "shell/startwindow.h"
 #include "support/firetimer.h"
+#include "support/focusring.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
 #include "widgets/uikit.h"
@@ -175,9 +176,11 @@ private Q_SLOTS:
         QStringList items;
         for (QAction *a : w.fileMenu->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(items, (QStringList{"Load test", "&Close test", "Class results\u2026", "Live test\u2026",
-                                     "&Pondera Games", "-", "Exit"}));
-        QCOMPARE(w.helpMenu->actions().first()->text(), QStringLiteral("About Pondera"));
+        QCOMPARE(items, (QStringList{"&Load test", "&Close test", "Class &results\u2026", "Li&ve test\u2026",
+                                     "&Pondera Games", "-", "&Exit"}));
+        QCOMPARE(w.fileMenu->title(), QStringLiteral("&File"));
+        QCOMPARE(w.helpMenu->title(), QStringLiteral("&Help"));
+        QCOMPARE(w.helpMenu->actions().first()->text(), QStringLiteral("&About Pondera"));
         QVERIFY(!w.closeAction->isEnabled());
         QVERIFY(!w.gamesAction->isEnabled()); // until the games menu is connected
 
@@ -186,6 +189,68 @@ private Q_SLOTS:
         QApplication::processEvents();
         QVERIFY(qAbs(w.background->x() - (w.centralWidget()->width() / 2 - tw(9000))) <= 1);
         QVERIFY(qAbs(w.background->y() - (w.centralWidget()->height() / 2 - tw(6570))) <= 1);
+    }
+
+    // Each menu and each of its items has an Alt letter of its own, and the
+    // keys lead through them: Alt+F, then L loads a test.
+    void menusByTheirAltLetters()
+    {
+        Env env;
+        McTestWindow &w = env.runner;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (QMenu *menu : {w.fileMenu, w.helpMenu}) {
+            QVERIFY2(menu->title().count(u'&') == 1, qPrintable(menu->title()));
+            QSet<QChar> letters;
+            for (QAction *item : menu->actions()) {
+                if (item->isSeparator())
+                    continue;
+                const qsizetype at = item->text().indexOf(u'&');
+                QVERIFY2(at >= 0 && at + 1 < item->text().size(), qPrintable(item->text()));
+                const QChar letter = item->text().at(at + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(item->text()));
+                letters << letter;
+            }
+        }
+
+        QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(w.fileMenu->isVisible());
+        env.prompts.log.clear();
+        env.prompts.fileAnswers = {QString()}; // the open dialog is cancelled
+        QTest::keyClick(w.fileMenu, Qt::Key_L);
+        QVERIFY(!w.fileMenu->isVisible());
+        QCOMPARE(env.prompts.log.size(), 1);
+        QVERIFY2(env.prompts.log.first().startsWith(QStringLiteral("open: ")),
+                 qPrintable(env.prompts.log.first()));
+
+        QTest::keyClick(&w, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(w.helpMenu->isVisible());
+        QTest::keyClick(w.helpMenu, Qt::Key_Escape);
+    }
+
+    // On the black panel every control that takes the focus shows a clear
+    // ring round it as Tab reaches it: the buttons and the answers' options.
+    void theFocusShowsOnTheBlackPanel()
+    {
+        installFocusRing();
+        Env env;
+        McTestWindow &w = env.runner;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        env.load(env.write(everyKind()));
+        env.sayName(QStringLiteral("pupil one"));
+        QTest::mouseClick(w.startButton, Qt::LeftButton);
+        w.goNext(); // a question with options
+        QSet<QWidget *> reached;
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+            focusring::checkRing(&w);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(reached.contains(w.nextButton));
+        QVERIFY(reached.contains(w.finishButton));
     }
 
     void sitsAWholeTest()
@@ -884,7 +949,7 @@ private Q_SLOTS:
         env.load(env.write(everyKind()));
         QAction *item = nullptr;
         for (QAction *a : env.runner.findChildren<QAction *>())
-            if (a->text() == QStringLiteral("Class results\u2026"))
+            if (a->text() == QStringLiteral("Class &results\u2026"))
                 item = a;
         QVERIFY(item);
         QRect frame, room;

@@ -1,6 +1,7 @@
 // The test editor's window: the start-up choice, the form and its edit state,
 // pictures from the clipboard, the Options window and leaving with the save
 // question, driven as a user would through the window's controls.
+#include "games/scaledplay.h"
 #include "mctest/testeditordialogs.h"
 #include "mctest/testeditorwindow.h"
 #include "questions/editormessages.h"
@@ -11,12 +12,14 @@
 #include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
+#include "widgets/charpalettes.h"
 #include "widgets/uikit.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -114,6 +117,12 @@ class TestEditorWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        registerFontSubstitutes();
+        installProgramStyle(); // as the program draws its controls
+    }
+
     // Save As under the name of a test that is there asks before it
     // replaces it.
     void saveAsOverATestAsks()
@@ -127,6 +136,76 @@ private slots:
         w.editor->saveAs();
         QCOMPARE(w.prompts.log.filter(QStringLiteral("ask:")),
                  QStringList{QStringLiteral("ask: File already exists\nDo you want to replace it?")});
+    }
+
+    // Every caption of the form shows whole at every scale: on a small screen
+    // (1024 x 600 draws it at about 0.6), at 1, on a projector, and at a
+    // pixel ratio of 2. The number box shows its number, the circles and
+    // boxes of "Number of options" leave their numbers room, and nothing in
+    // that box lies over anything else.
+    void theFormShowsWholeAtEveryScale()
+    {
+        World w;
+        w.createTest(QStringLiteral("The Solar System"));
+        w.type(0, QStringLiteral("Which of these are planets?"));
+        w.editor->countOptions[3]->click(); // five options
+        w.editor->show();
+        for (double scale : {1.0, 0.75, 0.6, 1.6}) {
+            scaledplay::drawPanelAt(*w.editor, w.editor->background, scale);
+            QApplication::processEvents();
+            TestEditorWindow &e = *w.editor;
+            QVERIFY(e.choiceNumberBox->isVisible());
+            QCOMPARE(e.fileNameBox->text().trimmed(), QStringLiteral("The Solar System"));
+            QList<const QWidget *> texts{e.fileNameBox,  e.fitCheck,       e.trueFalseOption,
+                                         e.choiceOption, e.howManyCorrect, e.tellCheck};
+            for (QRadioButton *option : e.countOptions)
+                texts << option;
+            texts << e.choiceNumberBox->findChild<QLabel *>(QStringLiteral("Label3"));
+            scaledplay::checkWhole(texts, scale);
+            if (QTest::currentTestFailed())
+                return;
+            const QList<QWidget *> parts =
+                e.choiceNumberBox->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            for (const QWidget *a : parts)
+                for (const QWidget *b : parts)
+                    if (a != b && a->isVisible() && b->isVisible() &&
+                        !a->objectName().startsWith(QLatin1String("qt_")) &&
+                        !b->objectName().startsWith(QLatin1String("qt_")))
+                        QVERIFY2(!a->geometry().intersects(b->geometry()),
+                                 qPrintable(a->objectName() + QStringLiteral(" over ") + b->objectName()));
+        }
+    }
+
+    // A character the keyboard lacks goes into a box from the keyboard alone:
+    // Shift+Tab from the question to "Show foreign characters" (the palettes
+    // type into the box that had the focus last: going back from the
+    // question passes no other box), Space, the arrows, Enter. The editor
+    // takes it as typed.
+    void aForeignCharacterFromTheKeyboard()
+    {
+        installEnterClicksButtons(); // as the program does
+        World w;
+        w.createTest(QStringLiteral("French"));
+        TestEditorWindow &e = *w.editor;
+        e.show();
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        w.type(0, QStringLiteral("Le gar"));
+        const auto focus = [] { return QApplication::focusWidget(); };
+        for (int i = 0; i < 40 && focus() != e.palettes->showForeignButton; ++i)
+            QTest::keyClick(focus(), Qt::Key_Backtab);
+        QCOMPARE(focus(), e.palettes->showForeignButton);
+        QTest::keyClick(focus(), Qt::Key_Space);
+        QVERIFY(e.palettes->charsBox->isVisible());
+        QTest::keyClick(focus(), Qt::Key_Left); // at the first character: it stays
+        for (int i = 0; i < 7; ++i)
+            QTest::keyClick(focus(), Qt::Key_Right); // \u00c7
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(focus(), Qt::Key_Down); // \u00cc, \u00db, \u00e7
+        QTest::keyClick(focus(), Qt::Key_Return);
+        QTest::keyClicks(e.textBoxes[0], QStringLiteral("on"));
+        QCOMPARE(e.textBoxes[0]->text(), QStringLiteral("Le gar\u00e7on"));
+        QCOMPARE(e.document().form()[0], QStringLiteral("Le gar\u00e7on"));
     }
 
     void windowIsNamedAndLaidOut()

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -219,6 +220,35 @@ private Q_SLOTS:
                        {env.dir.filePath(QStringLiteral("config")), env.dir.filePath(QStringLiteral("data")),
                         env.dir.filePath(QStringLiteral("documents"))});
         QVERIFY(next.view.fullScreen);
+    }
+
+    // The window handed the full screen by another covers the screen whole,
+    // whatever the window manager does: without one, nothing else would
+    // place it, and it stood in the middle at its own size with "Full
+    // screen" ticked. Run on the offscreen screen, and under Xvfb with no
+    // window manager at all.
+    void aWindowHandedFullScreenCoversTheScreen()
+    {
+        Env env;
+        Window first, second;
+        addViewMenu(&first, env.state);
+        addViewMenu(&second, env.state);
+        showActive(&first);
+        const QRect screen = first.screen()->geometry();
+        const QRect normal = second.geometry();
+        first.fullScreenItem()->trigger();
+        QTRY_COMPARE(first.geometry(), screen);
+        handOver(&first, &second);
+        QTRY_COMPARE(second.geometry(), screen);
+        QVERIFY(second.isFullScreen());
+        QVERIFY(second.fullScreenItem()->isChecked());
+        QApplication::processEvents();
+        QCOMPARE(uiScale(second.panel), fittingScale(second.client->size(), true));
+
+        // Back to a window: as large as it was before.
+        second.fullScreenItem()->trigger();
+        QTRY_COMPARE(second.size(), normal.size());
+        QVERIFY(!second.isFullScreen());
     }
 
     void readingTheViewSettings_data()

@@ -245,6 +245,95 @@ private Q_SLOTS:
         QCOMPARE(second, (QList<QSize>{QSize(160, 80), QSize(100, 50)}));
     }
 
+    // The frame the system draws round a window is known once it is shown;
+    // the window is fitted again so that the whole frame, title bar
+    // included, lies on the screen's free area.
+    void frameFittedGeometry_data()
+    {
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("least");
+        QTest::addColumn<QRect>("fitted");
+        // 1366 x 768 with a bar of 18 at the top: a title bar taller than the
+        // one allowed for left 7 pixels of the window below the screen.
+        QTest::newRow("too tall by its title bar")
+            << QRect(83, 48, 1200, 720) << QMargins(1, 30, 1, 1) << QRect(0, 18, 1366, 750) << QSize()
+            << QRect(83, 48, 1200, 719);
+        QTest::newRow("fits: left alone") << QRect(100, 100, 800, 600) << QMargins(4, 32, 4, 4)
+                                          << QRect(0, 0, 1920, 1080) << QSize() << QRect(100, 100, 800, 600);
+        QTest::newRow("off the right: moved back")
+            << QRect(1300, 100, 600, 400) << QMargins(2, 2, 2, 2) << QRect(0, 0, 1366, 768) << QSize()
+            << QRect(764, 100, 600, 400);
+        QTest::newRow("wider and taller than the screen")
+            << QRect(-50, -20, 1400, 900) << QMargins(4, 32, 4, 4) << QRect(0, 0, 1024, 600) << QSize()
+            << QRect(4, 32, 1016, 564);
+        QTest::newRow("never below its least size")
+            << QRect(0, 0, 700, 500) << QMargins(4, 32, 4, 4) << QRect(0, 0, 600, 400) << QSize(650, 450)
+            << QRect(4, 32, 650, 450);
+    }
+
+    void frameFittedGeometry()
+    {
+        QFETCH(QRect, geometry);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, area);
+        QFETCH(QSize, least);
+        QFETCH(QRect, fitted);
+        QCOMPARE(::frameFittedGeometry(geometry, frame, area, least.expandedTo(QSize(0, 0))), fitted);
+    }
+
+    // On the screen the tests run on, the frame is the offscreen platform's:
+    // a window made as large as the screen's free area fits its frame in it
+    // once it is shown.
+    void aShownWindowFitsItsFrameOnTheScreen()
+    {
+        LargeWindow large;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        centreOnScreen(&large.window);
+        large.window.resize(area.size());
+        large.window.move(area.topLeft());
+        large.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&large.window));
+        QTRY_VERIFY2(area.contains(large.window.frameGeometry()),
+                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                    .arg(large.window.frameGeometry().x())
+                                    .arg(large.window.frameGeometry().y())
+                                    .arg(large.window.frameGeometry().width())
+                                    .arg(large.window.frameGeometry().height())));
+        QVERIFY(large.window.frameGeometry() != large.window.geometry()); // the frame was there to fit
+        // Once fitted, the window is the user's to move.
+        large.window.move(area.right() - 100, area.top());
+        QApplication::processEvents();
+        QCOMPARE(large.window.frameGeometry().left(), area.right() - 100);
+    }
+
+    // A label whose text must show whole takes a smaller font where its own
+    // does not fit at the scale it is drawn, and its own again where it does.
+    void aLabelKeepsItsTextWhole()
+    {
+        QWidget panel;
+        panel.resize(tw(18000), tw(13155));
+        auto *label = new QLabel(QStringLiteral("\u00a3125,000"), &panel);
+        placeTw(label, 120, 120, 1815, 255);
+        const QFont font = pointFont(QStringLiteral("Verdana"), 12, true);
+        label->setFont(font);
+        const double fits = QFontMetrics(font).horizontalAdvance(label->text()) + 2;
+        placeTw(label, 120, 120, qRound(fits * 15 * 0.8), 255); // 80% of what the text needs
+        panel.show(); // a hidden control hears of its new size once it shows
+        keepTextWhole(label, font, 6);
+        for (double scale : {1.0, 0.75, 1.6, 1.0}) {
+            setUiScale(&panel, scale);
+            QVERIFY(label->font().pointSizeF() < 12 * scale);
+            QVERIFY(label->font().pointSizeF() > 6 * scale);
+            QVERIFY(label->font().bold());
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+        }
+        setUiScale(&panel, 1.0);
+        placeTw(label, 120, 120, qRound(fits * 15 * 1.5), 255);
+        QCOMPARE(label->font().pointSizeF(), 12.0);
+    }
+
     // A control that moves a step at a time (the fence, a horse) keeps the
     // size it is shown at wherever it stands, at any scale, so its picture
     // is drawn once; back at scale 1 it stands where it was last moved.

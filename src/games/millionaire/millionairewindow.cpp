@@ -112,9 +112,13 @@ void MillionaireWindow::buildLadder()
             QFont font = pointFont(QStringLiteral("MS Sans Serif"), 12, true);
             font.setStretch(QFont::SemiCondensed);
             label->setFont(font);
+            // And where even it is wider (a pixel ratio of 2 draws it
+            // unhinted), smaller: no amount is ever cut.
+            keepTextWhole(label, font, 8);
         } else {
             placeTw(label, 120, 120, 2535, 240);
             label->setFont(pointFont(Verdana, 12, true));
+            keepTextWhole(label, label->font(), 8);
         }
         money[static_cast<size_t>(i)] = label;
     }
@@ -140,6 +144,7 @@ void MillionaireWindow::buildLifelines()
         showDrawnPicture(picture, [i](QSize size) { return drawLifelinePicture(i, size); });
         picture->setToolTip(QString::fromLatin1(kLifelineTips[k]));
         picture->setCursor(Qt::PointingHandCursor);
+        makePressable(picture);
         picture->hide();
         assist[k] = picture;
         crossLine1[k] = new LineShape(LineShape::Direction::DownDiagonal, colours::Red, 3, picture);
@@ -359,12 +364,10 @@ void MillionaireWindow::onTimerEnd()
         return;
     const MillionaireEnd end = m_game.showEnd();
     timerEnd->setInterval(m_game.endDelayMs());
-    const QPoint place(
-        frameGeometry().left() + centralWidget()->x() + background->x() + twAt(background, 3930),
-        frameGeometry().top() + centralWidget()->y() + background->y() + twAt(background, 6420));
     WinGame2Dialog &endWindow = m_dialogs.winGame2();
+    // Above the question: the green answer stays in sight.
     endWindow.setLines(end.ratingLine, end.prizeLine);
-    endWindow.placeAt(place);
+    endWindow.placeAt(endWindowPlace(&endWindow, answerPlaces().questionBar.top()));
     m_state.prompts->showModal(&endWindow);
     if (m_game.closeEnd()) {
         answerArea->clearQuestionArea();

@@ -107,6 +107,7 @@ void SkyWindow::buildPasses()
         placeTw(shape, 13680, shapeTops[i], 1935, 585);
         // The frame looks like a button: all of it takes the click, not only its word.
         shape->setCursor(Qt::PointingHandCursor);
+        makePressable(shape);
         shape->hide();
         passShapes[k] = shape;
         auto *label = makeLabel(background, QStringLiteral("Pass(%1)").arg(i + 1), QStringLiteral("Pass"),
@@ -345,13 +346,11 @@ void SkyWindow::onTimerEnd()
     const SkyEnd end = m_game.showEnd();
     timerEnd->setInterval(m_game.endDelayMs());
     showWon(false);
-    const QPoint place(
-        frameGeometry().left() + centralWidget()->x() + background->x() + twAt(background, 3930),
-        frameGeometry().top() + centralWidget()->y() + background->y() + twAt(background, 6420));
     WinGameDialog &endWindow = m_dialogs.winGame();
+    // Above the question: the green answer stays in sight.
     // The rating stands above the prize: it tells, for one, that the time ran out.
     endWindow.setResult(end.ratingLine + u'\n' + end.prizeLine);
-    endWindow.placeAt(place);
+    endWindow.placeAt(endWindowPlace(&endWindow, answerPlaces().questionBar.top()));
     m_state.prompts->showModal(&endWindow);
     if (m_game.closeEnd()) {
         answerArea->clearQuestionArea();

@@ -37,8 +37,8 @@ SnakeOptionsDialog::SnakeOptionsDialog(SharedState &state, QWidget *owner)
 {
     for (int player = 0; player < 2; ++player) {
         const auto k = static_cast<size_t>(player);
-        const int nameTop = player == 0 ? 600 : 480;
-        addPlayer(player, QRect(player == 0 ? 120 : 4560, 240, 4335, 3495), nameTop, nameTop);
+        // Both name rows stand at one height, side by side.
+        addPlayer(player, QRect(player == 0 ? 120 : 4560, 240, 4335, 3495), 600, 600);
         QGroupBox *frame = frames[k];
         for (int i = 0; i < kPlayerColourCount; ++i) {
             const auto c = static_cast<size_t>(i);

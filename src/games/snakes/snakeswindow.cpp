@@ -209,26 +209,39 @@ void SnakesWindow::showTurn()
     const int side = m_game.sideToMove();
     turnCircles[0]->setVisible(side == 1);
     turnCircles[1]->setVisible(side == 2);
-    // Every name the options allow fits beside the circle, within the panel:
-    // a long caption wraps at its blanks, and one that still does not fit
-    // (a long name without blanks) is written smaller.
-    const QString caption = m_game.turnCaption();
-    const QSize room(tw(4815 - 630), tw(1020)); // two lines, above "Throw the dice"
-    const QFont font = fittingFont(pointFont(Verdana, 14.25), caption, room, true, 7);
-    const QRect needed = QFontMetrics(font).boundingRect(
-        QRect(QPoint(0, 0), room), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
-    turnLabel->setFont(font);
-    turnLabel->setText(caption);
-    turnLabel->resize(std::min(needed.width() + 1, room.width()), needed.height());
-    // Circle and caption centred over the right-hand column.
-    const int captionWidth = pxToTw(turnLabel, turnLabel->width());
-    playerFrame->move(twAt(playerFrame, 12930 + (4815 - captionWidth - 630) / 2), twAt(playerFrame, 5640));
-    playerFrame->resize(
-        twAt(playerFrame, 4815),
-        std::max(twAt(playerFrame, 540), turnLabel->y() + turnLabel->height() + twAt(playerFrame, 60)));
+    turnLabel->setText(m_game.turnCaption());
+    placeTurnCaption();
     playerFrame->show();
     if (m_game.throwEnabled())
         throwButton->setFocus();
+}
+
+void SnakesWindow::placeTurnCaption()
+{
+    // Every name the options allow fits beside the circle, within the panel:
+    // a long caption wraps at its blanks, and one that still does not fit
+    // (a long name without blanks) is written smaller. It is measured in the
+    // font and the room it is drawn in, at the panel's scale.
+    const double scale = uiScale(playerFrame);
+    const QString caption = turnLabel->text();
+    const QSize room(twAt(playerFrame, 4815 - 630),
+                     twAt(playerFrame, 1020)); // two lines, above "Throw the dice"
+    QFont shown = pointFont(Verdana, 14.25);
+    shown.setPointSizeF(14.25 * scale);
+    QFont atOne = fittingFont(shown, caption, room, true, 7 * scale);
+    atOne.setPointSizeF(atOne.pointSizeF() / scale);
+    turnLabel->setFont(atOne); // a size at scale 1: the scale takes it to the size fitted
+    const QRect needed = turnLabel->fontMetrics().boundingRect(
+        QRect(QPoint(0, 0), room), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    turnLabel->move(twAt(playerFrame, 615), twAt(playerFrame, 60));
+    turnLabel->resize(std::min(needed.width() + 1, room.width()), needed.height());
+    // Circle and caption centred over the right-hand column.
+    const int shownWidth = twAt(playerFrame, 630) + turnLabel->width();
+    playerFrame->move(twAt(playerFrame, 12930) + (twAt(playerFrame, 4815) - shownWidth) / 2,
+                      twAt(playerFrame, 5640));
+    playerFrame->resize(
+        twAt(playerFrame, 4815),
+        std::max(twAt(playerFrame, 540), turnLabel->y() + turnLabel->height() + twAt(playerFrame, 60)));
 }
 
 void SnakesWindow::applyColours()
@@ -407,6 +420,23 @@ void SnakesWindow::showWin()
     stopGame();
     if (startButton->isEnabled())
         startButton->setFocus();
+}
+
+bool SnakesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // At a new scale the circle takes its new size: the caption is measured
+    // again once the whole panel has taken the scale.
+    if (watched == turnCircles[0] && event->type() == QEvent::Resize && !m_captionPending) {
+        m_captionPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_captionPending = false;
+                placeTurnCaption();
+            },
+            Qt::QueuedConnection);
+    }
+    return GameWindowFrame::eventFilter(watched, event);
 }
 
 bool SnakesWindow::ownKey(QObject *watched, QKeyEvent *key)

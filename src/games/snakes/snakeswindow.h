@@ -67,6 +67,7 @@ protected:
     // the focus.
     bool keyPreview() const override { return false; }
     bool ownKey(QObject *watched, QKeyEvent *key) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildButtons();
@@ -79,6 +80,8 @@ private:
     void syncTimers();
     void showBoard();
     void showTurn();
+    // Sizes the turn caption to its text and centres it with its circle.
+    void placeTurnCaption();
     void applyColours();
     void layDice();
     void showStopped();
@@ -88,4 +91,5 @@ private:
     SnakesGame m_game;
     std::array<int, kSnakesTimerCount> m_seenStarts{};
     int m_shownTurn = -1;
+    bool m_captionPending = false; // the caption is to be measured again
 };
