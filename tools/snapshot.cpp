@@ -1,9 +1,12 @@
 // Renders the program's windows, in the states worth seeing, to PNG files.
-// Usage: QT_QPA_PLATFORM=offscreen snapshot OUTPUT_FOLDER [--app APP_FOLDER] [--full-screen] [NAME...]
+// Usage: QT_QPA_PLATFORM=offscreen snapshot OUTPUT_FOLDER [--app APP_FOLDER] [--full-screen]
+//        [--accessibility] [NAME...]
 // Without names every window is rendered; the names are listed by --list.
 // --full-screen shows the large windows over the whole screen, as on a
 // projector: give the screen's size to the offscreen platform, e.g.
 // QT_QPA_PLATFORM=offscreen:configfile=tools/screen-1920x1080.json
+// --accessibility writes what a screen reader finds in each window beside its
+// picture (NAME.accessible.txt) and fails when a control has no name.
 #include "editor/quizeditorwindow.h"
 #include "games/connections/blockoptions.h"
 #include "games/connections/connectionswindow.h"
@@ -39,6 +42,7 @@
 #include "mctest/testeditordialogs.h"
 #include "mctest/testeditorwindow.h"
 #include "shell/importdialog.h"
+#include "support/accessibilitywalk.h"
 #include "support/firetimer.h"
 #include "support/scriptedprompts.h"
 #include "support/testseams.h"
@@ -81,6 +85,20 @@ void settle()
 
 // Large windows are shown over the whole screen.
 bool g_fullScreen = false;
+// Each window's accessibility tree is written beside its picture, and a
+// control a user can act on with no name fails the run.
+bool g_accessibility = false;
+
+bool checkNames(QWidget *window, const QString &folder, const QString &name)
+{
+    QFile tree(QDir(folder).filePath(name + QStringLiteral(".accessible.txt")));
+    if (tree.open(QIODevice::WriteOnly))
+        tree.write(accessibility::describe(accessibility::walk(window)).toUtf8());
+    const auto missing = accessibility::unnamed(window);
+    for (const auto &c : missing)
+        std::printf("UNNAMED %s: %s [%s]\n", qPrintable(name), qPrintable(c.path), qPrintable(c.role));
+    return missing.isEmpty();
+}
 
 bool save(QWidget *window, const QString &folder, const QString &name)
 {
@@ -97,6 +115,8 @@ bool save(QWidget *window, const QString &folder, const QString &name)
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     const bool ok = window->grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    if (g_accessibility)
+        return checkNames(window, folder, name) && ok;
     return ok;
 }
 
@@ -1411,6 +1431,10 @@ int main(int argc, char *argv[])
     }
     if (const qsizetype i = args.indexOf(QStringLiteral("--full-screen")); i >= 0) {
         g_fullScreen = true;
+        args.remove(i);
+    }
+    if (const qsizetype i = args.indexOf(QStringLiteral("--accessibility")); i >= 0) {
+        g_accessibility = true;
         args.remove(i);
     }
     QDir().mkpath(out);

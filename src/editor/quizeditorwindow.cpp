@@ -9,6 +9,7 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "shell/undoactions.h"
+#include "widgets/accessiblecontrol.h"
 #include "widgets/charpalettes.h"
 #include "widgets/uikit.h"
 
@@ -143,6 +144,9 @@ void QuizEditorWindow::buildForm()
     for (int i = 0; i < GameFileDocument::kBoxes; ++i) {
         auto *box = new QLineEdit(background);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        box->setAccessibleName(i == 0   ? QStringLiteral("Question")
+                               : i == 1 ? QStringLiteral("Correct answer")
+                                        : QStringLiteral("Option %1").arg(i));
         if (i == 0) {
             placeTw(box, 2400, 1860, 15060, 495);
             box->setFont(pointFont(Verdana, 12));
@@ -207,6 +211,7 @@ void QuizEditorWindow::buildButtons()
     previousButton = make("ComPrevious", "<", 4680, 9720, 1455);
     nextButton = make("ComNext", ">", 6960, 9720, 1455);
     lastButton = make("ComLast", ">>", 9360, 9720, 1455);
+    nameQuestionArrows(firstButton, previousButton, nextButton, lastButton);
 
     connect(fontButton, &QPushButton::clicked, this, [this] { chooseFont(); });
     connect(okButton, &QPushButton::clicked, this, [this] { clickOk(); });

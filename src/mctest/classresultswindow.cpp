@@ -396,6 +396,7 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
 
     candidates = new QTreeWidget(this);
     candidates->setObjectName(QStringLiteral("Candidates"));
+    candidates->setAccessibleName(QStringLiteral("Candidates"));
     candidates->setColumnCount(ColumnCount);
     candidates->setHeaderLabels({QStringLiteral("Candidate"), QStringLiteral("Date"), QStringLiteral("Time"),
                                  QStringLiteral("Score"), QStringLiteral("Out of"), QStringLiteral("Percent"),
@@ -418,6 +419,7 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
     setTextColour(questionsTitle, InkColour);
     questions = new HintedBox<QTableWidget>(this);
     questions->setObjectName(QStringLiteral("Questions"));
+    questions->setAccessibleName(QStringLiteral("Questions"));
     questions->setRowCount(3);
     questions->setVerticalHeaderLabels(
         {QStringLiteral("Wrong"), QStringLiteral("Unanswered"), QStringLiteral("Together")});
@@ -434,6 +436,7 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
 
     notes = new HintedBox<QPlainTextEdit>(this);
     notes->setObjectName(QStringLiteral("Notes"));
+    notes->setAccessibleName(QStringLiteral("Notes"));
     notes->setReadOnly(true);
     setTextColour(notes, QColor(150, 0, 0));
 

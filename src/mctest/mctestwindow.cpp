@@ -7,6 +7,7 @@
 #include "shell/helppages.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "widgets/accessiblecontrol.h"
 #include "widgets/answerarea.h"
 #include "widgets/uikit.h"
 
@@ -944,6 +945,7 @@ void McTestWindow::showQuestion()
                 const auto i = static_cast<size_t>(p);
                 const bool shown = p < q->optionCount;
                 answerOptions[i]->setText(shown ? optionText(*q, *s, p) : QString());
+                optionButtons[i]->setAccessibleName(answerOptions[i]->text());
                 answerOptions[i]->setVisible(shown);
                 answerFrames[i]->setVisible(shown);
                 optionButtons[i]->setVisible(shown);
@@ -960,6 +962,7 @@ void McTestWindow::showQuestion()
                 const auto i = static_cast<size_t>(p);
                 const bool shown = p < q->optionCount;
                 answerOptionsB[i]->setText(shown ? optionText(*q, *s, p) : QString());
+                checkBoxes[i]->setAccessibleName(answerOptionsB[i]->text());
                 checkBoxes[i]->setChecked(shown && s->selected[i]);
                 answerFramesB[i]->setVisible(shown);
                 if (shown)
@@ -972,6 +975,7 @@ void McTestWindow::showQuestion()
         }
     }
     m_filling = false;
+    announceChange(questionBox);
     showPicture(k);
 }
 

@@ -68,6 +68,7 @@ GetName2Dialog::GetName2Dialog(SharedState &state)
 
     text1 = new NameBox(whiteBox);
     text1->setObjectName(QStringLiteral("Text1"));
+    text1->setAccessibleName(QStringLiteral("Name"));
     text1->setGeometry(tw(45), tw(15), whiteBox->width() - tw(90), whiteBox->height() - tw(30));
     text1->setFrame(false);
     text1->setFont(pointFont(Verdana, 14.25));
@@ -168,6 +169,7 @@ FeedBackFormDialog::FeedBackFormDialog(SharedState &state)
 
     text1 = new QPlainTextEdit(whiteBox);
     text1->setObjectName(QStringLiteral("Text1"));
+    text1->setAccessibleName(QStringLiteral("Feedback"));
     placeTw(text1, 240, 120, 6915, 4455);
     text1->setFrameShape(QFrame::NoFrame);
     text1->setReadOnly(true);

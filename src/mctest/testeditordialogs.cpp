@@ -3,6 +3,7 @@
 #include "shell/dialogs.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "widgets/accessiblecontrol.h"
 #include "widgets/uikit.h"
 
 #include <QButtonGroup>
@@ -75,6 +76,17 @@ TestOptionsDialog::TestOptionsDialog(SharedState &state, NoteDialog &noteDialog)
     picture1->setObjectName(QStringLiteral("Picture1"));
     placeTw(picture1, 8160, 1080, 375, 255);
     picture1->setFocusPolicy(Qt::StrongFocus);
+    // The window opens with the focus here, out of the way of the choices: a
+    // screen reader says which window it is.
+    AccessibleControl opening;
+    opening.name = [this] { return windowTitle(); };
+    describeControl(picture1, opening);
+    // "Note" is pressed like a link.
+    AccessibleControl noteLink;
+    noteLink.role = QAccessible::Link;
+    noteLink.name = [] { return QStringLiteral("Note"); };
+    noteLink.press = [this] { pressNote(); };
+    describeControl(note, noteLink);
 
     timer1 = makeTimer(this, "Timer1", 20, [this] {
         timer1->stop();
@@ -238,6 +250,7 @@ MoveQuestionBoxDialog::MoveQuestionBoxDialog(SharedState &state)
     addOption(QStringLiteral("Option3"), QStringLiteral("question number"), 360, 1680, 3015);
     numberBox = new QLineEdit(this);
     numberBox->setObjectName(QStringLiteral("Text1"));
+    numberBox->setAccessibleName(QStringLiteral("Question number"));
     placeTw(numberBox, 3480, 1560, 735, 390);
     numberBox->setFont(pointFont(Verdana, 14.25));
     numberBox->setAlignment(Qt::AlignCenter);

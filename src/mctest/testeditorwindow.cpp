@@ -37,6 +37,7 @@
 #include <QTimer>
 
 #include "questions/fileread.h"
+#include "widgets/accessiblecontrol.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ void TestEditorWindow::buildForm()
         textBoxes[static_cast<size_t>(i)] = box;
     };
     makeBox(background, 0, 1920, 1320, 11055);
+    textBoxes[0]->setAccessibleName(QStringLiteral("Question"));
 
     fontButton = new QPushButton(QStringLiteral("Font"), background);
     fontButton->setObjectName(QStringLiteral("ComFont"));
@@ -312,6 +314,7 @@ void TestEditorWindow::buildButtons()
     previousButton = make("ComPrevious", "<", 4170, 10560, 1335);
     nextButton = make("ComNext", ">", 6450, 10560, 1335);
     lastButton = make("ComLast", ">>", 8670, 10560, 1335);
+    nameQuestionArrows(firstButton, previousButton, nextButton, lastButton);
     newQuestionButton = make("ComNew", "New Question", 10830, 10560, 2535);
     deleteButton = make("ComDelete", "Delete Question", 14280, 10560, 2535);
     connect(okButton, &QPushButton::clicked, this, [this] { clickOk(); });
@@ -420,6 +423,7 @@ void TestEditorWindow::showDocument()
     for (int i = 1; i <= 5; ++i) {
         QLabel *label = answerLabels[static_cast<size_t>(i - 1)];
         label->setText(i <= c ? QStringLiteral("Correct answer:") : QStringLiteral("Option %1:").arg(i));
+        textBoxes[static_cast<size_t>(i)]->setAccessibleName(label->text().chopped(1));
         label->setVisible(i <= n);
         textBoxes[static_cast<size_t>(i)]->setVisible(i <= n);
     }

@@ -174,6 +174,7 @@ GetNameDialog::GetNameDialog(SharedState &state)
                       14.25, Qt::AlignLeft);
     text1 = new NameBox(this);
     text1->setObjectName(QStringLiteral("Text1"));
+    text1->setAccessibleName(label2->text());
     placeTw(text1, 120, 1440, 3975, 495);
     text1->setFont(pointFont(Verdana, 14.25));
     text1->setMaxLength(kMaxNameLength);

@@ -1,5 +1,7 @@
 #include "shell/gamewindowframe.h"
 
+#include "widgets/accessiblecontrol.h"
+
 #include "shell/dialogs.h"
 #include "shell/gameoptionsdialog.h"
 #include "shell/helpwindows.h"
@@ -42,6 +44,8 @@ GameWindowFrame::GameWindowFrame(SharedState &state, SharedDialogs &dialogs, Gam
     setCentralWidget(client);
     background = new QWidget(client);
     background->setObjectName(QStringLiteral("Background"));
+    // Where a game takes its keys: a screen reader names it after the game.
+    background->setAccessibleName(look.caption);
     background->resize(tw(18000), tw(look.panelHeightTw));
     setBackground(background, look.colour);
 
@@ -298,11 +302,19 @@ bool GameWindowFrame::clickControl(QObject *watched)
     return false;
 }
 
-void GameWindowFrame::makePressable(QWidget *control)
+void GameWindowFrame::makePressable(QWidget *control, std::function<QString()> name)
 {
     // Reached by Tab, never by a click: a click on it acts at once.
     control->setFocusPolicy(Qt::TabFocus);
     control->setProperty(kPressable, true);
+    AccessibleControl accessible;
+    accessible.role = QAccessible::Button;
+    accessible.name = std::move(name);
+    accessible.press = [this, control] {
+        if (control->isVisible() && control->isEnabled())
+            clickControl(control);
+    };
+    describeControl(control, std::move(accessible));
 }
 
 bool GameWindowFrame::pressesFocusedControl(QObject *watched, QKeyEvent *key)

@@ -80,7 +80,9 @@ protected:
     // A drawn control the game acts on through clickControl (a lifeline, a
     // pass): Tab reaches it, and Space or Enter presses it while it has the
     // focus, as they press a focused button.
-    void makePressable(QWidget *control);
+    // `name` is what a screen reader says for it (made when it is read), and
+    // its press action clicks it as the keyboard does.
+    void makePressable(QWidget *control, std::function<QString()> name);
     // Call last in the game's constructor: the window sees the keys of every
     // control from now on.
     void finishBuilding();

@@ -3,6 +3,7 @@
 #include "shell/dialogs.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "widgets/accessiblecontrol.h"
 #include "widgets/uikit.h"
 
 #include <QCloseEvent>
@@ -17,6 +18,10 @@ HelpTextArea::HelpTextArea(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Picture1"));
     setFont(pointFont(QStringLiteral("Verdana"), 11.25));
+    // The page is drawn: a screen reader reads its words.
+    AccessibleControl page;
+    page.name = [this] { return m_lines.join(u' ').simplified(); };
+    describeControl(this, page);
     setBackground(this, colours::White);
 }
 

@@ -76,6 +76,7 @@ ImportDialog::ImportDialog(SharedState &state)
              9720, 375, 12, Qt::AlignLeft);
     reportBox = new QPlainTextEdit(this);
     reportBox->setObjectName(QStringLiteral("Report"));
+    reportBox->setAccessibleName(QStringLiteral("What is left out or changed, and why"));
     placeTw(reportBox, 240, 3120, 9720, 3975);
     reportBox->setReadOnly(true);
     reportBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -1,6 +1,7 @@
 #include "shell/tipbox.h"
 
 #include "shell/sharedstate.h"
+#include "widgets/accessiblecontrol.h"
 #include "widgets/uikit.h"
 
 #include <QCheckBox>
@@ -44,6 +45,10 @@ TipBoxDialog::TipBoxDialog(SharedState &state, QWidget *parent)
     placeTw(picture1, 3960, 1920, 495, 375);
     setBackground(picture1, colours::White);
     picture1->setFocusPolicy(Qt::StrongFocus);
+    // The box takes the focus when the tip opens: it reads the tip out.
+    AccessibleControl tip;
+    tip.name = [this] { return label1->text(); };
+    describeControl(picture1, tip);
 
     timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
 }

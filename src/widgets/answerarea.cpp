@@ -1,5 +1,6 @@
 #include "widgets/answerarea.h"
 
+#include "widgets/accessiblecontrol.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
 
@@ -88,6 +89,7 @@ AnswerArea::AnswerArea(QWidget *panel, QObject *window, const AnswerAreaPlaces &
         letterboxes[i] = letter;
         answerBoxes[i]->installEventFilter(this);
         letter->installEventFilter(this);
+        describeAnswer(n);
     }
     for (QWidget *w : {static_cast<QWidget *>(questionLeft), static_cast<QWidget *>(questionRight),
                        static_cast<QWidget *>(questionBar)})
@@ -95,6 +97,35 @@ AnswerArea::AnswerArea(QWidget *panel, QObject *window, const AnswerAreaPlaces &
 
     timerDisplay = makeTimer(window, "TimerDisplay", 1300, [this] { onTimerDisplay(); });
     setDisplayFont(DisplayFont{});
+}
+
+// A screen reader reads each answer as a button with its letter, "Answer B:
+// Paris", says which is chosen and which is right, and presses it as a click.
+void AnswerArea::describeAnswer(int box)
+{
+    const auto i = static_cast<size_t>(box);
+    const QString letter(QChar(u'A' + box));
+    AccessibleControl answer;
+    answer.role = QAccessible::Button;
+    answer.name = [this, i, letter] {
+        const QString text = answerBoxes[i]->text();
+        return text.isEmpty() ? QStringLiteral("Answer ") + letter
+                              : QStringLiteral("Answer %1: %2").arg(letter, text);
+    };
+    answer.description = [this, box] {
+        const QColor colour = groupColour(box);
+        if (colour == colours::CorrectGreen)
+            return QStringLiteral("The right answer");
+        if (colour == colours::ChosenOrange)
+            return QStringLiteral("Chosen");
+        return QString();
+    };
+    answer.press = [this, box] { chooseAnswer(box); };
+    answer.enabled = [this, i] { return m_round.accepting() && !answerBoxes[i]->text().isEmpty(); };
+    describeControl(answerBoxes[i], answer);
+    AccessibleControl letterPart;
+    letterPart.hidden = true;
+    describeControl(letterboxes[i], letterPart);
 }
 
 void AnswerArea::setDisplayFont(const DisplayFont &font)
@@ -138,6 +169,7 @@ void AnswerArea::showQuestion()
 {
     const CurrentQuestion &q = m_round.current();
     placeCentred(questionBox, m_places.questionBar, q.text);
+    announceChange(questionBox);
     startAnswers();
 }
 
@@ -157,6 +189,7 @@ void AnswerArea::onTimerDisplay()
     if (m_questionStepDue) {
         m_questionStepDue = false;
         placeCentred(questionBox, m_places.questionBar, m_round.current().text);
+        announceChange(questionBox);
         return;
     }
     const int box = m_round.showNextAnswer();

@@ -133,6 +133,7 @@ protected:
 
 private:
     void onTimerDisplay();
+    void describeAnswer(int box);
     void placeCentred(QLabel *label, const QRect &bar, const QString &text);
 
     QuestionRound &m_round;

@@ -198,6 +198,9 @@ void CharacterPalettes::setUp()
     for (int i = 0; i < kCharCount; ++i) {
         QPushButton *button = charButtons[static_cast<size_t>(i)];
         button->setText(character(i));
+        // The blank buttons at the end of a row type nothing; a screen reader says so.
+        if (code(i) == 0)
+            button->setAccessibleName(QStringLiteral("Blank"));
         button->setFont(font);
     }
 }

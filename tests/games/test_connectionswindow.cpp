@@ -15,6 +15,8 @@
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -154,6 +156,7 @@ private Q_SLOTS:
     void entryWithoutNamesAsksForThem();
     void settingsWindowRules();
     void gamesMenuLeadsHereAndBack();
+    void aScreenReaderChoosesACell();
 };
 
 // Two turns at each scale: a double click in the middle of a free cell's
@@ -769,6 +772,36 @@ void TestConnectionsWindow::gamesMenuLeadsHereAndBack()
     QVERIFY(game.isVisible());
     QCOMPARE(&app.connectionsWindow(), &game);
     game.timer1->stop();
+}
+
+// The cells are read by number and holder, the number box with the turn
+// line, and a cell pressed from a screen reader is chosen as a double click
+// chooses it.
+void TestConnectionsWindow::aScreenReaderChoosesACell()
+{
+    Fixture f;
+    ConnectionsWindow &w = f.window;
+    const auto node = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w); };
+    const auto press = [&](int cell) {
+        node(f.clicker(cell))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    QCOMPARE(node(f.clicker(5))->role(), QAccessible::Button);
+    press(5); // before a game: nothing
+    QVERIFY(f.activeTimers().isEmpty());
+
+    w.clickStart();
+    f.playTurn(5, true);
+    const QString holder = f.game().sideName(f.game().board().owner(5));
+    QVERIFY(!holder.isEmpty());
+    QCOMPARE(node(f.clicker(5))->text(QAccessible::Name), QStringLiteral("Cell 5, ") + holder);
+    QCOMPARE(node(f.clicker(6))->text(QAccessible::Name), QStringLiteral("Cell 6, free"));
+    QVERIFY(node(f.clicker(5))->state().disabled);
+    QVERIFY(node(f.number(6))->state().invisible);
+    QCOMPARE(node(w.numberBox)->text(QAccessible::Name), w.turnLabel->text());
+
+    press(6);
+    QCOMPARE(f.game().chosenCell(), 6);
+    QCOMPARE(f.activeTimers(), QStringList{QStringLiteral("TimerAsk")});
 }
 
 QTEST_MAIN(TestConnectionsWindow)

@@ -20,6 +20,8 @@
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -191,6 +193,7 @@ private Q_SLOTS:
     void optionsWindowRules();
     void menuLeadsBack();
     void gamesMenuLeadsHereAndBack();
+    void aScreenReaderPlaysAQuestion();
 };
 
 void TestMillionaireWindow::looksAsLaidOut()
@@ -1100,6 +1103,58 @@ void TestMillionaireWindow::gamesMenuLeadsHereAndBack()
     QVERIFY(game.isVisible());
     QCOMPARE(&app.millionaireWindow(), &game); // the same window, kept for the run
     game.timer1->stop();
+}
+
+void TestMillionaireWindow::aScreenReaderPlaysAQuestion()
+{
+    Fixture f;
+    MillionaireWindow &w = f.window;
+    const auto said = [](QWidget *w, QAccessible::Text t = QAccessible::Name) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(w);
+        return node ? node->text(t) : QStringLiteral("(nothing)");
+    };
+    w.clickStart();
+    QCOMPARE(said(w.answerArea->questionBox), w.answerArea->questionBox->text());
+    f.showAnswers();
+    const int right = f.correctBox();
+    const QString letters = QStringLiteral("ABCD");
+    for (int box = 0; box < 4; ++box) {
+        QLabel *answer = w.answerArea->answerBoxes[size_t(box)];
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(answer);
+        QCOMPARE(node->role(), QAccessible::Button);
+        QCOMPARE(node->text(QAccessible::Name),
+                 QStringLiteral("Answer %1: %2").arg(letters[box]).arg(answer->text()));
+        QVERIFY(node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        // The letter beside it is said by the answer, not again on its own.
+        QVERIFY(
+            QAccessible::queryAccessibleInterface(w.answerArea->letterboxes[size_t(box)])->state().invisible);
+    }
+    // The lifelines by their names; one pressed from the screen reader is
+    // used, as a click uses it.
+    QCOMPARE(said(w.assist[0]), QStringLiteral("Do a survey"));
+    QCOMPARE(said(w.assist[1]), QStringLiteral("Ask the expert"));
+    QCOMPARE(said(w.assist[2]), QStringLiteral("Cut the odds"));
+    QAccessible::queryAccessibleInterface(w.assist[2])
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!w.crossLine1[2]->isHidden());
+    QCOMPARE(said(w.assist[2]), QStringLiteral("Cut the odds, used"));
+
+    // The right answer pressed from the screen reader is chosen, then said
+    // to be right; the ladder says where the player stands.
+    QAccessibleInterface *rightAnswer =
+        QAccessible::queryAccessibleInterface(w.answerArea->answerBoxes[size_t(right)]);
+    rightAnswer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(rightAnswer->text(QAccessible::Description), QStringLiteral("Chosen"));
+    f.check();
+    QCOMPARE(rightAnswer->text(QAccessible::Description), QStringLiteral("The right answer"));
+    QCOMPARE(f.game().level(), 1);
+    QCOMPARE(said(w.money[0]), QStringLiteral("Question 1: \u00a3100"));
+    QCOMPARE(said(w.money[0], QAccessible::Description), QStringLiteral("Reached, You are here"));
+    QCOMPARE(said(w.money[14]), QStringLiteral("Question 15: \u00a31 Million"));
+    QCOMPARE(said(w.money[14], QAccessible::Description), QString());
+    // Between questions an answer is not taken.
+    QVERIFY(rightAnswer->state().disabled);
 }
 
 QTEST_MAIN(TestMillionaireWindow)

@@ -8,6 +8,7 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "shell/twoplayer.h"
+#include "widgets/accessiblecontrol.h"
 #include "widgets/answerarea.h"
 #include "widgets/uikit.h"
 
@@ -60,6 +61,7 @@ ConnectionsWindow::ConnectionsWindow(SharedState &state, SharedDialogs &dialogs,
     board->move(tw(960), tw(1800));
     connect(board, &ConnectionsBoardControl::cellClicked, this, [this](int n) { clickCell(n); });
     connect(board, &ConnectionsBoardControl::cellDoubleClicked, this, [this](int n) { doubleClickCell(n); });
+    describeCells();
 
     answerArea = new AnswerArea(background, this, answerPlaces(), m_game.round());
     answerArea->chooser = [this](int box) { return m_game.choose(box); };
@@ -85,6 +87,28 @@ ConnectionsWindow::~ConnectionsWindow() = default;
 // ---------------------------------------------------------------------------
 // Building
 
+// A screen reader reads each cell as a button, "Cell 14, free" or "Cell 14,
+// Red Team", and pressing it chooses it as a double click does.
+void ConnectionsWindow::describeCells()
+{
+    for (int n = 1; n <= ConnectionsBoard::kCellCount; ++n) {
+        const auto k = static_cast<size_t>(n - 1);
+        AccessibleControl cell;
+        cell.role = QAccessible::Button;
+        cell.name = [this, n] {
+            const int owner = m_game.board().owner(n);
+            return QStringLiteral("Cell %1, %2")
+                .arg(QString::number(n), owner == 0 ? QStringLiteral("free") : m_game.sideName(owner));
+        };
+        cell.press = [this, n] { doubleClickCell(n); };
+        cell.enabled = [this, n] { return numberBoxOpen() && m_game.board().isFree(n); };
+        describeControl(board->clickers[k], cell);
+        AccessibleControl number;
+        number.hidden = true;
+        describeControl(board->numberLabels[k], number);
+    }
+}
+
 void ConnectionsWindow::buildTurnLine()
 {
     colourMarker = new QFrame(background);
@@ -108,6 +132,8 @@ void ConnectionsWindow::buildTurnLine()
     numberBox->setAlignment(Qt::AlignCenter);
     numberBox->setMaxLength(2);
     numberBox->hide();
+    // The box is read with the turn line: "Red Team's turn. Choose a number:".
+    turnLabel->setBuddy(numberBox);
 }
 
 void ConnectionsWindow::buildButtons()

@@ -72,6 +72,7 @@ protected:
 
 private:
     void buildTurnLine();
+    void describeCells();
     void buildButtons();
 
     void onTimerAsk();

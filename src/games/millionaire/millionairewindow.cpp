@@ -8,6 +8,7 @@
 #include "shell/opengamefile.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "widgets/accessiblecontrol.h"
 #include "widgets/answerarea.h"
 #include "widgets/bestscoreboard.h"
 #include "widgets/shape.h"
@@ -121,6 +122,22 @@ void MillionaireWindow::buildLadder()
             keepTextWhole(label, label->font(), 8);
         }
         money[static_cast<size_t>(i)] = label;
+        // Read as "Question 5: £1,000", and where the player stands on it.
+        AccessibleControl rung;
+        rung.name = [i] {
+            const QString prize = i + 1 == kMillionaireTop ? QStringLiteral("\u00a31 Million")
+                                                           : u'\u00a3' + FindWinnings(i + 1);
+            return QStringLiteral("Question %1: %2").arg(i + 1).arg(prize);
+        };
+        rung.description = [this, i] {
+            QStringList said;
+            if (m_game.star(i))
+                said << QStringLiteral("Reached");
+            if (m_game.rung(i) != RungLook::Normal)
+                said << QStringLiteral("You are here");
+            return said.join(QStringLiteral(", "));
+        };
+        describeControl(label, rung);
     }
     const int starTops[15] = {5175, 4815, 4455, 4095, 3735, 3375, 3015, 2655,
                               2295, 1935, 1575, 1215, 855,  510,  135};
@@ -144,7 +161,10 @@ void MillionaireWindow::buildLifelines()
         showDrawnPicture(picture, [i](QSize size) { return drawLifelinePicture(i, size); });
         picture->setToolTip(QString::fromLatin1(kLifelineTips[k]));
         picture->setCursor(Qt::PointingHandCursor);
-        makePressable(picture);
+        makePressable(picture, [this, i] {
+            const QString name = QString::fromLatin1(kLifelineTips[static_cast<size_t>(i)]).trimmed();
+            return m_game.lifelineUsed(static_cast<Lifeline>(i)) ? name + QStringLiteral(", used") : name;
+        });
         picture->hide();
         assist[k] = picture;
         crossLine1[k] = new LineShape(LineShape::Direction::DownDiagonal, colours::Red, 3, picture);

@@ -50,6 +50,8 @@ SkyOptionsDialog::SkyOptionsDialog(SharedState &state, QWidget *owner)
     timerBox->setEditable(true);
     timerBox->setInsertPolicy(QComboBox::NoInsert);
     timerBox->addItems(SkyGame::TimerItems());
+    timerBox->setAccessibleName(QStringLiteral("Timer"));
+    timerBox->lineEdit()->setAccessibleName(QStringLiteral("Timer"));
 
     bestScoreBox = new QCheckBox(QStringLiteral("Show best score"), this);
     bestScoreBox->setObjectName(QStringLiteral("Check3"));

@@ -7,6 +7,7 @@
 #include "shell/opengamefile.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "widgets/accessiblecontrol.h"
 #include "widgets/answerarea.h"
 #include "widgets/bestscoreboard.h"
 #include "widgets/shape.h"
@@ -107,7 +108,7 @@ void SkyWindow::buildPasses()
         placeTw(shape, 13680, shapeTops[i], 1935, 585);
         // The frame looks like a button: all of it takes the click, not only its word.
         shape->setCursor(Qt::PointingHandCursor);
-        makePressable(shape);
+        makePressable(shape, [] { return QStringLiteral("Pass"); });
         shape->hide();
         passShapes[k] = shape;
         auto *label = makeLabel(background, QStringLiteral("Pass(%1)").arg(i + 1), QStringLiteral("Pass"),
@@ -115,6 +116,10 @@ void SkyWindow::buildPasses()
         label->setCursor(Qt::PointingHandCursor);
         label->hide();
         passLabels[k] = label;
+        // Its frame is the button a screen reader reads.
+        AccessibleControl word;
+        word.hidden = true;
+        describeControl(label, word);
     }
 }
 
@@ -128,6 +133,10 @@ void SkyWindow::buildClock()
     showTime =
         makeLabel(timeStar, QStringLiteral("ShowTime"), QStringLiteral("4:00"), 900, 630, 900, 450, 18);
     showTime->setAlignment(Qt::AlignCenter);
+    AccessibleControl clock;
+    clock.role = QAccessible::Clock;
+    clock.name = [this] { return QStringLiteral("Time left: ") + showTime->text(); };
+    describeControl(showTime, clock);
 }
 
 void SkyWindow::buildWonPanel()

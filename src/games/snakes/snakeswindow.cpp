@@ -9,6 +9,7 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "shell/twoplayer.h"
+#include "widgets/accessiblecontrol.h"
 #include "widgets/animatedpicture.h"
 #include "widgets/shape.h"
 #include "widgets/uikit.h"
@@ -75,6 +76,18 @@ void SnakesWindow::buildBoard()
     boardPicture->setObjectName(QStringLiteral("Board"));
     placeTw(boardPicture, 0, 0, 12930, 11805);
     showDrawnPicture(boardPicture, [](QSize size) { return drawSnakesBoard(size); });
+    // A screen reader says where each side stands.
+    AccessibleControl board;
+    board.role = QAccessible::Graphic;
+    board.name = [this] {
+        if (!m_game.playing())
+            return QStringLiteral("Board");
+        const SnakesBoard &b = m_game.board();
+        return QStringLiteral("Board: %1 on square %2, %3 on square %4")
+            .arg(m_game.sideName(1), QString::number(b.square(0)), m_game.sideName(2),
+                 QString::number(b.square(1)));
+    };
+    describeControl(boardPicture, board);
 
     for (size_t i = 0; i < 2; ++i) {
         auto *token = new ShapeWidget(ShapeWidget::Kind::Circle, playerColour(int(i)), background);
@@ -144,6 +157,10 @@ void SnakesWindow::buildDice()
         still->setObjectName(QStringLiteral("DiceStop(%1)").arg(i));
         placeTw(still, i == 0 ? 15360 : 16080, 8160, 1125, 1125);
         diceStop[i] = still;
+        AccessibleControl die;
+        die.role = QAccessible::Graphic;
+        die.name = [this, i] { return QStringLiteral("Dice: %1").arg(m_game.die(int(i))); };
+        describeControl(still, die);
         auto *roll = new AnimatedPicture(background);
         roll->setObjectName(QStringLiteral("DiceRoll(%1)").arg(i));
         placeTw(roll, i == 0 ? 15360 : 16080, 8160, 1125, 1125);
@@ -155,6 +172,10 @@ void SnakesWindow::buildDice()
             roll->setMinFrameDelay(85);
         }
         diceRoll[i] = roll;
+        AccessibleControl rolling;
+        rolling.role = QAccessible::Animation;
+        rolling.name = [] { return QStringLiteral("Dice rolling"); };
+        describeControl(roll, rolling);
     }
 }
 
