@@ -6,6 +6,7 @@
 #include "shell/opengamefile.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
+#include "widgets/accessiblecontrol.h"
 #include "widgets/uikit.h"
 
 #include <QApplication>
@@ -75,6 +76,10 @@ MenuWindow::MenuWindow(SharedState &state, SharedDialogs &dialogs, QWidget *pare
         placeTw(picture, place.left, place.pictureTop, 4335, place.pictureHeight);
         picture->installEventFilter(this);
         gamePictures[static_cast<size_t>(gameNumber(place.game))] = picture;
+        // The game's button beside it says the same to a screen reader.
+        AccessibleControl sameAsButton;
+        sameAsButton.hidden = true;
+        describeControl(picture, sameAsButton);
     }
     // Buttons after the pictures, so that Tab goes through them in order.
     for (const GamePlace &place : kPlaces) {

@@ -3,6 +3,7 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "shell/tipbox.h"
+#include "widgets/accessiblecontrol.h"
 #include "widgets/uikit.h"
 
 #include <QApplication>
@@ -40,6 +41,12 @@ StartWindow::StartWindow(SharedState &state, TipBoxDialog &tip, QWidget *parent)
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
         hyperLabels[static_cast<size_t>(i)] = label;
+        // A link to a screen reader, followed as a click follows it.
+        AccessibleControl link;
+        link.role = QAccessible::Link;
+        link.name = [label] { return label->text(); };
+        link.press = [this, i] { chooseHyperLabel(i); };
+        describeControl(label, link);
     }
 
     timer1 = makeTimer(this, "Timer1", 500, [this] { onTimer1(); });
