@@ -18,7 +18,7 @@ packages=(
   libbenchmark-dev clang libclang-rt-14-dev clang-format
   poppler-utils
   chromium chromium-driver python3-selenium
-  desktop-file-utils libxml2-utils shared-mime-info
+  desktop-file-utils libxml2-utils shared-mime-info appstream
 )
 
 install_missing() {

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -62,6 +63,14 @@ private Q_SLOTS:
             QSKIP("the loaded libraries are read from /proc");
     }
 
+    static QWidget *shownWindow(const QString &name)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == name)
+                return w;
+        return nullptr;
+    }
+
     void firstWindowsMakeAndLoadOnlyWhatTheyShow_data()
     {
         QTest::addColumn<QString>("file");
@@ -88,7 +97,15 @@ private Q_SLOTS:
                 app.StartWithGameFile(path);
             else
                 app.StartWithTestFile(path);
-            QTest::qWait(50);
+            // The first window loads from its Timer1 once it is shown: the
+            // check comes once that has run and the events it posted are done.
+            QWidget *first = nullptr;
+            QTRY_VERIFY((first = shownWindow(window)) != nullptr);
+            auto *load = first->findChild<QTimer *>(QStringLiteral("Timer1"));
+            QVERIFY(load);
+            QTRY_VERIFY(!load->isActive());
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
 
             QStringList shown;
             for (QWidget *w : QApplication::topLevelWidgets())

@@ -4,7 +4,7 @@
 # the environment), and nothing may be written under the prefix.
 #
 #   cmake -DBUILD=<build dir> -DWORK=<scratch dir> [-DDESKTOP_VALIDATE=...]
-#         [-DXMLLINT=...] [-DUPDATE_MIME=...] -P check_install.cmake
+#         [-DXMLLINT=...] [-DUPDATE_MIME=...] [-DAPPSTREAM=...] -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(fail)
@@ -124,6 +124,14 @@ endif()
 if(DESKTOP_VALIDATE)
   run(out "${DESKTOP_VALIDATE}" "${desktop}")
   message(STATUS "desktop-file-validate: the entry is valid ${out}")
+endif()
+set(metainfo "${prefix}/share/metainfo/io.github.pondera.Pondera.metainfo.xml")
+if(NOT EXISTS "${metainfo}")
+  fail("the AppStream entry was not installed: ${metainfo}")
+endif()
+if(APPSTREAM)
+  run(out "${APPSTREAM}" validate --no-net --pedantic "${metainfo}")
+  message(STATUS "appstreamcli: the software centres' entry is valid")
 endif()
 if(XMLLINT)
   run(out "${XMLLINT}" --noout "${mime}" "${svg}")
