@@ -19,6 +19,7 @@ packages=(
   poppler-utils
   chromium chromium-driver python3-selenium
   desktop-file-utils libxml2-utils shared-mime-info appstream
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 install_missing() {

@@ -5,6 +5,8 @@
 #include "app/printcommand.h"
 #include "app/resultscommand.h"
 #include "questions/questionimport.h"
+#include "shell/language.h"
+#include "shell/userfolders.h"
 #include "widgets/uikit.h"
 
 #include <QApplication>
@@ -101,6 +103,9 @@ int main(int argc, char *argv[])
         app = std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pondera"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PONDERA_VERSION));
+    // The interface speaks the user's chosen language, or the system's, from
+    // the first text on: the command line's messages too.
+    installInterfaceLanguage(interfaceLanguageFor(chosenInterfaceLanguage(UserLocations::standard().config)));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

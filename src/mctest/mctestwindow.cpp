@@ -5,6 +5,7 @@
 #include "mctest/testdialogs.h"
 #include "shell/dialogs.h"
 #include "shell/helppages.h"
+#include "shell/language.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "widgets/accessiblecontrol.h"
@@ -422,6 +423,9 @@ void McTestWindow::buildMenus()
     gamesAction->setEnabled(false); // until the games menu is connected
     fileMenu->addSeparator();
     exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, [this] { exitApplication(); });
+
+    optionsMenu = menuBar()->addMenu(QStringLiteral("&Options"));
+    addLanguageMenu(optionsMenu, m_state, this);
 
     helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     aboutAction = helpMenu->addAction(QStringLiteral("&About Pondera"), this, [this] { showAbout(); });

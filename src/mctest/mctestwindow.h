@@ -135,6 +135,7 @@ public:
     QAction *liveAction = nullptr;    // "Live test…"
     QAction *gamesAction = nullptr;
     QAction *exitAction = nullptr;
+    QMenu *optionsMenu = nullptr;
     QMenu *helpMenu = nullptr;
     QAction *aboutAction = nullptr;
 

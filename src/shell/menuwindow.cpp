@@ -3,6 +3,7 @@
 #include "shell/dialogs.h"
 #include "shell/gamepictures.h"
 #include "shell/helppages.h"
+#include "shell/language.h"
 #include "shell/opengamefile.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
@@ -159,6 +160,8 @@ void MenuWindow::buildMenus()
     soundOnAction->setChecked(true);
     // The mark shows the setting whenever the menu opens, whoever changed it.
     connect(optionsMenu, &QMenu::aboutToShow, this, [this] { showSoundState(); });
+    optionsMenu->addSeparator();
+    addLanguageMenu(optionsMenu, m_state, this);
 
     helpMenu = addGamesHelpMenu(menuBar(), m_dialogs, this, &helpActions);
 }

@@ -8,7 +8,8 @@
 struct ViewSettings
 {
     bool fullScreen = false;
-    QString file; // where they are kept; empty: not kept (tests)
+    QString language; // the interface's language ("fr"); empty: the system's
+    QString file;     // where they are kept; empty: not kept (tests)
 };
 
 // The file's place in a configuration folder; empty when there is none.

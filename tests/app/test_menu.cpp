@@ -499,7 +499,7 @@ void TestMenu::optionsWindowsAreModal()
     Env env;
     QCOMPARE(itemTexts(env.menu.optionsMenu),
              (QStringList{"&Connections", "&Millionaire", "&At the races", "&Snakes and Ladders",
-                          "&Vuz Ivu'v aze Zazid", "-", "Sound On"}));
+                          "&Vuz Ivu'v aze Zazid", "-", "Sound On", "-", "&Language"}));
     std::array<std::unique_ptr<Destination>, 5> options;
     const char *names[5] = {"MillOptions", "BlockOptions", "RaceOptions", "SnakeOptions", "SkyOptions"};
     for (int i = 0; i < 5; ++i) {
