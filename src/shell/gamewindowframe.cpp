@@ -62,16 +62,16 @@ GameWindowFrame::~GameWindowFrame() = default;
 
 void GameWindowFrame::buildMenus(const Look &look)
 {
-    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    openFileAction = fileMenu->addAction(QStringLiteral("&Open file"), this, [this] { openFile(); });
+    fileMenu = menuBar()->addMenu(tr("&File"));
+    openFileAction = fileMenu->addAction(tr("&Open file"), this, [this] { openFile(); });
     openFileAction->setObjectName(QStringLiteral("mnuOpen"));
-    closeFileAction = fileMenu->addAction(QStringLiteral("&Close file"), this, [this] { closeFile(); });
+    closeFileAction = fileMenu->addAction(tr("&Close file"), this, [this] { closeFile(); });
     closeFileAction->setObjectName(QStringLiteral("mnuClose"));
     closeFileAction->setEnabled(false);
     fileMenu->addSeparator();
-    menuAction = fileMenu->addAction(QStringLiteral("&Menu"), this, [this] { clickMenu(); });
+    menuAction = fileMenu->addAction(tr("&Menu"), this, [this] { clickMenu(); });
     menuAction->setObjectName(QStringLiteral("mnuMenu"));
-    exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, [this] {
+    exitAction = fileMenu->addAction(tr("&Exit"), this, [this] {
         if (m_state.mayQuit())
             quitApplication();
     });
@@ -84,10 +84,10 @@ void GameWindowFrame::buildMenus(const Look &look)
     helpMenu = addGamesHelpMenu(menuBar(), m_dialogs, this);
 }
 
-QPushButton *GameWindowFrame::tealButton(const char *name, const char *text, int left, int top, int width)
+QPushButton *GameWindowFrame::tealButton(const char *name, const QString &text, int left, int top, int width)
 {
-    QPushButton *button = verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text),
-                                        left, top, width, 615, 14.25);
+    QPushButton *button =
+        verdanaButton(background, QString::fromLatin1(name), text, left, top, width, 615, 14.25);
     setButtonFace(button, colours::Teal);
     return button;
 }

@@ -74,7 +74,7 @@ protected:
                     QWidget *parent = nullptr);
 
     // A teal button on the panel, in Verdana 14.25, 615 twips high.
-    QPushButton *tealButton(const char *name, const char *text, int left, int top, int width);
+    QPushButton *tealButton(const char *name, const QString &text, int left, int top, int width);
     // Connects Start, Stop and Menu; call once the game has made its buttons.
     void connectButtons();
     // A drawn control the game acts on through clickControl (a lifeline, a

@@ -109,15 +109,14 @@ void AnswerArea::describeAnswer(int box)
     answer.role = QAccessible::Button;
     answer.name = [this, i, letter] {
         const QString text = answerBoxes[i]->text();
-        return text.isEmpty() ? QStringLiteral("Answer ") + letter
-                              : QStringLiteral("Answer %1: %2").arg(letter, text);
+        return text.isEmpty() ? tr("Answer %1").arg(letter) : tr("Answer %1: %2").arg(letter, text);
     };
     answer.description = [this, box] {
         const QColor colour = groupColour(box);
         if (colour == colours::CorrectGreen)
-            return QStringLiteral("The right answer");
+            return tr("The right answer");
         if (colour == colours::ChosenOrange)
-            return QStringLiteral("Chosen");
+            return tr("Chosen");
         return QString();
     };
     answer.press = [this, box] { chooseAnswer(box); };

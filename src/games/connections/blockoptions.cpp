@@ -8,8 +8,8 @@
 #include <QLabel>
 
 BlockOptionsDialog::BlockOptionsDialog(SharedState &state, QWidget *owner)
-    : TwoPlayerOptionsDialog(state, owner, QStringLiteral("BlockOptions"),
-                             QStringLiteral("Connections Settings"), 8955, 7635)
+    : TwoPlayerOptionsDialog(state, owner, QStringLiteral("BlockOptions"), tr("Connections Settings"), 8955,
+                             7635)
 {
     for (int k = 0; k < 2; ++k) {
         const auto side = static_cast<size_t>(k);

@@ -3,6 +3,8 @@
 #include "shell/sharedstate.h"
 #include "shell/twoplayer.h"
 
+#include <QCoreApplication>
+
 ConnectionsGame::ConnectionsGame(SharedState &state)
     : m_state(state), m_round(scheduleFor(GameKind::Connections), state.bank, state.usedMarks, state.random)
 {
@@ -25,7 +27,7 @@ int ConnectionsGame::sideColourIndex(int side) const
 
 QString ConnectionsGame::turnText() const
 {
-    return sideName(side()) + QStringLiteral("'s turn. Choose a number:");
+    return QCoreApplication::translate("Connections", "%1's turn. Choose a number:").arg(sideName(side()));
 }
 
 QString ConnectionsGame::winnerName() const
@@ -148,7 +150,7 @@ QString ConnectionsGame::showWin()
     if (m_phase != ConnectionsPhase::Won)
         return QString();
     m_state.playGameSound(QStringLiteral("success.wav"));
-    return winnerName() + QStringLiteral(" wins.");
+    return QCoreApplication::translate("Connections", "%1 wins.").arg(winnerName());
 }
 
 void ConnectionsGame::stop()

@@ -50,7 +50,7 @@ ConnectionsWindow::ConnectionsWindow(SharedState &state, SharedDialogs &dialogs,
                                      QWidget *parent)
     : GameWindowFrame(state, dialogs, options,
                       {QStringLiteral("BlockBusters"), QStringLiteral("Connections"), colours::Teal, 13155,
-                       QStringLiteral("&Settings")},
+                       tr("&Settings")},
                       parent),
       m_game(state)
 {
@@ -97,8 +97,8 @@ void ConnectionsWindow::describeCells()
         cell.role = QAccessible::Button;
         cell.name = [this, n] {
             const int owner = m_game.board().owner(n);
-            return QStringLiteral("Cell %1, %2")
-                .arg(QString::number(n), owner == 0 ? QStringLiteral("free") : m_game.sideName(owner));
+            return tr("Cell %1, %2")
+                .arg(QString::number(n), owner == 0 ? tr("free") : m_game.sideName(owner));
         };
         cell.press = [this, n] { doubleClickCell(n); };
         cell.enabled = [this, n] { return numberBoxOpen() && m_game.board().isFree(n); };
@@ -138,11 +138,11 @@ void ConnectionsWindow::buildTurnLine()
 
 void ConnectionsWindow::buildButtons()
 {
-    menuButton = tealButton("Command4", "Menu", 4920, 10440, 1575);
-    nextButton = tealButton("Command3", "Next", 8160, 10440, 1575);
+    menuButton = tealButton("Command4", tr("Menu"), 4920, 10440, 1575);
+    nextButton = tealButton("Command3", tr("Next"), 8160, 10440, 1575);
     nextButton->hide();
-    startButton = tealButton("Command1", "Start", 11400, 10440, 1575);
-    stopButton = tealButton("Command2", "Stop", 11400, 10440, 1575);
+    startButton = tealButton("Command1", tr("Start"), 11400, 10440, 1575);
+    stopButton = tealButton("Command2", tr("Stop"), 11400, 10440, 1575);
     stopButton->hide();
     connectButtons();
     connect(nextButton, &QPushButton::clicked, this, [this] { clickNext(); });

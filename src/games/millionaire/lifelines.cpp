@@ -2,6 +2,7 @@
 
 #include "questions/seams.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -58,29 +59,31 @@ QString ExpertAdvice(int L, int correctBox, const VisibleBoxes &visible, bool ex
                      Random &random)
 {
     if (!expertIsComputer)
-        return QStringLiteral("Phone your friend now.");
+        return QCoreApplication::translate("Millionaire", "Phone your friend now.");
     const QString right = boxLetter(correctBox);
     if (L <= 6)
-        return QStringLiteral("The correct answer is definitely ") + right + u'.';
+        return QCoreApplication::translate("Millionaire", "The correct answer is definitely %1.").arg(right);
     if (L <= 10) {
         const int v = drawIndex(random, 15);
         const QString letter = v > 0 ? right : boxLetter(drawWrongBox(correctBox, visible, random));
-        return QStringLiteral("I'm pretty sure the answer is ") + letter + u'.';
+        return QCoreApplication::translate("Millionaire", "I'm pretty sure the answer is %1.").arg(letter);
     }
     if (L <= 13) {
         const int v = drawIndex(random, 6);
         if (v == 0)
-            return QStringLiteral("I'm pretty sure the answer is ") + right + u'.';
+            return QCoreApplication::translate("Millionaire", "I'm pretty sure the answer is %1.").arg(right);
         const QString letter = v >= 3 ? right : boxLetter(drawWrongBox(correctBox, visible, random));
-        return QStringLiteral("I think the answer is ") + letter + QStringLiteral(", but I'm not sure.");
+        return QCoreApplication::translate("Millionaire", "I think the answer is %1, but I'm not sure.")
+            .arg(letter);
     }
     switch (drawIndex(random, 3)) {
     case 0:
-        return QStringLiteral("I'm sorry. I really have no idea.");
+        return QCoreApplication::translate("Millionaire", "I'm sorry. I really have no idea.");
     case 1:
-        return QStringLiteral("I'm sorry. I don't have a clue.");
+        return QCoreApplication::translate("Millionaire", "I'm sorry. I don't have a clue.");
     default:
-        return QStringLiteral("I think it might be ") + right + QStringLiteral(", but I'm really not sure.");
+        return QCoreApplication::translate("Millionaire", "I think it might be %1, but I'm really not sure.")
+            .arg(right);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/uikit.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +20,8 @@ const QString Verdana = QStringLiteral("Verdana");
 
 QPushButton *makeOkButton(QWidget *parent, int left, int top)
 {
-    return verdanaButton(parent, QStringLiteral("Command1"), QStringLiteral("OK"), left, top, 1335, 495, 12);
+    return verdanaButton(parent, QStringLiteral("Command1"), QCoreApplication::translate("Millionaire", "OK"),
+                         left, top, 1335, 495, 12);
 }
 
 ShapeWidget *outlined(QWidget *parent, const QString &name, int left, int top, int width, int height)
@@ -84,7 +86,7 @@ bool LifelineDialog::eventFilter(QObject *watched, QEvent *event)
 // ---------------------------------------------------------------------------
 
 PhoneFriendDialog::PhoneFriendDialog(MillionaireGame &game, QWidget *owner)
-    : LifelineDialog(game, owner, QStringLiteral("PhoneFriend"), QStringLiteral("Ask the expert"), 5280, 4380)
+    : LifelineDialog(game, owner, QStringLiteral("PhoneFriend"), tr("Ask the expert"), 5280, 4380)
 {
     picture1 = new QLabel(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
@@ -145,7 +147,7 @@ void PhoneFriendDialog::onOk()
 // ---------------------------------------------------------------------------
 
 AskTheAudDialog::AskTheAudDialog(MillionaireGame &game, QWidget *owner)
-    : LifelineDialog(game, owner, QStringLiteral("AskTheAud"), QStringLiteral("Do a survey"), 3495, 5085)
+    : LifelineDialog(game, owner, QStringLiteral("AskTheAud"), tr("Do a survey"), 3495, 5085)
 {
     percentStrip = outlined(this, QStringLiteral("Shape3"), 120, 120, 3255, 255);
     const int percentLefts[4] = {315, 1115, 1930, 2745};
@@ -213,10 +215,10 @@ void AskTheAudDialog::onTimer1()
 {
     timer1->stop();
     if (m_game.surveyByComputer()) {
-        label2->setText(QStringLiteral("  Survey now being done"));
+        label2->setText(tr("  Survey now being done"));
         timer2->start();
     } else {
-        label2->setText(QStringLiteral("Do your survey now"));
+        label2->setText(tr("Do your survey now"));
         okButton->show();
         okButton->setFocus();
     }

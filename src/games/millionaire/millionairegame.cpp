@@ -2,6 +2,7 @@
 
 #include "shell/sharedstate.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -33,21 +34,21 @@ bool isGuaranteedLevel(int L)
 QString RatingLine(int L)
 {
     if (L >= 15)
-        return QStringLiteral("Congratulations !");
+        return QCoreApplication::translate("Millionaire", "Congratulations !");
     if (L >= 11)
-        return QStringLiteral("Well done !");
+        return QCoreApplication::translate("Millionaire", "Well done !");
     if (L >= 6)
-        return QStringLiteral("Not bad at all !");
+        return QCoreApplication::translate("Millionaire", "Not bad at all !");
     if (L >= 1)
-        return QStringLiteral("Better than nothing !");
-    return QStringLiteral("Oh dear!");
+        return QCoreApplication::translate("Millionaire", "Better than nothing !");
+    return QCoreApplication::translate("Millionaire", "Oh dear!");
 }
 
 QString PrizeLine(int L)
 {
     if (L <= 0)
-        return QStringLiteral("You didn't win anything.");
-    return QStringLiteral("You've won \u00a3") + FindWinnings(L) + u'.';
+        return QCoreApplication::translate("Millionaire", "You didn't win anything.");
+    return QCoreApplication::translate("Millionaire", "You've won %1.").arg(u'\u00a3' + FindWinnings(L));
 }
 
 MillionaireGame::MillionaireGame(SharedState &state)

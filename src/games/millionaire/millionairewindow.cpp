@@ -29,7 +29,9 @@ void setColours(QWidget *widget, const QColor &back, const QColor &text)
     setTextColour(widget, text);
 }
 
-const std::array<const char *, 3> kLifelineTips = {" Do a survey ", " Ask the expert ", " Cut the odds "};
+const std::array<const char *, 3> kLifelineTips = {QT_TRANSLATE_NOOP("MillionaireWindow", " Do a survey "),
+                                                   QT_TRANSLATE_NOOP("MillionaireWindow", " Ask the expert "),
+                                                   QT_TRANSLATE_NOOP("MillionaireWindow", " Cut the odds ")};
 
 // The best score stands in the middle of the panel, over the questions.
 const BestScoreBoardPlaces kBestScorePlaces = {.frame = QRect(4680, 3600, 4575, 1335),
@@ -60,7 +62,7 @@ MillionaireWindow::MillionaireWindow(SharedState &state, SharedDialogs &dialogs,
                                      QWidget *parent)
     : GameWindowFrame(state, dialogs, options,
                       {QStringLiteral("Millionaire"), QStringLiteral("Millionaire"), colours::Navy, 12255,
-                       QStringLiteral("&Options")},
+                       tr("&Options")},
                       parent),
       m_game(state)
 {
@@ -127,14 +129,14 @@ void MillionaireWindow::buildLadder()
         rung.name = [i] {
             const QString prize = i + 1 == kMillionaireTop ? QStringLiteral("\u00a31 Million")
                                                            : u'\u00a3' + FindWinnings(i + 1);
-            return QStringLiteral("Question %1: %2").arg(i + 1).arg(prize);
+            return tr("Question %1: %2").arg(QString::number(i + 1), prize);
         };
         rung.description = [this, i] {
             QStringList said;
             if (m_game.star(i))
-                said << QStringLiteral("Reached");
+                said << tr("Reached");
             if (m_game.rung(i) != RungLook::Normal)
-                said << QStringLiteral("You are here");
+                said << tr("You are here");
             return said.join(QStringLiteral(", "));
         };
         describeControl(label, rung);
@@ -159,11 +161,11 @@ void MillionaireWindow::buildLifelines()
         picture->setObjectName(QStringLiteral("Assist(%1)").arg(i));
         placeTw(picture, lefts[i], 600, 1320, 705);
         showDrawnPicture(picture, [i](QSize size) { return drawLifelinePicture(i, size); });
-        picture->setToolTip(QString::fromLatin1(kLifelineTips[k]));
+        picture->setToolTip(tr(kLifelineTips[k]));
         picture->setCursor(Qt::PointingHandCursor);
         makePressable(picture, [this, i] {
-            const QString name = QString::fromLatin1(kLifelineTips[static_cast<size_t>(i)]).trimmed();
-            return m_game.lifelineUsed(static_cast<Lifeline>(i)) ? name + QStringLiteral(", used") : name;
+            const QString name = tr(kLifelineTips[static_cast<size_t>(i)]).trimmed();
+            return m_game.lifelineUsed(static_cast<Lifeline>(i)) ? tr("%1, used").arg(name) : name;
         });
         picture->hide();
         assist[k] = picture;
@@ -180,12 +182,12 @@ void MillionaireWindow::buildLifelines()
 
 void MillionaireWindow::buildButtons()
 {
-    takeMoneyButton = tealButton("Command4", "Take the money", 5640, 2160, 2715);
+    takeMoneyButton = tealButton("Command4", tr("Take the money"), 5640, 2160, 2715);
     takeMoneyButton->setEnabled(false);
-    menuButton = tealButton("Command5", "Menu", 5520, 10800, 1695);
-    nextButton = tealButton("Command3", "Next", 8040, 10800, 1695);
-    startButton = tealButton("Command1", "Start", 10680, 10800, 1695);
-    stopButton = tealButton("Command2", "Stop", 10680, 10800, 1695);
+    menuButton = tealButton("Command5", tr("Menu"), 5520, 10800, 1695);
+    nextButton = tealButton("Command3", tr("Next"), 8040, 10800, 1695);
+    startButton = tealButton("Command1", tr("Start"), 10680, 10800, 1695);
+    stopButton = tealButton("Command2", tr("Stop"), 10680, 10800, 1695);
     connectButtons();
     connect(nextButton, &QPushButton::clicked, this, [this] { clickNext(); });
     connect(takeMoneyButton, &QPushButton::clicked, this, [this] { clickTakeMoney(); });

@@ -31,36 +31,30 @@ QRadioButton *makeOption(QWidget *frame, const QString &name, const QString &tex
 } // namespace
 
 MillOptionsDialog::MillOptionsDialog(SharedState &state, QWidget *owner)
-    : GameOptionsDialog(state, owner, QStringLiteral("MillOptions"), QStringLiteral("Millionaire Options"),
-                        7935, 4635)
+    : GameOptionsDialog(state, owner, QStringLiteral("MillOptions"), tr("Millionaire Options"), 7935, 4635)
 {
-    lifelinesBox = makeCheck(this, QStringLiteral("Check1"), QStringLiteral("Lifelines"), 240, 240, 1815);
-    const char *lifelineTexts[3] = {"Do a survey", "Ask the expert", " Cut the odds"};
+    lifelinesBox = makeCheck(this, QStringLiteral("Check1"), tr("Lifelines"), 240, 240, 1815);
+    const char *lifelineTexts[3] = {QT_TR_NOOP("Do a survey"), QT_TR_NOOP("Ask the expert"),
+                                    QT_TR_NOOP(" Cut the odds")};
     const int lifelineTops[3] = {960, 1680, 2400};
     const int lifelineWidths[3] = {2175, 2535, 2295};
     for (size_t i = 0; i < 3; ++i)
-        lifelineBoxes[i] =
-            makeCheck(this, QStringLiteral("Check2(%1)").arg(i), QString::fromLatin1(lifelineTexts[i]), 240,
-                      lifelineTops[i], lifelineWidths[i]);
+        lifelineBoxes[i] = makeCheck(this, QStringLiteral("Check2(%1)").arg(i), tr(lifelineTexts[i]), 240,
+                                     lifelineTops[i], lifelineWidths[i]);
 
-    surveyFrame = new QGroupBox(QStringLiteral("Who will do the survey?"), this);
+    surveyFrame = new QGroupBox(tr("Who will do the survey?"), this);
     surveyFrame->setObjectName(QStringLiteral("Frame1"));
     placeTw(surveyFrame, 3000, 720, 4695, 975);
-    surveyComputer =
-        makeOption(surveyFrame, QStringLiteral("Option1"), QStringLiteral("The computer"), 120, 2535);
-    surveyOurselves =
-        makeOption(surveyFrame, QStringLiteral("Option2"), QStringLiteral("Ourselves"), 2760, 1815);
+    surveyComputer = makeOption(surveyFrame, QStringLiteral("Option1"), tr("The computer"), 120, 2535);
+    surveyOurselves = makeOption(surveyFrame, QStringLiteral("Option2"), tr("Ourselves"), 2760, 1815);
 
-    expertFrame = new QGroupBox(QStringLiteral("Who is the expert?"), this);
+    expertFrame = new QGroupBox(tr("Who is the expert?"), this);
     expertFrame->setObjectName(QStringLiteral("Frame2"));
     placeTw(expertFrame, 3000, 1680, 4695, 975);
-    expertComputer =
-        makeOption(expertFrame, QStringLiteral("Option3"), QStringLiteral("The computer"), 120, 2535);
-    expertOneOfUs =
-        makeOption(expertFrame, QStringLiteral("Option4"), QStringLiteral("One of us"), 2760, 1815);
+    expertComputer = makeOption(expertFrame, QStringLiteral("Option3"), tr("The computer"), 120, 2535);
+    expertOneOfUs = makeOption(expertFrame, QStringLiteral("Option4"), tr("One of us"), 2760, 1815);
 
-    bestScoreBox =
-        makeCheck(this, QStringLiteral("Check3"), QStringLiteral("Show best score"), 240, 3120, 2895);
+    bestScoreBox = makeCheck(this, QStringLiteral("Check3"), tr("Show best score"), 240, 3120, 2895);
     addSoundBox(this, QStringLiteral("Check4"), 240, 3840, 1815, 375);
     addOkCancel(3480, 5880, 3720, true);
 

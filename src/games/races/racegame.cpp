@@ -3,6 +3,8 @@
 #include "shell/sharedstate.h"
 #include "shell/twoplayer.h"
 
+#include <QCoreApplication>
+
 using namespace racetrack;
 
 RaceGame::RaceGame(SharedState &state)
@@ -195,7 +197,7 @@ QString RaceGame::winGame()
     if (!m_winDue)
         return {};
     m_winDue = false;
-    return winnerName() + QStringLiteral(" wins.");
+    return QCoreApplication::translate("Races", "%1 wins.").arg(winnerName());
 }
 
 void RaceGame::stop()

@@ -9,8 +9,8 @@
 #include <QLabel>
 
 RaceOptionsDialog::RaceOptionsDialog(SharedState &state, QWidget *owner)
-    : TwoPlayerOptionsDialog(state, owner, QStringLiteral("RaceOptions"),
-                             QStringLiteral("At the races Settings"), 9015, 7695)
+    : TwoPlayerOptionsDialog(state, owner, QStringLiteral("RaceOptions"), tr("At the races Settings"), 9015,
+                             7695)
 {
     const int frameLefts[2] = {120, 4560};
     const int optionTops[7] = {1380, 2100, 2820, 3540, 4260, 4980, 5700};

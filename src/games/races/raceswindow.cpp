@@ -72,10 +72,9 @@ AnswerAreaPlaces RacesWindow::answerPlaces()
 
 RacesWindow::RacesWindow(SharedState &state, SharedDialogs &dialogs, RaceOptionsDialog &options,
                          QWidget *parent)
-    : GameWindowFrame(
-          state, dialogs, options,
-          {QStringLiteral("Races"), QStringLiteral("At the races"), Grey, 13155, QStringLiteral("&Settings")},
-          parent),
+    : GameWindowFrame(state, dialogs, options,
+                      {QStringLiteral("Races"), QStringLiteral("At the races"), Grey, 13155, tr("&Settings")},
+                      parent),
       m_game(state)
 {
     // The play area takes the focus while a side is named, so that keys
@@ -88,7 +87,7 @@ RacesWindow::RacesWindow(SharedState &state, SharedDialogs &dialogs, RaceOptions
     colourMarker->setObjectName(QStringLiteral("ColourMarker"));
     placeTw(colourMarker, 5880, 5640, 615, 495);
     colourMarker->hide();
-    label1 = new QLabel(QStringLiteral("A to play"), background);
+    label1 = new QLabel(tr("A to play"), background);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setTextFormat(Qt::PlainText);
     label1->setFont(pointFont(Verdana, 18));
@@ -183,11 +182,11 @@ void RacesWindow::buildTrack()
 
 void RacesWindow::buildButtons()
 {
-    menuButton = tealButton("Command4", "Menu", 6000, 11040, 1575);
-    nextButton = tealButton("Command3", "Next", 8280, 11040, 1575);
+    menuButton = tealButton("Command4", tr("Menu"), 6000, 11040, 1575);
+    nextButton = tealButton("Command3", tr("Next"), 8280, 11040, 1575);
     nextButton->hide();
-    startButton = tealButton("Command1", "Start", 10560, 11040, 1575);
-    stopButton = tealButton("Command2", "Stop", 10560, 11040, 1575);
+    startButton = tealButton("Command1", tr("Start"), 10560, 11040, 1575);
+    stopButton = tealButton("Command2", tr("Stop"), 10560, 11040, 1575);
     stopButton->hide();
     connectButtons();
     connect(nextButton, &QPushButton::clicked, this, [this] { clickNext(); });
@@ -331,7 +330,7 @@ void RacesWindow::announce()
     const int side = m_game.side();
     setBackground(colourMarker, SideColour(m_state.settings, side));
     colourMarker->show();
-    label1->setText(QStringLiteral("A question for ") + m_game.name(side) + u'.');
+    label1->setText(tr("A question for %1.").arg(m_game.name(side)));
     label1->adjustSize();
     label1->show();
     // Until the answers are accepted, keys go to the control with the focus.

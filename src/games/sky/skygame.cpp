@@ -2,6 +2,7 @@
 
 #include "shell/sharedstate.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -24,26 +25,26 @@ std::optional<QString> SkyGame::FindWinnings(int count)
 QString SkyGame::RatingLine(int count, bool timeUp)
 {
     if (timeUp)
-        return QStringLiteral("Time's up !");
+        return QCoreApplication::translate("Sky", "Time's up !");
     if (count >= kSkyTop)
-        return QStringLiteral("OK, I give up!");
+        return QCoreApplication::translate("Sky", "OK, I give up!");
     if (count >= 21)
-        return QStringLiteral("Fantastic !");
+        return QCoreApplication::translate("Sky", "Fantastic !");
     if (count >= 16)
-        return QStringLiteral("Well done !");
+        return QCoreApplication::translate("Sky", "Well done !");
     if (count >= 9)
-        return QStringLiteral("Not bad at all !");
+        return QCoreApplication::translate("Sky", "Not bad at all !");
     if (count >= 1)
-        return QStringLiteral("Better than nothing !");
-    return QStringLiteral("Oh dear!");
+        return QCoreApplication::translate("Sky", "Better than nothing !");
+    return QCoreApplication::translate("Sky", "Oh dear!");
 }
 
 QString SkyGame::PrizeLine(int count)
 {
     const auto prize = FindWinnings(count);
     if (!prize)
-        return QStringLiteral("You didn't win anything.");
-    return QStringLiteral("You've won \u00a3") + *prize + u'.';
+        return QCoreApplication::translate("Sky", "You didn't win anything.");
+    return QCoreApplication::translate("Sky", "You've won %1.").arg(u'\u00a3' + *prize);
 }
 
 QString SkyGame::ClockText(int remainingSeconds)
@@ -54,8 +55,10 @@ QString SkyGame::ClockText(int remainingSeconds)
 
 const QStringList &SkyGame::TimerItems()
 {
-    static const QStringList items = {QStringLiteral(" 4 minutes"), QStringLiteral(" 5 minutes"),
-                                      QStringLiteral(" 6 minutes"), QStringLiteral(" Unlimited")};
+    // In the interface's language, which is set before the first window.
+    static const QStringList items = {
+        QCoreApplication::translate("Sky", " 4 minutes"), QCoreApplication::translate("Sky", " 5 minutes"),
+        QCoreApplication::translate("Sky", " 6 minutes"), QCoreApplication::translate("Sky", " Unlimited")};
     return items;
 }
 

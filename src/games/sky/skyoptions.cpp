@@ -31,8 +31,8 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int
 } // namespace
 
 SkyOptionsDialog::SkyOptionsDialog(SharedState &state, QWidget *owner)
-    : GameOptionsDialog(state, owner, QStringLiteral("SkyOptions"),
-                        QStringLiteral("Vuz Ivu'v aze Zazid Options"), 5175, 4035)
+    : GameOptionsDialog(state, owner, QStringLiteral("SkyOptions"), tr("Vuz Ivu'v aze Zazid Options"), 5175,
+                        4035)
 {
     passesLabel = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Number of Passes:"), 360, 2775);
     passesBox = new QComboBox(this);
@@ -53,7 +53,7 @@ SkyOptionsDialog::SkyOptionsDialog(SharedState &state, QWidget *owner)
     timerBox->setAccessibleName(QStringLiteral("Timer"));
     timerBox->lineEdit()->setAccessibleName(QStringLiteral("Timer"));
 
-    bestScoreBox = new QCheckBox(QStringLiteral("Show best score"), this);
+    bestScoreBox = new QCheckBox(tr("Show best score"), this);
     bestScoreBox->setObjectName(QStringLiteral("Check3"));
     placeTw(bestScoreBox, 240, 1800, 2895, 375);
     addSoundBox(this, QStringLiteral("Check1"), 240, 2400, 1815, 495);

@@ -63,10 +63,10 @@ AnswerAreaPlaces SkyWindow::answerPlaces()
 }
 
 SkyWindow::SkyWindow(SharedState &state, SharedDialogs &dialogs, SkyOptionsDialog &options, QWidget *parent)
-    : GameWindowFrame(state, dialogs, options,
-                      {QStringLiteral("Sky"), QStringLiteral("Vuz Ivu'v aze Zazid"), Maroon, 13155,
-                       QStringLiteral("&Options")},
-                      parent),
+    : GameWindowFrame(
+          state, dialogs, options,
+          {QStringLiteral("Sky"), QStringLiteral("Vuz Ivu'v aze Zazid"), Maroon, 13155, tr("&Options")},
+          parent),
       m_game(state)
 {
     background->setFocusPolicy(Qt::StrongFocus);
@@ -135,7 +135,7 @@ void SkyWindow::buildClock()
     showTime->setAlignment(Qt::AlignCenter);
     AccessibleControl clock;
     clock.role = QAccessible::Clock;
-    clock.name = [this] { return QStringLiteral("Time left: ") + showTime->text(); };
+    clock.name = [this] { return tr("Time left: %1").arg(showTime->text()); };
     describeControl(showTime, clock);
 }
 
@@ -157,10 +157,10 @@ void SkyWindow::buildWonPanel()
 
 void SkyWindow::buildButtons()
 {
-    menuButton = tealButton("Command4", "Menu", 4920, 10320, 1695);
-    nextButton = tealButton("Command3", "Next", 8040, 10320, 1695);
-    stopButton = tealButton("Command2", "Stop", 11160, 10320, 1695);
-    startButton = tealButton("Command1", "Start", 11160, 10320, 1680);
+    menuButton = tealButton("Command4", tr("Menu"), 4920, 10320, 1695);
+    nextButton = tealButton("Command3", tr("Next"), 8040, 10320, 1695);
+    stopButton = tealButton("Command2", tr("Stop"), 11160, 10320, 1695);
+    startButton = tealButton("Command1", tr("Start"), 11160, 10320, 1680);
     connectButtons();
     connect(nextButton, &QPushButton::clicked, this, [this] { clickNext(); });
 }

@@ -32,8 +32,8 @@ QPoint optionPlace(int i)
 } // namespace
 
 SnakeOptionsDialog::SnakeOptionsDialog(SharedState &state, QWidget *owner)
-    : TwoPlayerOptionsDialog(state, owner, QStringLiteral("SnakeOptions"),
-                             QStringLiteral("Snakes and Ladders Options"), 8955, 5910)
+    : TwoPlayerOptionsDialog(state, owner, QStringLiteral("SnakeOptions"), tr("Snakes and Ladders Options"),
+                             8955, 5910)
 {
     for (int player = 0; player < 2; ++player) {
         const auto k = static_cast<size_t>(player);
@@ -62,14 +62,14 @@ SnakeOptionsDialog::SnakeOptionsDialog(SharedState &state, QWidget *owner)
     diceFrame = new QGroupBox(this);
     diceFrame->setObjectName(QStringLiteral("Frame5"));
     placeTw(diceFrame, 120, 3840, 3735, 675);
-    oneDie = new QRadioButton(QStringLiteral("1 dice"), diceFrame);
+    oneDie = new QRadioButton(tr("1 dice"), diceFrame);
     oneDie->setObjectName(QStringLiteral("Option3"));
     placeTw(oneDie, 240, 180, 1575, 375);
-    twoDice = new QRadioButton(QStringLiteral("2 dice"), diceFrame);
+    twoDice = new QRadioButton(tr("2 dice"), diceFrame);
     twoDice->setObjectName(QStringLiteral("Option4"));
     placeTw(twoDice, 1920, 180, 1575, 375);
 
-    exactFinish = new QCheckBox(QStringLiteral("Finish on exact number"), this);
+    exactFinish = new QCheckBox(tr("Finish on exact number"), this);
     exactFinish->setObjectName(QStringLiteral("Check1"));
     placeTw(exactFinish, 4680, 3960, 3855, 495);
     addSoundBox(this, QStringLiteral("Check2"), 3840, 4980, 1815, 495);

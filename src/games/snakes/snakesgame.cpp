@@ -3,6 +3,7 @@
 #include "shell/sharedstate.h"
 #include "shell/twoplayer.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 SnakesGame::SnakesGame(SharedState &state)
@@ -31,6 +32,11 @@ int SnakesGame::sideToMove() const
     return m_state.twoPlayer.sideToMove;
 }
 
+QString SnakesGame::winLine() const
+{
+    return QCoreApplication::translate("Snakes", "%1 wins.").arg(m_winner);
+}
+
 QString SnakesGame::sideName(int side) const
 {
     if (side < 1 || side > 2)
@@ -40,7 +46,7 @@ QString SnakesGame::sideName(int side) const
 
 QString SnakesGame::turnCaption() const
 {
-    return sideName(sideToMove()) + QStringLiteral("'s turn.");
+    return QCoreApplication::translate("Snakes", "%1's turn.").arg(sideName(sideToMove()));
 }
 
 void SnakesGame::toggleNoQuestions()

@@ -70,7 +70,7 @@ public:
     bool twoDice() const;
     const QString &winner() const { return m_winner; }
     // "<name> wins."
-    QString winLine() const { return m_winner + QStringLiteral(" wins."); }
+    QString winLine() const;
     int questionsAsked() const { return m_questionsAsked; }
     // The number of turns begun in this game (a side that plays again begins a new one).
     int turnsBegun() const { return m_turns; }

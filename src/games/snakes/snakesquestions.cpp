@@ -28,7 +28,7 @@ QuestionsWindow::QuestionsWindow(QuestionRound &round, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_owner(owner)
 {
     setObjectName(QStringLiteral("Questions"));
-    setWindowTitle(QStringLiteral("Snakes and Ladders"));
+    setWindowTitle(tr("Snakes and Ladders"));
     setFixedSize(tw(16485), tw(5235));
     setBackground(this, colours::Teal);
     setModal(true);

@@ -36,10 +36,10 @@ QPoint twipsToPixels(const QWidget *widget, QPointF twips)
 
 SnakesWindow::SnakesWindow(SharedState &state, SharedDialogs &dialogs, SnakeOptionsDialog &options,
                            QWidget *parent)
-    : GameWindowFrame(state, dialogs, options,
-                      {QStringLiteral("Snakes"), QStringLiteral("Snakes and Ladders"), PlayGrey, 13155,
-                       QStringLiteral("&Settings")},
-                      parent),
+    : GameWindowFrame(
+          state, dialogs, options,
+          {QStringLiteral("Snakes"), QStringLiteral("Snakes and Ladders"), PlayGrey, 13155, tr("&Settings")},
+          parent),
       m_game(state)
 {
     background->setFocusPolicy(Qt::StrongFocus);
@@ -81,9 +81,9 @@ void SnakesWindow::buildBoard()
     board.role = QAccessible::Graphic;
     board.name = [this] {
         if (!m_game.playing())
-            return QStringLiteral("Board");
+            return tr("Board");
         const SnakesBoard &b = m_game.board();
-        return QStringLiteral("Board: %1 on square %2, %3 on square %4")
+        return tr("Board: %1 on square %2, %3 on square %4")
             .arg(m_game.sideName(1), QString::number(b.square(0)), m_game.sideName(2),
                  QString::number(b.square(1)));
     };
@@ -106,10 +106,10 @@ void SnakesWindow::buildBoard()
 
 void SnakesWindow::buildButtons()
 {
-    menuButton = tealButton("Command3", "Menu", 14760, 2160, 1680);
-    stopButton = tealButton("Command2", "Stop", 14760, 3240, 1680);
-    startButton = tealButton("Command1", "Start", 14760, 4320, 1680);
-    throwButton = tealButton("ComDice", "Throw the dice", 14280, 7080, 2775);
+    menuButton = tealButton("Command3", tr("Menu"), 14760, 2160, 1680);
+    stopButton = tealButton("Command2", tr("Stop"), 14760, 3240, 1680);
+    startButton = tealButton("Command1", tr("Start"), 14760, 4320, 1680);
+    throwButton = tealButton("ComDice", tr("Throw the dice"), 14280, 7080, 2775);
     throwButton->setEnabled(false);
     stopButton->hide();
     connectButtons();
@@ -129,7 +129,7 @@ void SnakesWindow::buildTurnPanel()
         circle->setBorder(colours::Black, 1);
         turnCircles[i] = circle;
     }
-    turnLabel = new QLabel(QStringLiteral("Player's turn"), playerFrame);
+    turnLabel = new QLabel(tr("Player's turn"), playerFrame);
     turnLabel->setObjectName(QStringLiteral("Label3"));
     turnLabel->setTextFormat(Qt::PlainText);
     turnLabel->setFont(pointFont(Verdana, 14.25));
@@ -139,7 +139,7 @@ void SnakesWindow::buildTurnPanel()
     playerFrame->hide();
 
     // While Ctrl+N has the questions off, the right-hand column says so.
-    noQuestionsSign = new QLabel(QStringLiteral("No questions (Ctrl+N)"), background);
+    noQuestionsSign = new QLabel(tr("No questions (Ctrl+N)"), background);
     noQuestionsSign->setObjectName(QStringLiteral("NoQuestions"));
     placeTw(noQuestionsSign, 13080, 9720, 4515, 450);
     noQuestionsSign->setAlignment(Qt::AlignCenter);
@@ -159,7 +159,7 @@ void SnakesWindow::buildDice()
         diceStop[i] = still;
         AccessibleControl die;
         die.role = QAccessible::Graphic;
-        die.name = [this, i] { return QStringLiteral("Dice: %1").arg(m_game.die(int(i))); };
+        die.name = [this, i] { return tr("Dice: %1").arg(m_game.die(int(i))); };
         describeControl(still, die);
         auto *roll = new AnimatedPicture(background);
         roll->setObjectName(QStringLiteral("DiceRoll(%1)").arg(i));
@@ -174,7 +174,7 @@ void SnakesWindow::buildDice()
         diceRoll[i] = roll;
         AccessibleControl rolling;
         rolling.role = QAccessible::Animation;
-        rolling.name = [] { return QStringLiteral("Dice rolling"); };
+        rolling.name = [] { return tr("Dice rolling"); };
         describeControl(roll, rolling);
     }
 }
