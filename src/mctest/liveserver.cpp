@@ -210,15 +210,17 @@ bool LiveServer::makeRoom(const QString &address)
 {
     const qint64 now = monotonicMs();
     // How long a connection has kept its place without use: idle since its
-    // last byte, or waiting for the rest of its request.
+    // last byte, or waiting for the rest of its request. One that has never
+    // had a response goes before any that has (a pupil's browser between
+    // two answers).
     auto staleness = [now](const Connection &c) {
-        return now - (c.requestStart >= 0 ? c.requestStart : c.lastActive);
+        const qint64 unused = now - (c.requestStart >= 0 ? c.requestStart : c.lastActive);
+        return c.answered ? unused : unused + (qint64(1) << 40);
     };
-    auto closeStalest = [&](bool sameAddress) {
+    auto closeStalest = [&](auto &&may) {
         const Connection *stalest = nullptr;
         for (const Connection &c : std::as_const(m_connections))
-            if (c.socket && (!sameAddress || c.address == address) &&
-                (!stalest || staleness(c) > staleness(*stalest)))
+            if (c.socket && may(c) && (!stalest || staleness(c) > staleness(*stalest)))
                 stalest = &c;
         if (!stalest)
             return false;
@@ -228,11 +230,25 @@ bool LiveServer::makeRoom(const QString &address)
         return true;
     };
     int fromAddress = 0;
-    for (const Connection &c : std::as_const(m_connections))
-        fromAddress += c.address == address;
-    if (fromAddress >= kLiveConnectionsPerAddress && !closeStalest(true))
+    bool addressIsSlow = false; // it holds a request that has been on its way a while
+    for (const Connection &c : std::as_const(m_connections)) {
+        if (c.address != address)
+            continue;
+        ++fromAddress;
+        addressIsSlow = addressIsSlow || (c.requestStart >= 0 && now - c.requestStart > kLiveSlowRequestMs);
+    }
+    // An address at its share makes room only from its own idle
+    // connections that have been answered (a browser's kept-alive ones);
+    // one whose connections hang on requests, or never asked, gets no more.
+    if (fromAddress >= kLiveConnectionsPerAddress && !closeStalest([&](const Connection &c) {
+            return c.address == address && c.answered && c.requestStart < 0;
+        }))
         return false;
-    if (m_connections.size() >= kLiveMaxConnections && !closeStalest(false))
+    // All places taken: the stalest gives way, but not to an address that
+    // is itself slow, so that clients cut and connecting again only ever
+    // wait their turn.
+    if (m_connections.size() >= kLiveMaxConnections &&
+        (addressIsSlow || !closeStalest([](const Connection &) { return true; })))
         return false;
     return true;
 }
@@ -250,6 +266,7 @@ void LiveServer::adopt(QTcpSocket *socket, const QString &address)
     connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
         if (auto it = m_connections.find(socket); it != m_connections.end()) {
             // The response is going out: the request came whole.
+            it->answered = true;
             it->received = 0;
             it->requestStart = -1;
             it->headerWhole = false;

@@ -24,6 +24,8 @@ inline constexpr int kLiveConnectionsPerAddress = 8;
 inline constexpr qint64 kLiveHeaderDeadlineMs = 5 * 1000;
 inline constexpr qint64 kLiveRequestDeadlineMs = 10 * 1000;
 inline constexpr qint64 kLiveIdleMs = 120 * 1000;
+// A request on its way longer than this marks its address as slow.
+inline constexpr qint64 kLiveSlowRequestMs = 1000;
 
 // Serves a live test to the pupils' browsers: the page from the program's
 // resources, and every other request handed to the LiveTest. It listens only
@@ -81,9 +83,11 @@ private:
         bool headerWhole = false; // the request on its way has all its header
         QByteArray tail;          // the last bytes of it, to find the header's end
         bool closeAfter = false;  // an HTTP/1.0 request: closed after the response
+        bool answered = false;    // a response has gone out on it
     };
-    // Makes room for a connection from the address, closing the oldest idle
-    // or slowest; false when the new one is to be refused.
+    // Makes room for a connection from the address, closing the stalest
+    // (idle longest, or slowest with its request); false when the new one
+    // is to be refused.
     bool makeRoom(const QString &address);
     void adopt(QTcpSocket *socket, const QString &address);
     void onReadyRead(QTcpSocket *socket);

@@ -1036,20 +1036,32 @@ private Q_SLOTS:
     {
         startLive();
         const int port = m_server->port();
-        // The greedy address fills its share with requests it never ends.
+        // A greedy address fills its share with requests it never ends: one
+        // more from it is turned away.
         std::vector<std::unique_ptr<RawConnection>> greedy;
         for (int i = 0; i < kLiveConnectionsPerAddress; ++i) {
             greedy.push_back(std::make_unique<RawConnection>(port, QStringLiteral("127.0.0.30")));
             greedy.back()->write("GET / HTTP/1.1\r\n");
-            m_now += 100;
         }
         QTRY_COMPARE(m_server->openConnections(), kLiveConnectionsPerAddress);
-        // One more from it: its slowest, the first, makes room.
         RawConnection more(port, QStringLiteral("127.0.0.30"));
-        QVERIFY(greedy.front()->closedByServer());
-        QCOMPARE(more.exchange("GET /live.css HTTP/1.1\r\nHost: x\r\n\r\n"), 200);
-        for (size_t i = 1; i < greedy.size(); ++i)
-            QVERIFY(greedy[i]->isConnected());
+        QVERIFY(more.closedByServer());
+        QCOMPARE(m_server->openConnections(), kLiveConnectionsPerAddress);
+
+        // A browser's kept-alive connections, idle, make room for its new
+        // one: the one idle longest goes.
+        std::vector<std::unique_ptr<RawConnection>> browser;
+        for (int i = 0; i < kLiveConnectionsPerAddress; ++i) {
+            browser.push_back(std::make_unique<RawConnection>(port, QStringLiteral("127.0.0.31")));
+            QCOMPARE(browser.back()->exchange("GET /live.css HTTP/1.1\r\nHost: x\r\n\r\n"), 200);
+            m_now += 100;
+        }
+        RawConnection next(port, QStringLiteral("127.0.0.31"));
+        QCOMPARE(next.exchange("GET /live.js HTTP/1.1\r\nHost: x\r\n\r\n"), 200);
+        QVERIFY(browser.front()->closedByServer());
+        for (size_t i = 1; i < browser.size(); ++i)
+            QVERIFY(browser[i]->isConnected());
+
         // Other addresses come in as before.
         Client ann(port);
         QCOMPARE(ann.join(m_live->joinCode(), QStringLiteral("Ann")).status, 200);
