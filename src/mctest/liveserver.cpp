@@ -97,6 +97,11 @@ protected:
         if (!m_owner.makeRoom(address)) {
             socket->abort();
             socket->deleteLater();
+            // Every place is held and none can be given: the next waits in
+            // the system's queue until one is free, rather than being turned
+            // away over and over as fast as it can come back.
+            if (m_owner.m_connections.size() >= kLiveMaxConnections)
+                pauseAccepting();
             return;
         }
         m_owner.adopt(socket, address);
@@ -274,8 +279,15 @@ void LiveServer::adopt(QTcpSocket *socket, const QString &address)
             it->lastActive = monotonicMs();
         }
     });
-    connect(socket, &QObject::destroyed, this, [this, socket] { m_connections.remove(socket); });
-    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { m_connections.remove(socket); });
+    connect(socket, &QObject::destroyed, this, [this, socket] { forget(socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { forget(socket); });
+}
+
+void LiveServer::forget(QTcpSocket *socket)
+{
+    m_connections.remove(socket);
+    if (m_tcp && m_tcp->isListening() && m_connections.size() < kLiveMaxConnections)
+        m_tcp->resumeAccepting();
 }
 
 void LiveServer::onReadyRead(QTcpSocket *socket)
@@ -332,8 +344,9 @@ void LiveServer::onTimerDeadline()
             continue;
         const qint64 age = now - c.requestStart;
         if (age > kLiveRequestDeadlineMs || (!c.headerWhole && age > kLiveHeaderDeadlineMs)) {
-            m_connections.remove(c.socket);
-            c.socket->abort();
+            QTcpSocket *socket = c.socket;
+            forget(socket);
+            socket->abort();
         }
     }
 }
@@ -401,7 +414,7 @@ void LiveServer::respond(const LiveHttpRequest &request)
     socket->write(out);
     if (closeAfter) {
         // Gone once the response has been written.
-        m_connections.remove(socket);
+        forget(socket);
         socket->disconnectFromHost();
     }
 }

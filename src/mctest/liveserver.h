@@ -90,6 +90,8 @@ private:
     // is to be refused.
     bool makeRoom(const QString &address);
     void adopt(QTcpSocket *socket, const QString &address);
+    // The connection is gone: its place is free.
+    void forget(QTcpSocket *socket);
     void onReadyRead(QTcpSocket *socket);
     void respond(const LiveHttpRequest &request);
 
