@@ -1067,6 +1067,44 @@ private Q_SLOTS:
         QCOMPARE(ann.join(m_live->joinCode(), QStringLiteral("Ann")).status, 200);
     }
 
+    void aPupilGetsInWhenEveryPlaceIsHeld()
+    {
+        startLive();
+        const int port = m_server->port();
+        // Slow clients from many addresses hold every place, each with a
+        // request it never ends.
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        for (int i = 0; i < kLiveMaxConnections; ++i) {
+            const int a = i / kLiveConnectionsPerAddress;
+            slow.push_back(std::make_unique<RawConnection>(port, QStringLiteral("127.0.3.%1").arg(1 + a)));
+            slow.back()->write("POST /join HTTP/1.1\r\n");
+        }
+        QTRY_COMPARE(m_server->openConnections(), kLiveMaxConnections);
+        m_now += 2000;
+
+        // A pupil still gets in: the slowest gives way.
+        Client ann(port);
+        QCOMPARE(ann.join(m_live->joinCode(), QStringLiteral("Ann")).status, 200);
+        const auto cut = [&slow] {
+            return std::count_if(slow.begin(), slow.end(), [](const auto &c) { return !c->isConnected(); });
+        };
+        QTRY_COMPARE(cut(), 1);
+        QCOMPARE(m_server->openConnections(), kLiveMaxConnections);
+
+        // A slow address asking for more pushes nobody out: it is turned
+        // away, and the next waits in the system's queue until the
+        // deadline frees places.
+        RawConnection again(port, QStringLiteral("127.0.3.1"));
+        QVERIFY(again.closedByServer());
+        RawConnection later(port, QStringLiteral("127.0.3.1"));
+        later.write("GET /live.css HTTP/1.1\r\nHost: x\r\n\r\n");
+        m_now += kLiveHeaderDeadlineMs;
+        QVERIFY(fireTimer(m_server.get(), QStringLiteral("TimerDeadline")));
+        QCOMPARE(later.readResponse(), 200);
+        // Ann's connection, answered, was never the one to go.
+        QCOMPARE(ann.post(QStringLiteral("/answer"), "q=1&sel=0").status, 200);
+    }
+
     void aConnectionIsClosedWhenAskedAndHeadHasNoBody()
     {
         startLive();
