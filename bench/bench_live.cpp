@@ -5,10 +5,15 @@
 //
 // The server runs in this process; the pupils run in a second process (this
 // program again, with --pupils), so that the CPU time measured is the
-// server's alone. Two rounds:
+// server's alone. Each pupil comes from a loopback address of its own, as
+// each device in a classroom has its own, over one kept-alive connection as
+// a browser's. Three rounds:
 //   burst  every pupil answers as fast as the server lets them;
 //   class  every pupil moves on and answers once a second (a brisk class;
-//          a real one takes far longer over each question).
+//          a real one takes far longer over each question);
+//   slow   the class round while a third process (--slow) holds 800 slow
+//          connections from 100 addresses, each sending one header line
+//          every 30 s and connecting again as soon as it is cut.
 // Each round prints the answer latency (median, 99th percentile, worst) as
 // the pupils saw it, and the server's CPU time over the round as a share of
 // one core.
@@ -19,10 +24,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QHostAddress>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -34,6 +39,8 @@
 namespace {
 
 constexpr int kPupils = 40;
+constexpr int kSlowConnections = 800;
+constexpr int kSlowAddresses = 100;
 
 double processCpuSeconds()
 {
@@ -42,14 +49,16 @@ double processCpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// One pupil: joins, then for each question moves to it and answers it.
+// One pupil: joins, then for each question moves to it and answers it, as a
+// browser would over one connection kept alive (made again when the server
+// has closed it).
 class Pupil : public QObject
 {
 public:
-    Pupil(QString base, QString code, int index, int questions, int paceMs, std::vector<double> &latencies,
+    Pupil(int port, QString code, int index, int questions, int paceMs, std::vector<double> &latencies,
           std::function<void()> done)
-        : m_base(std::move(base)), m_code(std::move(code)), m_index(index), m_questions(questions),
-          m_pace(paceMs), m_latencies(latencies), m_done(std::move(done))
+        : m_port(port), m_code(std::move(code)), m_index(index), m_questions(questions), m_pace(paceMs),
+          m_latencies(latencies), m_done(std::move(done))
     {
     }
 
@@ -81,24 +90,76 @@ private:
 
     void post(const char *path, const QByteArray &body, std::function<void()> then)
     {
-        QNetworkRequest request(QUrl(m_base + QString::fromLatin1(path)));
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QByteArray("application/x-www-form-urlencoded"));
-        QNetworkReply *reply = m_nam.post(request, body);
-        QObject::connect(reply, &QNetworkReply::finished, this, [reply, then = std::move(then)] {
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            reply->deleteLater();
-            if (status != 200) {
-                std::fprintf(stderr, "a request failed with %d\n", status);
+        m_request = QByteArray("POST ") + path +
+                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
+                    (m_cookie.isEmpty() ? QByteArray() : "Cookie: " + m_cookie + "\r\n") +
+                    "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        m_then = std::move(then);
+        m_retried = false;
+        send();
+    }
+
+    void send()
+    {
+        if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
+            m_socket->write(m_request);
+            return;
+        }
+        if (m_socket)
+            m_socket->deleteLater();
+        m_in.clear();
+        m_socket = new QTcpSocket(this);
+        m_socket->bind(QHostAddress(QStringLiteral("127.0.1.%1").arg(m_index)));
+        QTcpSocket *socket = m_socket;
+        connect(socket, &QTcpSocket::connected, this, [this, socket] { socket->write(m_request); });
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            // Closed with a request unanswered: sent once more, on a new connection.
+            if (socket != m_socket || !m_then)
+                return;
+            if (m_retried) {
+                std::fprintf(stderr, "a request was cut off twice: %s\n", qPrintable(socket->errorString()));
                 QCoreApplication::exit(1);
                 return;
             }
-            then();
+            m_retried = true;
+            send();
         });
+        m_socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(m_port));
     }
 
-    QNetworkAccessManager m_nam;
-    QString m_base;
+    void read(QTcpSocket *socket)
+    {
+        m_in += socket->readAll();
+        const qsizetype end = m_in.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QByteArray head = m_in.left(end);
+        qsizetype length = 0;
+        for (const QByteArray &line : head.split('\n')) {
+            const QByteArray l = line.trimmed();
+            if (l.toLower().startsWith("content-length:"))
+                length = l.mid(15).trimmed().toLongLong();
+            if (l.toLower().startsWith("set-cookie:")) {
+                const QByteArray value = l.mid(11).trimmed();
+                m_cookie = value.left(value.indexOf(';'));
+            }
+        }
+        if (m_in.size() < end + 4 + length)
+            return;
+        m_in.remove(0, end + 4 + length);
+        const int status = head.mid(9, 3).toInt();
+        if (status != 200) {
+            std::fprintf(stderr, "a request failed with %d\n", status);
+            QCoreApplication::exit(1);
+            return;
+        }
+        auto then = std::move(m_then);
+        m_then = nullptr;
+        then();
+    }
+
+    int m_port;
     QString m_code;
     int m_index;
     int m_questions;
@@ -106,7 +167,45 @@ private:
     int m_k = 0;
     std::vector<double> &m_latencies;
     std::function<void()> m_done;
+    QTcpSocket *m_socket = nullptr;
+    QByteArray m_request;
+    QByteArray m_in;
+    QByteArray m_cookie;
+    std::function<void()> m_then;
+    bool m_retried = false;
 };
+
+// The slow clients' process: each connection sends a request line and then
+// one header line every 30 s, never ending its header, and connects again
+// as soon as the server cuts it. Runs until killed.
+int runSlow(int port)
+{
+    std::vector<QTcpSocket *> sockets;
+    auto open = [port](QTcpSocket *socket, int i) {
+        socket->abort();
+        socket->bind(QHostAddress(QStringLiteral("127.0.2.%1").arg(1 + i % kSlowAddresses)));
+        socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        socket->write("POST /join HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    };
+    for (int i = 0; i < kSlowConnections; ++i) {
+        auto *socket = new QTcpSocket(qApp);
+        sockets.push_back(socket);
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, i, open] {
+            QTimer::singleShot(0, socket, [socket, i, open] { open(socket, i); });
+        });
+        open(socket, i);
+    }
+    QTimer drip;
+    QObject::connect(&drip, &QTimer::timeout, [&sockets] {
+        for (QTcpSocket *s : sockets)
+            if (s->state() == QAbstractSocket::ConnectedState)
+                s->write("X-Slow: 1\r\n");
+    });
+    drip.start(30 * 1000);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
 
 // The pupils' process: prints "median p99 worst" in milliseconds.
 int runPupils(int port, const QString &code, int questions, int paceMs)
@@ -115,11 +214,10 @@ int runPupils(int port, const QString &code, int questions, int paceMs)
     int left = kPupils;
     std::vector<std::unique_ptr<Pupil>> pupils;
     for (int i = 1; i <= kPupils; ++i)
-        pupils.push_back(std::make_unique<Pupil>(QStringLiteral("http://127.0.0.1:%1").arg(port), code, i,
-                                                 questions, paceMs, latencies, [&left] {
-                                                     if (--left == 0)
-                                                         QCoreApplication::quit();
-                                                 }));
+        pupils.push_back(std::make_unique<Pupil>(port, code, i, questions, paceMs, latencies, [&left] {
+            if (--left == 0)
+                QCoreApplication::quit();
+        }));
     for (auto &p : pupils)
         p->begin();
     const int status = QCoreApplication::exec();
@@ -141,6 +239,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 6 && args[1] == QStringLiteral("--pupils"))
         return runPupils(args[2].toInt(), args[3], args[4].toInt(), args[5].toInt());
+    if (args.size() == 3 && args[1] == QStringLiteral("--slow"))
+        return runSlow(args[2].toInt());
 
     const QString samples = args.size() > 1 ? args[1] : QStringLiteral(PONDERA_SAMPLES_DIR);
     QTemporaryDir dir;
@@ -158,16 +258,31 @@ int main(int argc, char *argv[])
                 loaded.questionCount());
     std::printf("%-6s %8s %10s %10s %10s %12s\n", "round", "answers", "median ms", "p99 ms", "worst ms",
                 "server CPU");
-    for (const auto &[round, pace] : {std::pair{"burst", 0}, std::pair{"class", 1000}}) {
+    for (const auto &[round, pace] :
+         {std::pair{"burst", 0}, std::pair{"class", 1000}, std::pair{"slow", 1000}}) {
         LiveTest live(loaded, clock, dir.filePath(QStringLiteral("Live test %1.journal").arg(round)));
         LiveServer server(live);
         if (!server.listen(0, QHostAddress::LocalHost))
             return 1;
         live.start();
+        QProcess slow;
+        if (QByteArray(round) == "slow") {
+            slow.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--slow"), QString::number(server.port())});
+            // The slow connections take their places first.
+            if (!slow.waitForReadyRead(30000))
+                return 1;
+            QElapsedTimer settle;
+            settle.start();
+            while (settle.elapsed() < 3000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            std::printf("(%d connections open as the class starts)\n", server.openConnections());
+        }
         QProcess pupils;
         const double cpu0 = processCpuSeconds();
         QElapsedTimer wall;
         wall.start();
+        pupils.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         pupils.start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("--pupils"), QString::number(server.port()), live.joinCode(),
                       QString::number(loaded.questionCount()), QString::number(pace)});
@@ -175,6 +290,10 @@ int main(int argc, char *argv[])
         QCoreApplication::exec();
         const double cpu = processCpuSeconds() - cpu0;
         const double seconds = double(wall.nsecsElapsed()) / 1e9;
+        if (slow.state() != QProcess::NotRunning) {
+            slow.kill();
+            slow.waitForFinished(10000);
+        }
         const QList<QByteArray> figures = pupils.readAllStandardOutput().trimmed().split(' ');
         if (pupils.exitCode() != 0 || figures.size() != 4) {
             std::fprintf(stderr, "the pupils failed: %s\n", pupils.readAllStandardError().constData());

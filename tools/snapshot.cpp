@@ -414,9 +414,15 @@ void addLiveShots(std::map<QString, Shot> &all)
             return live.handle(r);
         };
         live.start();
-        const QStringList names{QStringLiteral("Amira Khan"),   QStringLiteral("Ben Okafor"),
-                                QStringLiteral("Chloe Martin"), QStringLiteral("Dev Patel"),
-                                QStringLiteral("Ella Novak"),   QStringLiteral("Finn O'Brien")};
+        // A class of thirty, seven of them finished.
+        const QStringList first{QStringLiteral("Amira"), QStringLiteral("Ben"),   QStringLiteral("Chloe"),
+                                QStringLiteral("Dev"),   QStringLiteral("Ella"),  QStringLiteral("Finn"),
+                                QStringLiteral("Grace"), QStringLiteral("Hamza"), QStringLiteral("Isla"),
+                                QStringLiteral("Jonah")};
+        const QStringList last{QStringLiteral("Khan"), QStringLiteral("Okafor"), QStringLiteral("Martin")};
+        QStringList names;
+        for (int i = 0; i < 30; ++i)
+            names << first[i % 10] + u' ' + last[i / 10];
         for (int i = 0; i < names.size(); ++i) {
             const LiveResponse joined =
                 post("/join",
@@ -425,17 +431,22 @@ void addLiveShots(std::map<QString, Shot> &all)
             for (const auto &h : joined.headers)
                 if (h.first == "Set-Cookie")
                     cookie = h.second.left(h.second.indexOf(';'));
-            const int reached = i < 2 ? 26 : 4 + 5 * i;
+            const bool finishes = i % 4 == 0 && i < 28;
+            const int reached = finishes ? 26 : 1 + (7 * i) % 25;
             for (int k = 1; k <= reached; ++k) {
                 post("/go", "check=0&to=" + QByteArray::number(k), cookie);
                 post("/answer", "q=" + QByteArray::number(k) + "&sel=" + QByteArray::number((k + i) % 2),
                      cookie);
             }
-            if (i < 2)
+            if (finishes)
                 post("/finish", "passed=2", cookie);
         }
+        // One pupil lost the session: the name is asked for again.
+        post("/join", "code=" + live.joinCode().toUtf8() + "&name=" + QUrl::toPercentEncoding(names[5]), {});
         fireTimer(&window, QStringLiteral("TimerRefresh"));
-        window.resize(tw(18000), tw(11000));
+        // The projector's screen.
+        window.showNormal();
+        window.resize(1920, 1080);
         const bool ok = save(&window, out, QStringLiteral("live-window"));
         live.close();
         return ok;

@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
+#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -266,8 +267,16 @@ void Application::StartWithLiveTest(const QString &path, int port)
     loaded.LoadTest(file, m_random, m_state.bank.font);
     // A file that cannot be read at all is reported by the runner.
     if (loaded.isLoaded())
-        if (LiveTestPanel *live = liveTestWindow())
+        if (LiveTestPanel *live = liveTestWindow()) {
+            // A terminal, or a script, that started the live test learns
+            // where the pupils go as the window shows it, and each new code.
+            live->setJoinShown([](const QString &address, const QString &code) {
+                QTextStream out(stdout);
+                out << address << '\n' << code << '\n';
+                out.flush();
+            });
             live->open(loaded, port, &mcTestWindow());
+        }
 }
 
 bool Application::OfferLiveResume()

@@ -229,6 +229,19 @@ JournalContents ReadJournal(const QByteArray &bytes, int maxQuestions)
             }
             if (ok)
                 out.order << positions;
+        } else if (kind == "code" && w.size() == 2 && w[1].size() == 4 && number(w[1], 1000, 9999)) {
+            out.code = QString::fromLatin1(w[1]);
+        } else if (kind == "feedback" && w.size() == 2 && (w[1] == "now" || w[1] == "later")) {
+            out.feedbackAtOnce = w[1] == "now";
+        } else if (kind == "rejoin" && w.size() == 3 && isHashWord(w[2]) && !byHash.contains(w[2])) {
+            // The pupil goes on under the new session; the old one is gone.
+            const auto it = byHash.constFind(w[1]);
+            if (it == byHash.cend())
+                continue;
+            const qsizetype index = *it;
+            byHash.remove(w[1]);
+            byHash.insert(w[2], index);
+            out.pupils[index].tokenHash = w[2];
         } else if (kind == "start" && w.size() == 1) {
             out.started = true;
         } else if (kind == "stop" && w.size() == 1) {

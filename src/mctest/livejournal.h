@@ -23,7 +23,10 @@ class QTimer;
 //   port <n>
 //   order <k> <position of option 1> ... <position of option 5>
 //   start | stop
+//   code <join code>
+//   feedback now | feedback later
 //   join <token hash> <address> <name>
+//   rejoin <old token hash> <new token hash>   (a pupil let back in)
 //   answer <token hash> <k> <selected positions as bits>
 //   at <token hash> <k>
 //   finish <token hash> [unrecorded] | drop <token hash>
@@ -101,6 +104,8 @@ struct JournalContents
     QList<std::array<int, 5>> order; // by question, 1 first
     bool started = false;
     bool stopped = false;
+    QString code;                // the join code, empty when the journal does not give it
+    bool feedbackAtOnce = false; // each pupil sees the feedback on finishing
     QList<JournalPupil> pupils;
     // This program's claim on the journal while it deals with it (may be null).
     std::shared_ptr<QLockFile> claim;

@@ -27,7 +27,7 @@ const QString over = QStringLiteral("The test is over.");
 const QString notStarted = QStringLiteral("The test has not started yet.");
 const QString finished = QStringLiteral("You have finished this test.");
 const QString joinFirst = QStringLiteral("Please join the test first.");
-const QString otherDevice = QStringLiteral("This test was joined from another device.");
+const QString paused = QStringLiteral("Joining is paused for a moment. Please try again in a minute.");
 const QString badRequest = QStringLiteral("The request could not be understood.");
 const QString tooLarge = QStringLiteral("The request is too large.");
 const QString notFound = QStringLiteral("There is no such page.");
@@ -159,9 +159,22 @@ std::optional<QHash<QString, QString>> parseForm(const QByteArray &body, int max
 
 QString acceptedPupilName(const QString &typed)
 {
-    QString name = typed;
-    while (name.endsWith(u' '))
-        name.chop(1);
+    // A no-break space, a full-width letter or a leading blank makes no new
+    // name. Only blanks are folded: a line end or a tab is still refused.
+    const QString folded = typed.normalized(QString::NormalizationForm_KC);
+    QString name;
+    name.reserve(folded.size());
+    bool blank = false;
+    for (const QChar c : folded) {
+        if (c.category() == QChar::Separator_Space) {
+            blank = !name.isEmpty();
+            continue;
+        }
+        if (blank)
+            name += u' ';
+        blank = false;
+        name += c;
+    }
     if (name.size() > kCandidateNameMaxLength || !isSafeCandidateName(name) || !textcodec::fitsCp1252(name))
         return {};
     return name;
@@ -196,6 +209,7 @@ LiveTest::LiveTest(const TestAttempt &loaded, const Clock &clock, const QString 
             line += ' ' + QByteArray::number(p);
         journal(line);
     }
+    journal("code " + m_code.toLatin1());
 }
 
 std::unique_ptr<LiveTest> LiveTest::resume(const JournalContents &contents, const TestAttempt &loaded,
@@ -239,6 +253,10 @@ std::unique_ptr<LiveTest> LiveTest::resume(const JournalContents &contents, cons
     }
     auto live = std::make_unique<LiveTest>(base, clock, QString(), locale);
     live->m_port = contents.port;
+    // The pupils were told this code: it stays.
+    if (!contents.code.isEmpty())
+        live->m_code = contents.code;
+    live->m_feedbackAtOnce = contents.feedbackAtOnce;
     live->m_phase =
         contents.stopped ? LivePhase::Stopped : (contents.started ? LivePhase::Running : LivePhase::Waiting);
     for (const JournalPupil &jp : contents.pupils) {
@@ -283,7 +301,45 @@ std::unique_ptr<LiveTest> LiveTest::resume(const JournalContents &contents, cons
 
 void LiveTest::setJoinCode(const QString &code)
 {
+    if (m_code == code)
+        return;
     m_code = code;
+    journal("code " + m_code.toLatin1());
+    notify();
+}
+
+void LiveTest::newCode()
+{
+    QString code = newJoinCode();
+    while (code == m_code)
+        code = newJoinCode();
+    m_guessing = false;
+    m_pausedUntil = 0;
+    m_wrongCodes.clear();
+    m_locks.clear();
+    setJoinCode(code);
+}
+
+bool LiveTest::joiningPaused() const
+{
+    return m_pausedUntil > monotonicMs();
+}
+
+void LiveTest::letBackIn(size_t index)
+{
+    if (index >= m_pupils.size() || m_pupils[index].dropped)
+        return;
+    m_pupils[index].letBackIn = true;
+    notify();
+}
+
+void LiveTest::setFeedbackAtOnce(bool atOnce)
+{
+    if (m_feedbackAtOnce == atOnce)
+        return;
+    m_feedbackAtOnce = atOnce;
+    journal(atOnce ? "feedback now" : "feedback later");
+    notify();
 }
 
 void LiveTest::setPort(int port)
@@ -365,13 +421,9 @@ LivePupil *LiveTest::pupilFor(const LiveRequest &request, LiveResponse &refused)
         refused = refusal(401, text::joinFirst);
         return nullptr;
     }
-    LivePupil &pupil = m_pupils[*it];
-    // A session stays with the device that joined.
-    if (pupil.address != request.address) {
-        refused = refusal(403, text::otherDevice);
-        return nullptr;
-    }
-    return &pupil;
+    // The secret token alone names the pupil: a phone that moves to
+    // another network keeps its session.
+    return &m_pupils[*it];
 }
 
 LiveResponse LiveTest::handle(const LiveRequest &request)
@@ -441,6 +493,20 @@ LiveResponse LiveTest::handle(const LiveRequest &request)
     return refusal(404, text::notFound);
 }
 
+bool LiveTest::wrongCode(qint64 now)
+{
+    while (!m_wrongCodes.isEmpty() && m_wrongCodes.first() <= now - 60 * 1000)
+        m_wrongCodes.removeFirst();
+    m_wrongCodes << now;
+    if (m_wrongCodes.size() <= kLiveWrongCodesPerMinute)
+        return false;
+    m_wrongCodes.clear();
+    m_pausedUntil = now + kLiveGuessPauseMs;
+    m_guessing = true;
+    notify();
+    return true;
+}
+
 LiveResponse LiveTest::join(const LiveRequest &request)
 {
     const auto form = parseForm(request.body);
@@ -453,7 +519,12 @@ LiveResponse LiveTest::join(const LiveRequest &request)
     Lock &lock = m_locks[request.address];
     if (lock.until > now)
         return refusal(429, text::lockedOut);
+    // While the code is being guessed nobody joins, so no guess is answered.
+    if (m_pausedUntil > now)
+        return refusal(429, text::paused);
     if (form->value(QStringLiteral("code")).trimmed() != m_code) {
+        if (wrongCode(now))
+            return refusal(429, text::paused);
         if (++lock.wrong >= kLiveWrongCodesAllowed) {
             lock.wrong = 0;
             lock.until = now + kLiveLockOutMs;
@@ -463,13 +534,32 @@ LiveResponse LiveTest::join(const LiveRequest &request)
     }
     lock.wrong = 0;
 
+    // Only now is the name looked at: what it says tells nothing of the code.
     const QString name = acceptedPupilName(form->value(QStringLiteral("name")));
     if (name.isEmpty())
         return refusal(400, text::badName);
     // Two names that differ only in capitals would share a results file.
-    for (const LivePupil &p : m_pupils)
-        if (!p.dropped && p.name.compare(name, Qt::CaseInsensitive) == 0)
+    for (LivePupil &p : m_pupils) {
+        if (p.dropped || p.name.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!p.letBackIn) {
+            ++p.nameRefusals;
+            notify();
             return refusal(409, text::nameInUse);
+        }
+        // Let back in: a new session takes over the attempt, answers and
+        // place; the lost one opens nothing any more.
+        const QByteArray token = newToken();
+        const QByteArray oldHash = p.tokenHash;
+        m_byToken.remove(oldHash);
+        p.tokenHash = hashOf(token);
+        p.letBackIn = false;
+        p.nameRefusals = 0;
+        m_byToken.insert(p.tokenHash, static_cast<size_t>(&p - m_pupils.data()));
+        journal("rejoin " + oldHash + ' ' + p.tokenHash);
+        notify();
+        return withSession(p, token);
+    }
     if (m_pupils.size() >= static_cast<size_t>(kLiveMaxPupils))
         return refusal(503, text::full);
 
@@ -484,8 +574,12 @@ LiveResponse LiveTest::join(const LiveRequest &request)
     m_pupils.push_back(std::move(p));
     journal("join " + m_pupils.back().tokenHash + ' ' + encoded(request.address) + ' ' + encoded(name));
     notify();
+    return withSession(m_pupils.back(), token);
+}
 
-    LiveResponse r = state(m_pupils.back());
+LiveResponse LiveTest::withSession(LivePupil &pupil, const QByteArray &token)
+{
+    LiveResponse r = state(pupil);
     r.headers << qMakePair(QByteArray("Set-Cookie"),
                            QByteArray(kLiveCookie) + '=' + token + "; Path=/; HttpOnly; SameSite=Strict");
     return r;
@@ -498,8 +592,13 @@ LiveResponse LiveTest::state(LivePupil &pupil) const
     o[QStringLiteral("test")] = m_base.test.name;
     if (pupil.finished) {
         o[QStringLiteral("phase")] = QStringLiteral("finished");
-        if (!pupil.feedback.isEmpty())
-            o[QStringLiteral("feedback")] = pupil.feedback;
+        // While the class still answers, feedback would pass the answers round.
+        if (!pupil.feedback.isEmpty()) {
+            if (m_feedbackAtOnce || m_phase == LivePhase::Stopped)
+                o[QStringLiteral("feedback")] = pupil.feedback;
+            else
+                o[QStringLiteral("feedbackLater")] = true;
+        }
         return json(200, o);
     }
     if (m_phase == LivePhase::Waiting) {

@@ -25,6 +25,11 @@ inline constexpr int kLiveMaxPupils = 200;
 inline constexpr qsizetype kLiveMaxBody = 16 * 1024;
 inline constexpr int kLiveWrongCodesAllowed = 5;
 inline constexpr qint64 kLiveLockOutMs = 60 * 1000;
+// Wrong codes from all addresses together that a minute may bring before
+// joining pauses for everyone: a class mistyping stays well under it, a
+// guesser spread over many addresses does not.
+inline constexpr int kLiveWrongCodesPerMinute = 20;
+inline constexpr qint64 kLiveGuessPauseMs = 30 * 1000;
 inline constexpr const char *kLiveCookie = "pondera_live";
 // As long a name as the runner's name window takes.
 inline constexpr int kCandidateNameMaxLength = 60;
@@ -65,6 +70,11 @@ struct LivePupil
     QString feedback;     // once finished, when the test gives feedback
     bool recorded = false;
     QString resultsMessage; // why the results could not be written, if they could not
+    // The teacher lets the pupil back in: the next join with this name and
+    // the room's code takes over the attempt, in place of the lost session.
+    bool letBackIn = false;
+    // How many joins were refused because this pupil has the name.
+    int nameRefusals = 0;
 };
 
 class LiveTest
@@ -87,6 +97,21 @@ public:
 
     QString joinCode() const { return m_code; }
     void setJoinCode(const QString &code);
+    // A fresh code in place of the one being guessed; joining goes on at once.
+    void newCode();
+    // Wrong codes from many addresses went past the minute's budget: joining
+    // pauses for everyone a while, and the teacher is told until a new code
+    // is given.
+    bool guessingSuspected() const { return m_guessing; }
+    bool joiningPaused() const;
+
+    // Lets the pupil in the given place back in (see LivePupil::letBackIn).
+    void letBackIn(size_t index);
+
+    // Each pupil sees the test's feedback on finishing, rather than when
+    // the teacher stops the test.
+    void setFeedbackAtOnce(bool atOnce);
+    bool feedbackAtOnce() const { return m_feedbackAtOnce; }
     LivePhase phase() const { return m_phase; }
     const TestAttempt &base() const { return m_base; }
     const std::vector<LivePupil> &pupils() const { return m_pupils; }
@@ -131,6 +156,8 @@ private:
     LiveResponse picture(LivePupil &pupil, int k);
 
     LivePupil *pupilFor(const LiveRequest &request, LiveResponse &refusal);
+    LiveResponse withSession(LivePupil &pupil, const QByteArray &token);
+    bool wrongCode(qint64 now);
     void endAttempt(LivePupil &pupil);
     void journal(const QByteArray &line);
     void notify();
@@ -143,7 +170,11 @@ private:
     std::vector<LivePupil> m_pupils;
     QHash<QByteArray, size_t> m_byToken; // token hash -> pupil
     QHash<QString, Lock> m_locks;        // by address
-    QHash<int, QByteArray> m_pictures;   // read once, by question number
+    QList<qint64> m_wrongCodes;          // when, over the last minute, from any address
+    qint64 m_pausedUntil = 0;
+    bool m_guessing = false;
+    bool m_feedbackAtOnce = false;
+    QHash<int, QByteArray> m_pictures; // read once, by question number
     LiveJournal m_journal;
     int m_port = 0;
 };
@@ -153,9 +184,10 @@ private:
 // UTF-8, a field twice, or more than `maxFields` fields.
 std::optional<QHash<QString, QString>> parseForm(const QByteArray &body, int maxFields = 8);
 
-// The name a pupil typed, as the runner's name window would take it: without
-// trailing blanks, at most GetName2's length, able to name the results file.
-// Empty when it is not acceptable.
+// The name a pupil typed, cleaned so that names that look the same are the
+// same (Unicode NFKC, each run of blanks made one, none at either end), then
+// as the runner's name window would take it: at most GetName2's length, able
+// to name the results file. Empty when it is not acceptable.
 QString acceptedPupilName(const QString &typed);
 
 // A fresh four-digit join code, 1000 to 9999.

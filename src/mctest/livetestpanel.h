@@ -2,6 +2,8 @@
 
 #include "mctest/livejournal.h"
 
+#include <functional>
+
 class QWidget;
 class SharedState;
 class TestAttempt;
@@ -24,6 +26,9 @@ public:
     // cancels because attempts are still open.
     virtual bool closeTest() = 0;
     virtual QWidget *widget() = 0;
+    // Called with the address pupils open and the join code whenever the
+    // window shows them anew (the code can change while the test is live).
+    virtual void setJoinShown(std::function<void(const QString &address, const QString &code)> shown) = 0;
 };
 
 // The module's one entry point, looked up by this name.

@@ -7,13 +7,16 @@
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -106,27 +109,47 @@ LiveTestWindow::LiveTestWindow(SharedState &state) : QWidget(nullptr, Qt::Window
         return l;
     };
     titleLabel = label("Title", Qt::AlignLeft | Qt::AlignVCenter);
+    countsLabel = label("Counts", Qt::AlignRight | Qt::AlignVCenter);
     addressLabel = label("Address", Qt::AlignHCenter | Qt::AlignVCenter);
     addressLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     codeLabel = label("JoinCode", Qt::AlignHCenter | Qt::AlignVCenter);
     setTextColour(codeLabel, colours::ChosenOrange);
     statusLabel = label("Status", Qt::AlignLeft | Qt::AlignVCenter);
     statusLabel->setWordWrap(true);
+    guessingLabel = label("Guessing", Qt::AlignLeft | Qt::AlignVCenter);
+    guessingLabel->setText(QStringLiteral("Someone is guessing the code"));
+    setTextColour(guessingLabel, colours::ChosenOrange);
+    guessingLabel->hide();
 
     qrCode = new QrCodeWidget(this);
     qrCode->setObjectName(QStringLiteral("QrCode"));
 
-    pupilsTable = new QTableWidget(0, 3, this);
+    pupilsTable = new QTableWidget(0, 4, this);
     pupilsTable->setObjectName(QStringLiteral("Pupils"));
     pupilsTable->setHorizontalHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("Question"), QStringLiteral("Finished")});
+        {QStringLiteral("Name"), QStringLiteral("Question"), QStringLiteral("Finished"), QString()});
     pupilsTable->verticalHeader()->hide();
     pupilsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pupilsTable->setSelectionMode(QAbstractItemView::NoSelection);
-    pupilsTable->setFocusPolicy(Qt::NoFocus);
+    // A row is chosen to let its pupil back in.
+    pupilsTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    pupilsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pupilsTable->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    pupilsTable->setWordWrap(false);
     pupilsTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     pupilsTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     pupilsTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    pupilsTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    pupilsTable->verticalHeader()->setMinimumSectionSize(1);
+    pupilsTable->installEventFilter(this);
+
+    feedbackAtOnceBox =
+        new QCheckBox(QStringLiteral("Show each pupil's feedback as soon as they finish"), this);
+    feedbackAtOnceBox->setObjectName(QStringLiteral("FeedbackAtOnce"));
+    setTextColour(feedbackAtOnceBox, colours::White);
+    connect(feedbackAtOnceBox, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_live)
+            m_live->setFeedbackAtOnce(on);
+    });
 
     auto button = [this](const char *name, const QString &text) {
         auto *b = new QPushButton(text, this);
@@ -137,10 +160,16 @@ LiveTestWindow::LiveTestWindow(SharedState &state) : QWidget(nullptr, Qt::Window
     };
     startButton = button("StartLive", QStringLiteral("Start"));
     stopButton = button("StopLive", QStringLiteral("Stop"));
+    letBackInButton = button("LetBackIn", QStringLiteral("Let back in"));
     closeButton = button("CloseLive", QStringLiteral("Close"));
+    newCodeButton = button("NewCode", QStringLiteral("New code"));
+    newCodeButton->hide();
     connect(startButton, &QPushButton::clicked, this, [this] { startTest(); });
     connect(stopButton, &QPushButton::clicked, this, [this] { stopTest(); });
+    connect(letBackInButton, &QPushButton::clicked, this, [this] { letSelectedBackIn(); });
     connect(closeButton, &QPushButton::clicked, this, [this] { closeTest(); });
+    connect(newCodeButton, &QPushButton::clicked, this, [this] { giveNewCode(); });
+    connect(pupilsTable, &QTableWidget::itemSelectionChanged, this, [this] { showButtons(); });
 
     auto *left = new QVBoxLayout;
     auto *join = label("JoinLabel", Qt::AlignHCenter | Qt::AlignBottom);
@@ -150,26 +179,33 @@ LiveTestWindow::LiveTestWindow(SharedState &state) : QWidget(nullptr, Qt::Window
     left->addWidget(addressLabel);
     left->addWidget(qrCode, 1);
     left->addWidget(codeLabel);
-
-    auto *right = new QVBoxLayout;
-    right->addWidget(statusLabel);
-    right->addWidget(pupilsTable, 1);
+    auto *guessing = new QHBoxLayout;
+    guessing->addWidget(guessingLabel, 1);
+    guessing->addWidget(newCodeButton);
+    left->addLayout(guessing);
+    left->addWidget(statusLabel);
+    left->addWidget(feedbackAtOnceBox);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(startButton);
     buttons->addWidget(stopButton);
+    buttons->addWidget(letBackInButton);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
 
+    // The counts stand at the top; the pupils take the whole height beside
+    // the address and the code.
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(tw(240), tw(240), tw(240), tw(240));
     grid->setHorizontalSpacing(tw(360));
-    grid->addWidget(titleLabel, 0, 0, 1, 2);
+    grid->addWidget(titleLabel, 0, 0);
+    grid->addWidget(countsLabel, 0, 1);
     grid->addLayout(left, 1, 0);
-    grid->addLayout(right, 1, 1);
+    grid->addWidget(pupilsTable, 1, 1);
     grid->addLayout(buttons, 2, 0, 1, 2);
     grid->setColumnStretch(0, 5);
     grid->setColumnStretch(1, 6);
+    grid->setRowStretch(1, 1);
 
     timerRefresh = makeTimer(this, "TimerRefresh", 250, [this] { onTimerRefresh(); });
 
@@ -239,15 +275,57 @@ bool LiveTestWindow::begin(QWidget *owner)
     const QString address = m_server->pageAddress();
     addressLabel->setText(address);
     qrCode->setText(address);
-    codeLabel->setText(QStringLiteral("Code: ") + m_live->joinCode());
+    {
+        const QSignalBlocker quiet(feedbackAtOnceBox);
+        feedbackAtOnceBox->setChecked(m_live->feedbackAtOnce());
+    }
+    feedbackAtOnceBox->setVisible(m_live->base().test.immediateFeedback);
+    m_shownCode.clear();
+    showCode();
     showPupils();
     showButtons();
-    if (owner && !isVisible())
+    // The projector's screen: the one the owner stands on.
+    if (owner && !isVisible()) {
+        if (QScreen *screen = owner->screen())
+            setScreen(screen);
         move(owner->geometry().center() - rect().center());
-    show();
+    }
+    showFullScreen();
     raise();
     activateWindow();
     return true;
+}
+
+void LiveTestWindow::showCode()
+{
+    if (!m_live || !m_server)
+        return;
+    const QString code = m_live->joinCode();
+    codeLabel->setText(QStringLiteral("Code: ") + code);
+    if (code == m_shownCode)
+        return;
+    m_shownCode = code;
+    if (m_joinShown)
+        m_joinShown(addressLabel->text(), codeLabel->text());
+}
+
+void LiveTestWindow::letSelectedBackIn()
+{
+    const QList<QTableWidgetItem *> chosen = pupilsTable->selectedItems();
+    if (!m_live || chosen.isEmpty())
+        return;
+    m_live->letBackIn(static_cast<size_t>(chosen.first()->row()));
+    showPupils();
+    showButtons();
+}
+
+void LiveTestWindow::giveNewCode()
+{
+    if (!m_live)
+        return;
+    m_live->newCode();
+    showCode();
+    showPupils();
 }
 
 void LiveTestWindow::startTest()
@@ -335,22 +413,63 @@ void LiveTestWindow::resizeEvent(QResizeEvent *event)
 void LiveTestWindow::applyScale()
 {
     const double scale = qMin(width() / double(tw(kWidthTw)), height() / double(tw(kHeightTw)));
+    titleLabel->setFont(pointFont(Verdana, 20 * scale, true));
     auto sized = [scale](double points, bool bold = false) {
         QFont f = pointFont(Verdana, points * scale, bold);
         return f;
     };
     titleLabel->setFont(sized(20, true));
+    countsLabel->setFont(sized(24, true));
     findChild<QLabel *>(QStringLiteral("JoinLabel"))->setFont(sized(16));
-    addressLabel->setFont(sized(26, true));
-    codeLabel->setFont(sized(44, true));
-    statusLabel->setFont(sized(16));
-    pupilsTable->setFont(sized(15));
-    pupilsTable->horizontalHeader()->setFont(sized(14, true));
-    for (QPushButton *b : {startButton, stopButton, closeButton}) {
+    addressLabel->setFont(sized(28, true));
+    codeLabel->setFont(sized(52, true));
+    statusLabel->setFont(sized(14));
+    guessingLabel->setFont(sized(16, true));
+    feedbackAtOnceBox->setFont(sized(13));
+    for (QPushButton *b : {startButton, stopButton, letBackInButton, closeButton, newCodeButton}) {
         b->setFont(sized(16));
         b->setMinimumHeight(qRound(tw(615) * scale));
         b->setMinimumWidth(qRound(tw(1800) * scale));
     }
+    fitRows();
+}
+
+void LiveTestWindow::fitRows()
+{
+    // Thirty rows and the header share the list's height, no row taller
+    // than a comfortable line of the window's own text size.
+    const double scale = qMin(width() / double(tw(kWidthTw)), height() / double(tw(kHeightTw)));
+    const int largest = qMax(1, qRound(tw(600) * scale));
+    const int available = pupilsTable->height() - 2 * pupilsTable->frameWidth();
+    const int row = qBound(12, available / 31, largest);
+    QFont font = pointFont(Verdana, 10);
+    font.setPixelSize(qMax(8, row * 11 / 20));
+    pupilsTable->setFont(font);
+    font.setBold(true);
+    pupilsTable->horizontalHeader()->setFont(font);
+    pupilsTable->horizontalHeader()->setFixedHeight(row);
+    pupilsTable->verticalHeader()->setDefaultSectionSize(row);
+}
+
+bool LiveTestWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pupilsTable && event->type() == QEvent::Resize)
+        fitRows();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LiveTestWindow::keyPressEvent(QKeyEvent *event)
+{
+    // F11 leaves full screen, and comes back to it.
+    if (event->key() == Qt::Key_F11) {
+        if (isFullScreen()) {
+            showNormal();
+        } else {
+            showFullScreen();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void LiveTestWindow::onTimerRefresh()
@@ -364,6 +483,9 @@ void LiveTestWindow::showPupils()
     if (!m_live) {
         pupilsTable->setRowCount(0);
         statusLabel->clear();
+        countsLabel->clear();
+        guessingLabel->hide();
+        newCodeButton->hide();
         return;
     }
     const auto &pupils = m_live->pupils();
@@ -386,32 +508,46 @@ void LiveTestWindow::showPupils()
             if (!p.resultsMessage.isEmpty())
                 done += QStringLiteral(" (not recorded)");
         }
-        const QStringList cells{p.name, where, done};
-        for (int c = 0; c < 3; ++c) {
+        // What the teacher may need to act on: someone else asked for the
+        // name (the pupil may have lost the session), or the pupil may join again.
+        QString note;
+        if (p.letBackIn)
+            note = QStringLiteral("May join again");
+        else if (p.nameRefusals > 0 && !p.dropped)
+            note = QStringLiteral("Name refused: in use");
+        const QStringList cells{p.name, where, done, note};
+        for (int c = 0; c < 4; ++c) {
             auto *item = pupilsTable->item(row, c);
             if (!item) {
                 item = new QTableWidgetItem;
                 pupilsTable->setItem(row, c, item);
             }
             item->setText(cells[c]);
+            if (c == 3)
+                item->setForeground(p.letBackIn ? colours::CorrectGreen : colours::ChosenOrange);
         }
     }
+    const int joined = static_cast<int>(pupils.size());
+    countsLabel->setText(QStringLiteral("%1 joined, %2 finished").arg(joined).arg(finished));
     QString status;
     switch (m_live->phase()) {
     case LivePhase::Waiting:
-        status = QStringLiteral("%1 joined. Press Start when the class is ready.")
-                     .arg(pupilsText(int(pupils.size())));
+        status = QStringLiteral("Press Start when the class is ready.");
         break;
     case LivePhase::Running:
-        status = QStringLiteral("%1 joined, %2 finished.").arg(pupilsText(int(pupils.size()))).arg(finished);
+        status = QStringLiteral("The class is answering.");
         break;
     case LivePhase::Stopped:
-        status = QStringLiteral("Stopped: %1 finished.").arg(pupilsText(finished));
+        status = QStringLiteral("Stopped.");
         break;
     }
     if (m_live->journalFailed())
         status += QStringLiteral(" The journal in the Data folder cannot be written.");
     statusLabel->setText(status);
+    guessingLabel->setVisible(m_live->guessingSuspected());
+    newCodeButton->setVisible(m_live->guessingSuspected());
+    showCode();
+    showButtons();
 }
 
 void LiveTestWindow::showButtons()
@@ -419,6 +555,15 @@ void LiveTestWindow::showButtons()
     const LivePhase phase = m_live ? m_live->phase() : LivePhase::Stopped;
     startButton->setEnabled(m_live && phase == LivePhase::Waiting);
     stopButton->setEnabled(m_live && phase != LivePhase::Stopped);
+    bool canLetIn = false;
+    if (m_live && phase != LivePhase::Stopped) {
+        const QList<QTableWidgetItem *> chosen = pupilsTable->selectedItems();
+        const int row = chosen.isEmpty() ? -1 : chosen.first()->row();
+        canLetIn = row >= 0 && row < static_cast<int>(m_live->pupils().size()) &&
+                   !m_live->pupils()[static_cast<size_t>(row)].dropped &&
+                   !m_live->pupils()[static_cast<size_t>(row)].letBackIn;
+    }
+    letBackInButton->setEnabled(canLetIn);
     closeButton->setEnabled(true);
 }
 

@@ -1,6 +1,7 @@
 """A pupil in a real browser: Chromium, headless, sized as a phone, joins a
-live test, answers every question, reloads the page half-way, finishes, and
-prints what the page showed at the end.
+live test, answers every question, reloads the page half-way, loses the
+session cookie and is let back in by the teacher with the answers given,
+finishes, and prints the feedback the page shows once the teacher stops.
 
 usage: live_browser.py URL CODE NAME SCREENSHOT.png
 Exit status 0 when the test was sat to the end; the last line printed is
@@ -64,6 +65,25 @@ def main():
                 wait.until(ec.text_to_be_present_in_element((By.ID, "number"), "Question 2 of"))
                 if not driver.find_elements(By.CSS_SELECTOR, "#answers input")[0].is_selected():
                     raise SystemExit("the answer to question 2 was lost by the reload")
+            if k == 3:
+                # The cookie goes (the browser was closed): the page asks to
+                # join again, the name is refused as in use until the teacher
+                # lets the pupil back in, and then the pupil is back at
+                # question 3 with the answer given.
+                WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+                    "return document.documentElement.dataset.busy === '0'"))
+                driver.delete_all_cookies()
+                driver.refresh()
+                visible("joinView")
+                driver.find_element(By.ID, "code").send_keys(code)
+                driver.find_element(By.ID, "name").send_keys(name.lower())
+                driver.find_element(By.ID, "joinButton").click()
+                wait.until(ec.text_to_be_present_in_element((By.ID, "joinError"), "already joined"))
+                driver.find_element(By.ID, "joinButton").click()
+                wait.until(ec.visibility_of_element_located((By.ID, "questionView")))
+                wait.until(ec.text_to_be_present_in_element((By.ID, "number"), "Question 3 of"))
+                if not driver.find_elements(By.CSS_SELECTOR, "#answers input")[0].is_selected():
+                    raise SystemExit("the answer to question 3 was lost when the pupil was let back in")
             if not shot_taken and driver.find_element(By.ID, "pictureFrame").is_displayed():
                 WebDriverWait(driver, 10).until(lambda d: d.execute_script(
                     "const i = document.getElementById('picture'); return i.complete && i.naturalWidth > 0"))
@@ -87,8 +107,9 @@ def main():
             if driver.find_element(By.ID, "doneView").is_displayed():
                 break
             driver.find_element(By.ID, "ignoreButton").click()
-        feedback = driver.find_element(By.ID, "feedback")
-        shown = feedback.text if feedback.is_displayed() else driver.find_element(By.ID, "doneNote").text
+        # The feedback comes when the teacher stops the test; the page asks by itself.
+        WebDriverWait(driver, 30).until(lambda d: d.find_element(By.ID, "feedback").is_displayed())
+        shown = driver.find_element(By.ID, "feedback").text
         print(shown.replace("\n", " | "))
     finally:
         driver.quit()

@@ -1,6 +1,7 @@
 // A pupil sits a sample test in a real browser: Chromium, headless, sized as
 // a phone, driven by Selenium (live_browser.py), against the live test served
-// from this program. The results file is the proof it reached the end; the
+// from this program; half-way the cookie is cleared and the teacher lets the
+// pupil back in. The results file is the proof it reached the end; the
 // screenshot of a question page is left beside the build for a person to see.
 // Without Chromium the test is skipped (exit status 77).
 #include "mctest/liveserver.h"
@@ -47,10 +48,22 @@ private Q_SLOTS:
         LiveTest live(loaded, clock, dir.filePath(QStringLiteral("Live test.journal")));
         LiveServer server(live);
         QVERIFY(server.listen(0, QHostAddress::LocalHost));
-        // The teacher presses Start once the pupil has joined.
-        live.changed = [&live] {
-            if (live.phase() == LivePhase::Waiting && !live.pupils().empty())
+        // The teacher presses Start once the pupil has joined, lets the
+        // pupil back in when the name is refused (the session was lost),
+        // and stops the test once the pupil has finished.
+        int letBackIn = 0;
+        live.changed = [&live, &letBackIn] {
+            if (live.pupils().empty())
+                return;
+            if (live.phase() == LivePhase::Waiting)
                 live.start();
+            const LivePupil &p = live.pupils().front();
+            if (p.nameRefusals > 0 && !p.letBackIn) {
+                ++letBackIn;
+                live.letBackIn(0);
+            }
+            if (p.finished && live.phase() == LivePhase::Running)
+                live.stop();
         };
 
         const QString screenshot = QStringLiteral(PONDERA_BINARY_DIR "/live_question_phone.png");
@@ -70,7 +83,9 @@ private Q_SLOTS:
         QVERIFY2(browser.exitStatus() == QProcess::NormalExit && browser.exitCode() == 0,
                  qPrintable(out + u'\n' + err));
 
+        // One pupil, one attempt, let back in once.
         QCOMPARE(live.pupils().size(), size_t(1));
+        QCOMPARE(letBackIn, 1);
         const LivePupil &pupil = live.pupils().front();
         QCOMPARE(pupil.name, QStringLiteral("Pupil One"));
         QVERIFY(pupil.finished);

@@ -380,6 +380,18 @@ private Q_SLOTS:
         }
         QVERIFY(listening());
 
+        // The address pupils open and the code, printed as the window shows them.
+        QByteArray printed = program.readAllStandardOutput();
+        while (printed.count('\n') < 2 && program.waitForReadyRead(20000))
+            printed += program.readAllStandardOutput();
+        const QList<QByteArray> lines = printed.split('\n');
+        QVERIFY2(lines.size() >= 3, printed.constData());
+        QVERIFY(lines[0].startsWith("http://"));
+        QVERIFY(lines[0].endsWith(':' + QByteArray::number(port)));
+        const QString code = ReadJournalFile(liveJournals(data).value(0)).code;
+        QCOMPARE(code.size(), 4);
+        QCOMPARE(lines[1], "Code: " + code.toLatin1());
+
         QNetworkAccessManager nam;
         QNetworkReply *page =
             nam.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))));

@@ -112,6 +112,94 @@ int rawStatus(int port, const QByteArray &request)
     return words.size() >= 2 ? words[1].toInt() : -1;
 }
 
+// One connection written by hand, from a loopback address of its own when
+// asked (the whole of 127/8 reaches this computer), as a browser on another
+// device would come.
+class RawConnection
+{
+public:
+    explicit RawConnection(int port, const QString &from = QString())
+        : m_connected(&m_socket, &QTcpSocket::connected), m_closed(&m_socket, &QTcpSocket::disconnected)
+    {
+        if (!from.isEmpty())
+            m_socket.bind(QHostAddress(from));
+        m_socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        m_connected.wait(5000);
+    }
+    bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    void write(const QByteArray &bytes)
+    {
+        m_socket.write(bytes);
+        m_socket.flush();
+    }
+    // Sends a request and reads its response whole (the body by its
+    // Content-Length, none for HEAD). The status, -1 when none came.
+    int exchange(const QByteArray &request, bool expectBody = true)
+    {
+        write(request);
+        return readResponse(expectBody);
+    }
+    int readResponse(bool expectBody = true)
+    {
+        QSignalSpy arrived(&m_socket, &QTcpSocket::readyRead);
+        auto whole = [&] {
+            const qsizetype end = m_buffer.indexOf("\r\n\r\n");
+            if (end < 0)
+                return false;
+            head = m_buffer.left(end);
+            const qsizetype length = expectBody ? header("Content-Length").toLongLong() : 0;
+            if (m_buffer.size() < end + 4 + length)
+                return false;
+            body = m_buffer.mid(end + 4, length);
+            m_buffer.remove(0, end + 4 + length);
+            return true;
+        };
+        m_buffer += m_socket.readAll();
+        while (!whole()) {
+            if (!m_closed.isEmpty() || !arrived.wait(10000))
+                return -1;
+            m_buffer += m_socket.readAll();
+        }
+        const QList<QByteArray> words = head.left(head.indexOf("\r\n")).split(' ');
+        return words.size() >= 2 ? words[1].toInt() : -1;
+    }
+    QByteArray header(const QByteArray &name) const
+    {
+        for (const QByteArray &line : head.split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+                return line.mid(colon + 1).trimmed();
+        }
+        return {};
+    }
+    // Whether the server closes the connection (waiting a while for it).
+    bool closedByServer() { return !m_closed.isEmpty() || m_closed.wait(5000); }
+    // Bytes that came after the last response.
+    QByteArray rest()
+    {
+        m_buffer += m_socket.readAll();
+        return m_buffer;
+    }
+
+    QByteArray head;
+    QByteArray body;
+
+private:
+    QTcpSocket m_socket;
+    QSignalSpy m_connected;
+    QSignalSpy m_closed;
+    QByteArray m_buffer;
+};
+
+QByteArray joinRequest(const QString &code, const QString &name)
+{
+    const QByteArray body =
+        "code=" + QUrl::toPercentEncoding(code) + "&name=" + QUrl::toPercentEncoding(name);
+    return "POST /join HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+           "Content-Length: " +
+           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
 // Everything in a folder, with its bytes.
 QMap<QString, QByteArray> folderContents(const QString &folder)
 {
@@ -171,6 +259,7 @@ class LiveServerTest : public QObject
         m_live = std::make_unique<LiveTest>(m_loaded, m_clock, journalPath(), kLocale);
         m_live->monotonicMs = [this] { return m_now; };
         m_server = std::make_unique<LiveServer>(*m_live);
+        m_server->monotonicMs = [this] { return m_now; };
         QVERIFY(m_server->listen(0, QHostAddress::LocalHost));
         m_live->setPort(m_server->port());
         if (start)
@@ -301,7 +390,7 @@ private Q_SLOTS:
         QCOMPARE(m_live->pupils().size(), size_t(1));
     }
 
-    void aSessionWorksOnlyForItsOwnBrowser()
+    void theSessionTokenAloneNamesThePupil()
     {
         startLive();
         Client ann(m_server->port());
@@ -319,20 +408,18 @@ private Q_SLOTS:
         QCOMPARE(eve.post(QStringLiteral("/answer"), "q=1&sel=1").status, 401);
         QVERIFY(!m_live->pupils().front().attempt.isAnswered(1));
 
-        // The real token from another device is refused too.
-        LiveRequest stolen;
-        stolen.method = "POST";
-        stolen.path = "/answer";
-        stolen.contentType = kForm;
-        stolen.body = "q=1&sel=1";
-        stolen.cookie = "pondera_live=" + annCookies.first().value();
-        stolen.address = QStringLiteral("192.168.1.77");
-        QCOMPARE(m_live->handle(stolen).status, 403);
-        QVERIFY(!m_live->pupils().front().attempt.isAnswered(1));
-
-        // Ann herself answers.
-        QCOMPARE(ann.post(QStringLiteral("/answer"), "q=1&sel=1").status, 200);
+        // Ann's phone moves to another network: a new address, the same
+        // session, and she goes on.
+        RawConnection moved(m_server->port(), QStringLiteral("127.0.0.77"));
+        QVERIFY(moved.isConnected());
+        const QByteArray body = "q=1&sel=1";
+        QCOMPARE(moved.exchange("POST /answer HTTP/1.1\r\nHost: x\r\nContent-Type: " + kForm +
+                                "\r\nCookie: pondera_live=" + annCookies.first().value() +
+                                "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body),
+                 200);
         QVERIFY(m_live->pupils().front().attempt.isSelected(1, 1));
+        QCOMPARE(ann.post(QStringLiteral("/answer"), "q=1&sel=0").status, 200);
+        QVERIFY(m_live->pupils().front().attempt.isSelected(1, 0));
     }
 
     void finishingWritesTheRunnersResultsFileByteForByte()
@@ -368,11 +455,15 @@ private Q_SLOTS:
         Reply r = client.post(QStringLiteral("/finish"), "passed=2");
         QCOMPARE(r.status, 200);
         QCOMPARE(r.json.value(QStringLiteral("phase")).toString(), QStringLiteral("finished"));
-        QCOMPARE(r.json.value(QStringLiteral("feedback")).toString(), byRunner.feedback);
         QVERIFY(m_live->pupils().front().recorded);
+        // The runner's feedback, once the teacher stops the test.
+        m_live->stop();
+        QCOMPARE(client.get(QStringLiteral("/state")).json.value(QStringLiteral("feedback")).toString(),
+                 byRunner.feedback);
         QCOMPARE(m_live->pupils().front().mark.score, byRunner.mark.score);
         // A finished pupil answers no more.
         QCOMPARE(client.post(QStringLiteral("/answer"), "q=1&sel=1").status, 409);
+        m_live->recordUnfinished();
 
         startLive();
         Client again(m_server->port());
@@ -601,6 +692,7 @@ private Q_SLOTS:
         }
         QVERIFY(!m_live->pupils()[3].recorded);
         const int port = m_server->port();
+        const QString code = m_live->joinCode();
         // While this program writes the journal, no other takes it up.
         QVERIFY(!LiveTest::resume(ReadJournalFile(journalPath()), m_loaded, m_clock, journalPath(), kLocale));
 
@@ -622,6 +714,8 @@ private Q_SLOTS:
         QVERIFY(m_live);
         QCOMPARE(m_live->phase(), LivePhase::Running);
         QCOMPARE(m_live->port(), port);
+        // The pupils still to join were given this code.
+        QCOMPARE(m_live->joinCode(), code);
         const LivePupil &annAfter = m_live->pupils().front();
         QCOMPARE(annAfter.name, QStringLiteral("Ann"));
         QCOMPARE(annAfter.attempt.current, annBefore.current);
@@ -642,12 +736,13 @@ private Q_SLOTS:
         QCOMPARE(deeAfter.resultsMessage, messages::cannotWrite);
 
         // Ann's browser comes back with its cookie and goes on; Cy's shows
-        // the feedback page again.
+        // the finished page again, its feedback waiting for the stop.
         m_server = std::make_unique<LiveServer>(*m_live);
         QVERIFY(m_server->listen(port, QHostAddress::LocalHost));
         const Reply cyState = cy.get(QStringLiteral("/state"));
         QCOMPARE(cyState.json.value(QStringLiteral("phase")).toString(), QStringLiteral("finished"));
-        QCOMPARE(cyState.json.value(QStringLiteral("feedback")).toString(), cyBefore.feedback);
+        QVERIFY(!cyState.json.contains(QStringLiteral("feedback")));
+        QVERIFY(cyState.json.value(QStringLiteral("feedbackLater")).toBool());
         Reply r = ann.get(QStringLiteral("/state"));
         QCOMPARE(r.status, 200);
         QCOMPARE(r.json.value(QStringLiteral("question")).toInt(), 5);
@@ -749,6 +844,295 @@ private Q_SLOTS:
             QVERIFY(fixtures::writeBytes(QDir(data.path()).filePath(QString::fromLatin1(name)), "x"));
         QCOMPARE(liveJournals(data.path()), (QStringList{earlier, first, second, later}));
         QVERIFY(!liveJournalStart(earlier).isValid());
+    }
+
+    void aPupilLetBackInGoesOnWithTheAnswersGiven()
+    {
+        startLive();
+        const int port = m_server->port();
+        Client ann(port);
+        QCOMPARE(ann.join(m_live->joinCode(), QStringLiteral("Ann")).status, 200);
+        QCOMPARE(ann.post(QStringLiteral("/answer"), "q=1&sel=1").status, 200);
+        QCOMPARE(ann.post(QStringLiteral("/go"), "check=0&to=2").status, 200);
+        QCOMPARE(ann.post(QStringLiteral("/answer"), "q=2&sel=2").status, 200);
+
+        // Her browser is closed and the cookie goes: on another device the
+        // name is still hers, and the teacher sees it asked for.
+        Client borrowed(port);
+        QCOMPARE(borrowed.join(m_live->joinCode(), QStringLiteral("Ann")).status, 409);
+        QCOMPARE(m_live->pupils().front().nameRefusals, 1);
+
+        m_live->letBackIn(0);
+        const QString wrong =
+            m_live->joinCode() == QStringLiteral("1111") ? QStringLiteral("2222") : QStringLiteral("1111");
+        QCOMPARE(borrowed.join(wrong, QStringLiteral("Ann")).status, 403);
+        Reply r = borrowed.join(m_live->joinCode(), QStringLiteral("ann"));
+        QCOMPARE(r.status, 200);
+        QVERIFY(r.header("Set-Cookie").startsWith("pondera_live="));
+        // Her place and her answers, in the one attempt.
+        QCOMPARE(m_live->pupils().size(), size_t(1));
+        QCOMPARE(r.json.value(QStringLiteral("question")).toInt(), 2);
+        QCOMPARE(r.json.value(QStringLiteral("selected")).toArray()[2].toBool(), true);
+        QVERIFY(m_live->pupils().front().attempt.isSelected(1, 1));
+        QVERIFY(!m_live->pupils().front().letBackIn);
+
+        // The lost session opens nothing now, and the name is hers alone again.
+        QCOMPARE(ann.get(QStringLiteral("/state")).status, 401);
+        QCOMPARE(Client(port).join(m_live->joinCode(), QStringLiteral("Ann")).status, 409);
+
+        // She finishes on the new device; the journal follows her there.
+        QCOMPARE(borrowed.post(QStringLiteral("/answer"), "q=3&sel=0").status, 200);
+        QCOMPARE(borrowed.post(QStringLiteral("/finish"), "passed=2").status, 200);
+        const LivePupil &p = m_live->pupils().front();
+        QVERIFY(p.finished && p.recorded);
+        const JournalContents journal = ReadJournalFile(journalPath());
+        QCOMPARE(journal.pupils.size(), 1);
+        QCOMPARE(journal.pupils.front().tokenHash, p.tokenHash);
+        QVERIFY(journal.pupils.front().finished);
+        QCOMPARE(journal.pupils.front().selected[0], (std::array<bool, 5>{false, true}));
+        QCOMPARE(journal.pupils.front().selected[2], (std::array<bool, 5>{true}));
+    }
+
+    void namesThatLookTheSameAreOneName()
+    {
+        startLive();
+        const int port = m_server->port();
+        Client first(port);
+        QCOMPARE(first.join(m_live->joinCode(), QStringLiteral("  Ann\u00A0 Lee ")).status, 200);
+        QCOMPARE(m_live->pupils().front().name, QStringLiteral("Ann Lee"));
+        const QStringList lookalikes{
+            QStringLiteral("Ann Lee"),       QStringLiteral("Ann  Lee"),
+            QStringLiteral(" Ann Lee"),      QStringLiteral("Ann\u00A0Lee"),
+            QStringLiteral("\uFF21nn Lee"),  // a full-width capital
+            QStringLiteral("ANN LEE\u2003"), // an em space
+            QStringLiteral("Ann\u202FLee"),  // a narrow no-break space
+        };
+        for (const QString &name : lookalikes) {
+            Client c(port);
+            QVERIFY2(c.join(m_live->joinCode(), name).status == 409, qPrintable(name));
+        }
+        QCOMPARE(m_live->pupils().size(), size_t(1));
+        // Blanks inside a name stay one; other characters are not blanks.
+        QCOMPARE(acceptedPupilName(QStringLiteral("\tAnn")), QString());
+        QCOMPARE(acceptedPupilName(QStringLiteral("Jo\u00A0\u00A0Smith  ")), QStringLiteral("Jo Smith"));
+
+        // The name is looked at only after the code: a bad name with a
+        // wrong code is a wrong code, and with the right one says nothing
+        // of the code.
+        Client eve(port);
+        const QString wrong =
+            m_live->joinCode() == QStringLiteral("1111") ? QStringLiteral("2222") : QStringLiteral("1111");
+        QCOMPARE(eve.join(wrong, QStringLiteral("a/b")).status, 403);
+        const Reply bad = eve.join(m_live->joinCode(), QStringLiteral("a/b"));
+        QCOMPARE(bad.status, 400);
+        QVERIFY(!bad.json.value(QStringLiteral("error")).toString().contains(QStringLiteral("code")));
+    }
+
+    void feedbackWaitsForTheStopUnlessTheTeacherSaysSo()
+    {
+        startLive();
+        Client ann(m_server->port());
+        sitOverHttp(ann, QStringLiteral("Ann"));
+        Reply r = ann.post(QStringLiteral("/finish"), "passed=2");
+        QCOMPARE(r.json.value(QStringLiteral("phase")).toString(), QStringLiteral("finished"));
+        QVERIFY(!r.json.contains(QStringLiteral("feedback")));
+        QVERIFY(r.json.value(QStringLiteral("feedbackLater")).toBool());
+        const QString feedback = m_live->pupils().front().feedback;
+        QVERIFY(!feedback.isEmpty());
+        QVERIFY(!ann.get(QStringLiteral("/state")).json.contains(QStringLiteral("feedback")));
+
+        // Stop: her page, asking again, gets it.
+        m_live->stop();
+        r = ann.get(QStringLiteral("/state"));
+        QCOMPARE(r.json.value(QStringLiteral("feedback")).toString(), feedback);
+        QVERIFY(!r.json.contains(QStringLiteral("feedbackLater")));
+
+        // With the box ticked, each pupil has it on finishing, and a resumed
+        // test keeps the choice.
+        m_live->close();
+        startLive();
+        m_live->setFeedbackAtOnce(true);
+        Client bob(m_server->port());
+        sitOverHttp(bob, QStringLiteral("Bob"));
+        r = bob.post(QStringLiteral("/finish"), "passed=2");
+        QCOMPARE(r.json.value(QStringLiteral("feedback")).toString(), m_live->pupils().front().feedback);
+        QVERIFY(ReadJournalFile(journalPath()).feedbackAtOnce);
+    }
+
+    void wrongCodesFromManyAddressesPauseJoining()
+    {
+        startLive();
+        const int port = m_server->port();
+        const QString wrong =
+            m_live->joinCode() == QStringLiteral("1111") ? QStringLiteral("2222") : QStringLiteral("1111");
+        int next = 0;
+        // Each guess from an address of its own, as a guesser with many would.
+        auto joinFrom = [&](const QString &code, const QString &name) {
+            ++next;
+            RawConnection c(port, QStringLiteral("127.0.%1.%2").arg(1 + next / 200).arg(2 + next % 200));
+            return c.exchange(joinRequest(code, name));
+        };
+        // A minute's budget spread over more than a minute pauses nothing.
+        for (int i = 0; i < kLiveWrongCodesPerMinute; ++i)
+            QCOMPARE(joinFrom(wrong, QStringLiteral("Eve")), 403);
+        m_now += 61 * 1000;
+        for (int i = 0; i < kLiveWrongCodesPerMinute; ++i)
+            QCOMPARE(joinFrom(wrong, QStringLiteral("Eve")), 403);
+        QVERIFY(!m_live->guessingSuspected());
+        // One more within the minute: joining pauses for everyone, the right
+        // code too, so that no guess is answered.
+        QCOMPARE(joinFrom(wrong, QStringLiteral("Eve")), 429);
+        QVERIFY(m_live->guessingSuspected());
+        QVERIFY(m_live->joiningPaused());
+        QCOMPARE(joinFrom(m_live->joinCode(), QStringLiteral("Ann")), 429);
+        QVERIFY(m_live->pupils().empty());
+        m_now += kLiveGuessPauseMs + 1;
+        QVERIFY(!m_live->joiningPaused());
+        QCOMPARE(joinFrom(m_live->joinCode(), QStringLiteral("Ann")), 200);
+        // The teacher is told until a new code is given; the old one is done.
+        QVERIFY(m_live->guessingSuspected());
+        const QString old = m_live->joinCode();
+        m_live->newCode();
+        QVERIFY(!m_live->guessingSuspected());
+        QVERIFY(m_live->joinCode() != old);
+        QCOMPARE(joinFrom(old, QStringLiteral("Bob")), 403);
+        QCOMPARE(joinFrom(m_live->joinCode(), QStringLiteral("Bob")), 200);
+        QCOMPARE(ReadJournalFile(journalPath()).code, m_live->joinCode());
+    }
+
+    void aSlowClientIsCutAtItsDeadlineWhileAnotherJoins()
+    {
+        startLive();
+        const int port = m_server->port();
+        // One header line, and then nothing.
+        RawConnection slow(port, QStringLiteral("127.0.0.20"));
+        slow.write("POST /join HTTP/1.1\r\nHost: x\r\n");
+        // A whole header, and a body that trickles.
+        RawConnection trickle(port, QStringLiteral("127.0.0.21"));
+        trickle.write(joinRequest(m_live->joinCode(), QStringLiteral("Cy")).chopped(6));
+        QTRY_COMPARE(m_server->openConnections(), 2);
+
+        // Meanwhile a pupil joins and answers.
+        Client ann(port);
+        QCOMPARE(ann.join(m_live->joinCode(), QStringLiteral("Ann")).status, 200);
+
+        m_now += kLiveHeaderDeadlineMs + 1;
+        QVERIFY(fireTimer(m_server.get(), QStringLiteral("TimerDeadline")));
+        QVERIFY(slow.closedByServer());
+        // The whole header came in time: the body has longer.
+        QVERIFY(trickle.isConnected());
+        m_now += kLiveRequestDeadlineMs - kLiveHeaderDeadlineMs;
+        QVERIFY(fireTimer(m_server.get(), QStringLiteral("TimerDeadline")));
+        QVERIFY(trickle.closedByServer());
+        QCOMPARE(m_live->pupils().size(), size_t(1));
+        QCOMPARE(ann.post(QStringLiteral("/answer"), "q=1&sel=0").status, 200);
+
+        // A request that comes whole in time is answered.
+        RawConnection prompt(port, QStringLiteral("127.0.0.22"));
+        QCOMPARE(prompt.exchange(joinRequest(m_live->joinCode(), QStringLiteral("Dee"))), 200);
+    }
+
+    void anAddressHoldsOnlyAFewConnections()
+    {
+        startLive();
+        const int port = m_server->port();
+        // A greedy address fills its share with requests it never ends: one
+        // more from it is turned away.
+        std::vector<std::unique_ptr<RawConnection>> greedy;
+        for (int i = 0; i < kLiveConnectionsPerAddress; ++i) {
+            greedy.push_back(std::make_unique<RawConnection>(port, QStringLiteral("127.0.0.30")));
+            greedy.back()->write("GET / HTTP/1.1\r\n");
+        }
+        QTRY_COMPARE(m_server->openConnections(), kLiveConnectionsPerAddress);
+        RawConnection more(port, QStringLiteral("127.0.0.30"));
+        QVERIFY(more.closedByServer());
+        QCOMPARE(m_server->openConnections(), kLiveConnectionsPerAddress);
+
+        // A browser's kept-alive connections, idle, make room for its new
+        // one: the one idle longest goes.
+        std::vector<std::unique_ptr<RawConnection>> browser;
+        for (int i = 0; i < kLiveConnectionsPerAddress; ++i) {
+            browser.push_back(std::make_unique<RawConnection>(port, QStringLiteral("127.0.0.31")));
+            QCOMPARE(browser.back()->exchange("GET /live.css HTTP/1.1\r\nHost: x\r\n\r\n"), 200);
+            m_now += 100;
+        }
+        RawConnection next(port, QStringLiteral("127.0.0.31"));
+        QCOMPARE(next.exchange("GET /live.js HTTP/1.1\r\nHost: x\r\n\r\n"), 200);
+        QVERIFY(browser.front()->closedByServer());
+        for (size_t i = 1; i < browser.size(); ++i)
+            QVERIFY(browser[i]->isConnected());
+
+        // Other addresses come in as before.
+        Client ann(port);
+        QCOMPARE(ann.join(m_live->joinCode(), QStringLiteral("Ann")).status, 200);
+    }
+
+    void aPupilGetsInWhenEveryPlaceIsHeld()
+    {
+        startLive();
+        const int port = m_server->port();
+        // Slow clients from many addresses hold every place, each with a
+        // request it never ends.
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        for (int i = 0; i < kLiveMaxConnections; ++i) {
+            const int a = i / kLiveConnectionsPerAddress;
+            slow.push_back(std::make_unique<RawConnection>(port, QStringLiteral("127.0.3.%1").arg(1 + a)));
+            slow.back()->write("POST /join HTTP/1.1\r\n");
+        }
+        QTRY_COMPARE(m_server->openConnections(), kLiveMaxConnections);
+        m_now += 2000;
+
+        // A pupil still gets in: the slowest gives way.
+        Client ann(port);
+        QCOMPARE(ann.join(m_live->joinCode(), QStringLiteral("Ann")).status, 200);
+        const auto cut = [&slow] {
+            return std::count_if(slow.begin(), slow.end(), [](const auto &c) { return !c->isConnected(); });
+        };
+        QTRY_COMPARE(cut(), 1);
+        QCOMPARE(m_server->openConnections(), kLiveMaxConnections);
+
+        // A slow address asking for more pushes nobody out: it is turned
+        // away, and the next waits in the system's queue until the
+        // deadline frees places.
+        RawConnection again(port, QStringLiteral("127.0.3.1"));
+        QVERIFY(again.closedByServer());
+        RawConnection later(port, QStringLiteral("127.0.3.1"));
+        later.write("GET /live.css HTTP/1.1\r\nHost: x\r\n\r\n");
+        m_now += kLiveHeaderDeadlineMs;
+        QVERIFY(fireTimer(m_server.get(), QStringLiteral("TimerDeadline")));
+        QCOMPARE(later.readResponse(), 200);
+        // Ann's connection, answered, was never the one to go.
+        QCOMPARE(ann.post(QStringLiteral("/answer"), "q=1&sel=0").status, 200);
+    }
+
+    void aConnectionIsClosedWhenAskedAndHeadHasNoBody()
+    {
+        startLive();
+        const int port = m_server->port();
+        RawConnection page(port);
+        QCOMPARE(page.exchange("GET / HTTP/1.1\r\nHost: x\r\n\r\n"), 200);
+        const QByteArray length = page.header("Content-Length");
+        QVERIFY(length.toInt() > 0);
+        // HEAD: the same headers, no body; the connection goes on to the next.
+        QCOMPARE(page.exchange("HEAD / HTTP/1.1\r\nHost: x\r\n\r\n", false), 200);
+        QCOMPARE(page.header("Content-Length"), length);
+        QVERIFY(page.header("Content-Type").startsWith("text/html"));
+        QCOMPARE(page.exchange("GET /live.css HTTP/1.1\r\nHost: x\r\n\r\n"), 200);
+        QVERIFY(page.body.contains("{"));
+
+        const QList<QByteArray> closing{
+            "GET /live.css HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
+            "GET /live.css HTTP/1.0\r\n\r\n",
+            "GET /state HTTP/1.1\r\nHost: x\r\nConnection: Close\r\n\r\n",
+        };
+        for (const QByteArray &request : closing) {
+            RawConnection c(port);
+            QVERIFY(c.exchange(request) > 0);
+            QCOMPARE(c.header("Connection"), QByteArray("close"));
+            QVERIFY2(c.closedByServer(), request.constData());
+            QVERIFY(c.rest().isEmpty());
+        }
+        QTRY_COMPARE(m_server->openConnections(), 1);
     }
 
     void serverListensOnlyWhileOpen()

@@ -18,7 +18,9 @@
 #include "widgets/uikit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -163,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(window.pupilsTable->rowCount(), 2);
         QCOMPARE(cell(window.pupilsTable, 0, 0), QStringLiteral("Ann"));
         QCOMPARE(cell(window.pupilsTable, 1, 0), QStringLiteral("Bob"));
-        QVERIFY(window.statusLabel->text().contains(QStringLiteral("2 pupils joined")));
+        QCOMPARE(window.countsLabel->text(), QStringLiteral("2 joined, 0 finished"));
 
         QTest::mouseClick(window.startButton, Qt::LeftButton);
         QCOMPARE(window.live()->phase(), LivePhase::Running);
@@ -176,6 +178,112 @@ private Q_SLOTS:
         QCOMPARE(cell(window.pupilsTable, 0, 2),
                  QStringLiteral("%1 out of %2").arg(p.mark.score).arg(p.mark.maximum));
         QCOMPARE(cell(window.pupilsTable, 1, 1), QStringLiteral("1 of 4"));
+    }
+
+    void opensFullScreenAndShowsThirtyPupilsWithoutScrolling()
+    {
+        Env env;
+        LiveTestWindow window(env.state);
+        QList<QPair<QString, QString>> shown;
+        window.setJoinShown(
+            [&shown](const QString &address, const QString &code) { shown << qMakePair(address, code); });
+        QVERIFY(window.open(env.loaded, 0, nullptr));
+        QVERIFY(window.isFullScreen());
+        QCOMPARE(shown,
+                 (QList<QPair<QString, QString>>{{window.addressLabel->text(), window.codeLabel->text()}}));
+        for (int i = 1; i <= 30; ++i)
+            env.join(*window.live(), QStringLiteral("Pupil %1").arg(i));
+        QVERIFY(fireTimer(&window, QStringLiteral("TimerRefresh")));
+        QCOMPARE(window.countsLabel->text(), QStringLiteral("30 joined, 0 finished"));
+
+        // On a projector's 1920 x 1080 every row shows whole, none squeezed.
+        window.showNormal();
+        window.resize(1920, 1080);
+        QVERIFY(window.layout());
+        window.layout()->activate();
+        QTableWidget *table = window.pupilsTable;
+        const int last = table->rowViewportPosition(29) + table->rowHeight(29);
+        QVERIFY2(last <= table->viewport()->height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(last).arg(table->viewport()->height())));
+        QVERIFY(table->rowHeight(0) >= QFontMetrics(table->font()).height() * 3 / 2);
+        QVERIFY(QFontMetrics(table->font()).height() >= 16);
+
+        // F11 comes back to full screen, and leaves it.
+        QTest::keyClick(&window, Qt::Key_F11);
+        QVERIFY(window.isFullScreen());
+        QTest::keyClick(&window, Qt::Key_F11);
+        QVERIFY(!window.isFullScreen());
+    }
+
+    void theTeacherLetsAPupilBackIn()
+    {
+        Env env;
+        LiveTestWindow window(env.state);
+        QVERIFY(window.open(env.loaded, 0, nullptr));
+        window.startTest();
+        env.join(*window.live(), QStringLiteral("Ann"));
+        env.join(*window.live(), QStringLiteral("Bob"));
+        // Ann lost her session: her name is refused, and the teacher sees it.
+        QVERIFY(env.join(*window.live(), QStringLiteral("Ann")).isEmpty());
+        QVERIFY(fireTimer(&window, QStringLiteral("TimerRefresh")));
+        QCOMPARE(cell(window.pupilsTable, 0, 3), QStringLiteral("Name refused: in use"));
+        QCOMPARE(cell(window.pupilsTable, 1, 3), QString());
+        QCOMPARE(window.letBackInButton->text(), QStringLiteral("Let back in"));
+        QVERIFY(!window.letBackInButton->isEnabled());
+
+        window.pupilsTable->selectRow(0);
+        QVERIFY(window.letBackInButton->isEnabled());
+        QTest::mouseClick(window.letBackInButton, Qt::LeftButton);
+        QVERIFY(window.live()->pupils().front().letBackIn);
+        QVERIFY(!window.live()->pupils()[1].letBackIn);
+        QCOMPARE(cell(window.pupilsTable, 0, 3), QStringLiteral("May join again"));
+        QVERIFY(!window.letBackInButton->isEnabled());
+
+        QVERIFY(!env.join(*window.live(), QStringLiteral("Ann")).isEmpty());
+        QVERIFY(fireTimer(&window, QStringLiteral("TimerRefresh")));
+        QCOMPARE(window.pupilsTable->rowCount(), 2);
+        QCOMPARE(cell(window.pupilsTable, 0, 3), QString());
+    }
+
+    void guessingIsShownWithANewCodeAndFeedbackCanComeAtOnce()
+    {
+        Env env;
+        LiveTestWindow window(env.state);
+        QStringList codes;
+        window.setJoinShown([&codes](const QString &, const QString &code) { codes << code; });
+        QVERIFY(window.open(env.loaded, 0, nullptr));
+        QVERIFY(window.guessingLabel->isHidden());
+        QVERIFY(window.newCodeButton->isHidden());
+        const QString wrong = window.live()->joinCode() == QStringLiteral("1111") ? QStringLiteral("2222")
+                                                                                  : QStringLiteral("1111");
+        for (int i = 0; i <= kLiveWrongCodesPerMinute; ++i) {
+            LiveRequest r;
+            r.method = "POST";
+            r.path = "/join";
+            r.body = "code=" + wrong.toUtf8() + "&name=Eve";
+            r.contentType = "application/x-www-form-urlencoded";
+            r.address = QStringLiteral("10.0.0.%1").arg(i + 1);
+            window.live()->handle(r);
+        }
+        QVERIFY(fireTimer(&window, QStringLiteral("TimerRefresh")));
+        QVERIFY(!window.guessingLabel->isHidden());
+        QCOMPARE(window.guessingLabel->text(), QStringLiteral("Someone is guessing the code"));
+        QVERIFY(!window.newCodeButton->isHidden());
+
+        const QString old = window.live()->joinCode();
+        QTest::mouseClick(window.newCodeButton, Qt::LeftButton);
+        QVERIFY(window.live()->joinCode() != old);
+        QCOMPARE(window.codeLabel->text(), QStringLiteral("Code: ") + window.live()->joinCode());
+        QVERIFY(window.guessingLabel->isHidden());
+        // Each code shown is told, for a terminal that started the test.
+        QCOMPARE(codes, (QStringList{QStringLiteral("Code: ") + old, window.codeLabel->text()}));
+
+        QCOMPARE(window.feedbackAtOnceBox->text(),
+                 QStringLiteral("Show each pupil's feedback as soon as they finish"));
+        QVERIFY(!window.feedbackAtOnceBox->isHidden());
+        QVERIFY(!window.live()->feedbackAtOnce());
+        window.feedbackAtOnceBox->click();
+        QVERIFY(window.live()->feedbackAtOnce());
     }
 
     void stopAsksAboutTheAttemptsLeftOpen()
@@ -364,7 +472,9 @@ private Q_SLOTS:
         QCOMPARE(cell(window.pupilsTable, 0, 2),
                  QStringLiteral("%1 out of %2").arg(before.score).arg(before.maximum));
         QCOMPARE(cell(window.pupilsTable, 1, 1), QStringLiteral("1 of 4"));
-        QVERIFY(window.statusLabel->text().contains(QStringLiteral("2 pupils joined, 1 finished.")));
+        QCOMPARE(window.countsLabel->text(), QStringLiteral("2 joined, 1 finished"));
+        // The code the pupils were given stays.
+        QCOMPARE(window.codeLabel->text(), QStringLiteral("Code: ") + ReadJournalFile(path).code);
     }
 
     void theRunnerOffersTheLiveTestOnceATestIsLoaded()

@@ -88,7 +88,10 @@ function showState(s) {
     feedback.hidden = !s.feedback;
     feedback.textContent = (s.feedback || "").replace(/\r\n/g, "\n").replace(/^\n+/, "");
     $("doneNote").hidden = !!s.feedback;
+    $("feedbackLater").hidden = !s.feedbackLater;
     show("doneView");
+    // The feedback comes when the teacher stops the test.
+    if (s.feedbackLater) schedulePoll(5000);
   } else {
     show("stoppedView");
   }
