@@ -126,6 +126,7 @@ LiveTestWindow::LiveTestWindow(SharedState &state) : QWidget(nullptr, Qt::Window
 
     pupilsTable = new QTableWidget(0, 4, this);
     pupilsTable->setObjectName(QStringLiteral("Pupils"));
+    pupilsTable->setAccessibleName(QStringLiteral("Pupils"));
     pupilsTable->setHorizontalHeaderLabels(
         {QStringLiteral("Name"), QStringLiteral("Question"), QStringLiteral("Finished"), QString()});
     pupilsTable->verticalHeader()->hide();
