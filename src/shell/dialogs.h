@@ -1,5 +1,6 @@
 #pragma once
 
+#include "questions/editormessages.h"
 #include "shell/helpwindows.h"
 #include "shell/shareddialog.h"
 
@@ -21,8 +22,9 @@ class SharedState;
 //   state.prompts->showModal(&dialogs.queryStop());  // returns when a button is pressed
 //   if (state.answers.dialogCancelled == -1) ...     // read the answer
 //
-// Answers land in state.answers: dialogCancelled (MessageBox, QueryStop),
-// yesNoAnswer (MessageBox2), saveAnswer (SaveBox). GetName's name is read
+// Answers land in state.answers: dialogCancelled (MessageBox, QueryStop).
+// MessageBox2 answers with its result code (Yes accepts it), SaveBox with
+// answer() once it closes. GetName's name is read
 // with name() after it closes. Every dialog appears centred on the window
 // that is active when it is shown, unless centreOn() or placeAt() says
 // otherwise for that showing.
@@ -44,7 +46,7 @@ public:
 };
 
 // "MessageBox2": "Are you sure you want to delete this question?" with "Yes"
-// (yesNoAnswer = -1) and "No" (yesNoAnswer = 0). The focus timer puts the
+// (the dialog is accepted) and "No" (rejected). The focus timer puts the
 // focus on "Yes".
 class MessageBox2Dialog final : public FocusTimerDialog
 {
@@ -73,19 +75,26 @@ public:
     QPushButton *cancelButton = nullptr; // Command2
 };
 
-// "SaveBox": "Save file?" with "Yes" (saveAnswer = 1), "No" (2) and
-// "Cancel" (0). No focus timer.
+// "SaveBox": "Save file?" with "Yes", "No" and "Cancel", the button pressed
+// its answer (Cancel when it was closed otherwise). No focus timer.
 class SaveBoxDialog final : public SharedDialog
 {
     Q_OBJECT
 public:
     explicit SaveBoxDialog(SharedState &state);
+    EditorAnswer answer() const { return m_answer; }
 
     QLabel *picture1 = nullptr;
     QLabel *label1 = nullptr;
     QPushButton *yesButton = nullptr;    // ComYes
     QPushButton *noButton = nullptr;     // ComNo
     QPushButton *cancelButton = nullptr; // ComCancel
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    EditorAnswer m_answer = EditorAnswer::Cancel;
 };
 
 // "WinGame": the end of a game, one line and "OK". The result line is hidden

@@ -16,8 +16,6 @@ class Prompts;
 struct DialogAnswers
 {
     int dialogCancelled = 0; // -1 go back or cancel, 0 go on
-    int yesNoAnswer = 0;     // -1 yes, 0 no
-    int saveAnswer = 0;      // 1 yes, 2 no, 0 cancel
 };
 
 // The two sides of the two-player games.

@@ -85,10 +85,10 @@ void TestDialogs::buttonsSetTheirAnswerAndHide_data()
                                         << "cancelled" << -1;
     QTest::newRow("MessageBox2 Yes") << "MessageBox2"
                                      << "Command1"
-                                     << "yesno" << -1;
+                                     << "yesno" << int(QDialog::Accepted);
     QTest::newRow("MessageBox2 No") << "MessageBox2"
                                     << "Command2"
-                                    << "yesno" << 0;
+                                    << "yesno" << int(QDialog::Rejected);
     QTest::newRow("QueryStop End") << "QueryStop"
                                    << "Command1"
                                    << "cancelled" << 0;
@@ -97,13 +97,13 @@ void TestDialogs::buttonsSetTheirAnswerAndHide_data()
                                       << "cancelled" << -1;
     QTest::newRow("SaveBox Yes") << "SaveBox"
                                  << "ComYes"
-                                 << "save" << 1;
+                                 << "save" << int(EditorAnswer::Yes);
     QTest::newRow("SaveBox No") << "SaveBox"
                                 << "ComNo"
-                                << "save" << 2;
+                                << "save" << int(EditorAnswer::No);
     QTest::newRow("SaveBox Cancel") << "SaveBox"
                                     << "ComCancel"
-                                    << "save" << 0;
+                                    << "save" << int(EditorAnswer::Cancel);
 }
 
 void TestDialogs::buttonsSetTheirAnswerAndHide()
@@ -122,10 +122,7 @@ void TestDialogs::buttonsSetTheirAnswerAndHide()
             window = d;
     QVERIFY(window);
 
-    int *field = answer == "cancelled" ? &env.state.answers.dialogCancelled
-                 : answer == "yesno"   ? &env.state.answers.yesNoAnswer
-                                       : &env.state.answers.saveAnswer;
-    *field = 99;
+    env.state.answers.dialogCancelled = 99;
     bool hiddenByButton = false;
     env.prompts.onModal = [&](QWidget *shown) {
         QCOMPARE(shown, window);
@@ -134,8 +131,11 @@ void TestDialogs::buttonsSetTheirAnswerAndHide()
         QTest::mouseClick(b, Qt::LeftButton);
         hiddenByButton = !shown->isVisible();
     };
-    env.state.prompts->showModal(window);
-    QCOMPARE(*field, expected);
+    const int code = env.state.prompts->showModal(window);
+    const int given = answer == "cancelled" ? env.state.answers.dialogCancelled
+                      : answer == "yesno"   ? code
+                                            : int(dialogs.saveBox().answer());
+    QCOMPARE(given, expected);
     QVERIFY(hiddenByButton);
     QCOMPARE(env.prompts.log, QStringList{"modal: " + dialog});
 }
@@ -225,12 +225,12 @@ void TestDialogs::windowsAreReusedAcrossShowings()
     env.prompts.onModal = [&](QWidget *shown) {
         shown->findChild<QPushButton *>(script.takeFirst())->click();
     };
-    QList<int> seen;
+    QList<EditorAnswer> seen;
     for (int i = 0; i < 3; ++i) {
         env.state.prompts->showModal(&dialogs.saveBox());
-        seen << env.state.answers.saveAnswer;
+        seen << dialogs.saveBox().answer();
     }
-    QCOMPARE(seen, (QList<int>{2, 1, 0}));
+    QCOMPARE(seen, (QList<EditorAnswer>{EditorAnswer::No, EditorAnswer::Yes, EditorAnswer::Cancel}));
 }
 
 // Places, texts, fonts and colours as a user sees them.
