@@ -561,6 +561,16 @@ ImportReport FitImported(const ImportRead &read, bool replace, int room, const Q
             report.leftOut << LeftOut{q.line, step.misfit};
             continue;
         }
+        // An empty answer cannot be confirmed in either editor; one of
+        // blanks alone can, and is saved and read back as it is.
+        const auto blank = std::find_if(q.options.begin(), q.options.end(),
+                                        [](const ImportedOption &o) { return o.text.isEmpty(); });
+        if (blank != q.options.end()) {
+            report.leftOut << LeftOut{
+                q.line,
+                QStringLiteral("answer %1 has no text").arg(std::distance(q.options.begin(), blank) + 1)};
+            continue;
+        }
         // A question and its answers stand on one line each.
         bool joined = false;
         for (QString *text : step.texts)
