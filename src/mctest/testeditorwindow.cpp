@@ -473,10 +473,9 @@ void TestEditorWindow::clickNewQuestion()
     if (m_document.newQuestionAsksWhere()) {
         newQuestionBox->timer1->start();
         newQuestionBox->prepare();
-        m_state.prompts->showModal(newQuestionBox.get());
-        if (newQuestionBox->choice() < 0)
+        if (m_state.prompts->showModal(newQuestionBox.get()) != QDialog::Accepted || !newQuestionBox->place())
             return;
-        place = static_cast<NewQuestionPlace>(newQuestionBox->choice());
+        place = *newQuestionBox->place();
     }
     m_document.newQuestion(place);
     showDocument();
@@ -499,8 +498,7 @@ void TestEditorWindow::moveQuestion()
     if (!m_document.controls().move)
         return;
     moveQuestionBox->prepareFor(m_document.current(), m_document.count());
-    m_state.prompts->showModal(moveQuestionBox.get());
-    if (moveQuestionBox->choice() < 0)
+    if (m_state.prompts->showModal(moveQuestionBox.get()) != QDialog::Accepted)
         return;
     m_document.moveQuestion(moveQuestionBox->number());
     showDocument();
@@ -624,11 +622,10 @@ void TestEditorWindow::startupChoice()
     newOrOld->timer1->start();
     newOrOld->prepare();
     m_state.prompts->showModal(newOrOld.get());
-    switch (newOrOld->choice()) {
-    case 0:
+    switch (newOrOld->answer()) {
+    case NewOrOldDialog::Answer::CreateNew:
         optionsDialog->startTimer1();
-        m_state.prompts->showModal(optionsDialog.get());
-        if (!optionsDialog->accepted()) {
+        if (m_state.prompts->showModal(optionsDialog.get()) != QDialog::Accepted) {
             backToTests();
             return;
         }
@@ -639,10 +636,10 @@ void TestEditorWindow::startupChoice()
         showDocument();
         focusQuestion();
         return;
-    case 1:
+    case NewOrOldDialog::Answer::OpenExisting:
         openTest();
         return;
-    default:
+    case NewOrOldDialog::Answer::Cancel:
         backToTests();
         return;
     }
@@ -657,8 +654,7 @@ void TestEditorWindow::chooseAgainIfUnnamed()
 void TestEditorWindow::onTimer3()
 {
     timer3->stop();
-    m_state.prompts->showModal(optionsDialog.get());
-    if (optionsDialog->accepted())
+    if (m_state.prompts->showModal(optionsDialog.get()) == QDialog::Accepted)
         m_document.setNewTestOptions(optionsDialog->savePerformance(), optionsDialog->immediateFeedback(),
                                      optionsDialog->marking());
     if (!m_document.saveAs(startFolder()))
@@ -754,8 +750,7 @@ void TestEditorWindow::showOptions()
     const TestFile &test = m_document.test();
     optionsDialog->preset(test.savePerformance, test.immediateFeedback, test.marking);
     optionsDialog->startTimer1();
-    m_state.prompts->showModal(optionsDialog.get());
-    if (optionsDialog->accepted())
+    if (m_state.prompts->showModal(optionsDialog.get()) == QDialog::Accepted)
         m_document.setOptions(optionsDialog->savePerformance(), optionsDialog->immediateFeedback(),
                               optionsDialog->marking());
     showControls();

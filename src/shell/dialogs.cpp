@@ -35,14 +35,8 @@ MessageBoxDialog::MessageBoxDialog(SharedState &state)
         addButton(QStringLiteral("Command1"), QStringLiteral("Ignore"), 480, 1440, 1335, 600, 11.25);
     goBackButton =
         addButton(QStringLiteral("Command2"), QStringLiteral("Go back"), 2880, 1440, 1335, 600, 11.25);
-    connect(ignoreButton, &QPushButton::clicked, this, [this] {
-        m_state.answers.dialogCancelled = 0;
-        finish();
-    });
-    connect(goBackButton, &QPushButton::clicked, this, [this] {
-        m_state.answers.dialogCancelled = -1;
-        finish();
-    });
+    connect(ignoreButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(goBackButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     addFocusTimer(goBackButton);
 }
 
@@ -84,14 +78,8 @@ QueryStopDialog::QueryStopDialog(SharedState &state)
                       3375, 735, 14.25, Qt::AlignHCenter);
     endButton = addButton(QStringLiteral("Command1"), QStringLiteral("End"), 360, 1560, 1335, 600, 12);
     cancelButton = addButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), 2520, 1560, 1335, 600, 12);
-    connect(endButton, &QPushButton::clicked, this, [this] {
-        m_state.answers.dialogCancelled = 0;
-        finish();
-    });
-    connect(cancelButton, &QPushButton::clicked, this, [this] {
-        m_state.answers.dialogCancelled = -1;
-        finish();
-    });
+    connect(endButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     addFocusTimer(cancelButton);
 }
 

@@ -17,20 +17,18 @@ class SharedState;
 // closes and shown again the next time, never destroyed.
 //
 // How a window uses one:
-//   dialogs.queryStop().startFocusTimer();           // where the dialog has one
-//   state.answers.dialogCancelled = 0;               // a default, if wanted
-//   state.prompts->showModal(&dialogs.queryStop());  // returns when a button is pressed
-//   if (state.answers.dialogCancelled == -1) ...     // read the answer
+//   dialogs.queryStop().startFocusTimer();                // where the dialog has one
+//   if (state.prompts->showModal(&dialogs.queryStop()) == QDialog::Accepted) ...
 //
-// Answers land in state.answers: dialogCancelled (MessageBox, QueryStop).
-// MessageBox2 answers with its result code (Yes accepts it), SaveBox with
-// answer() once it closes. GetName's name is read
+// MessageBox, MessageBox2 and QueryStop answer with their result code: the
+// button that goes on accepts the box, the one that goes back (and closing it
+// otherwise) rejects it. SaveBox gives answer() once it closes. GetName's name is read
 // with name() after it closes. Every dialog appears centred on the window
 // that is active when it is shown, unless centreOn() or placeAt() says
 // otherwise for that showing.
 
-// "MessageBox": a warning with "Ignore" (dialogCancelled = 0) and "Go back"
-// (dialogCancelled = -1). The focus timer puts the focus on "Go back".
+// "MessageBox": a warning with "Ignore" (accepted) and "Go back" (rejected). The focus timer puts the focus
+// on "Go back".
 class MessageBoxDialog final : public FocusTimerDialog
 {
     Q_OBJECT
@@ -60,8 +58,8 @@ public:
     QPushButton *noButton = nullptr;  // Command2
 };
 
-// "QueryStop": "You haven't completed the test!" with "End"
-// (dialogCancelled = 0) and "Cancel" (dialogCancelled = -1). The focus timer
+// "QueryStop": "You haven't completed the test!" with "End" (accepted) and
+// "Cancel" (rejected). The focus timer
 // puts the focus on "Cancel", so Enter keeps the test running.
 class QueryStopDialog final : public FocusTimerDialog
 {

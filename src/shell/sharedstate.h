@@ -12,12 +12,6 @@
 
 class Prompts;
 
-// Answers of the shared dialogs, read by the window that showed them.
-struct DialogAnswers
-{
-    int dialogCancelled = 0; // -1 go back or cancel, 0 go on
-};
-
 // The two sides of the two-player games.
 struct TwoPlayerState
 {
@@ -39,7 +33,6 @@ public:
     RunSettings run;
     ViewSettings view; // the user's own: full screen or not
     TwoPlayerState twoPlayer;
-    DialogAnswers answers;
     int helpPage = 0;
     QString editorFolder; // the editors' and tests' current folder
 
