@@ -1410,7 +1410,7 @@ void addImportShots(std::map<QString, Shot> &all)
     };
     all[QStringLiteral("editor-export")] = [](Environment &env, const QString &out) {
         ExportDialog d(env.state);
-        d.prepare(true);
+        d.prepare(ExchangeSide::Games);
         return save(&d, out, QStringLiteral("editor-export"));
     };
 }

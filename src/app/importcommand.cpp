@@ -2,9 +2,9 @@
 
 #include "mctest/testfile.h"
 #include "mctest/testimport.h"
+#include "questions/exchangeformats.h"
 #include "questions/gameimport.h"
 #include "questions/questionbank.h"
-#include "questions/questionexport.h"
 #include "questions/questionimport.h"
 
 #include <QDir>
@@ -89,20 +89,19 @@ ImportCommandOutput importCommand(const QString &source, const QString &out, boo
 ExportCommandOutput exportCommand(const QString &format, const QString &file)
 {
     ExportCommandOutput result;
-    const QString f = format.toLower();
-    const bool gift = f == u"gift";
-    const bool xml = f == u"xml" || f == u"moodle" || f == u"moodlexml";
-    const bool csv = f == u"csv";
-    if (!gift && !xml && !csv) {
-        result.error =
-            QStringLiteral("pondera: --export writes gift, xml (Moodle XML) or csv, not \"%1\"").arg(format);
+    const std::optional<ImportFormat> id = exchangeFormatByCommandName(format);
+    if (!id || !exchangeFormat(*id).write) {
+        result.error = QStringLiteral("pondera: --export writes %1, not \"%2\"")
+                           .arg(exportCommandNames(ExchangeSide::Games), format);
         return result;
     }
+    const ExchangeFormat &chosen = exchangeFormat(*id);
     QList<ImportedQuestion> questions;
     const QString name = TestName(file);
     if (hasSuffix(file, "pdt")) {
-        if (csv) {
-            result.error = QStringLiteral("pondera: CSV is written for game question files only");
+        if (!chosen.writtenFor(ExchangeSide::Tests)) {
+            result.error =
+                QStringLiteral("pondera: %1 is written for game question files only").arg(chosen.name);
             return result;
         }
         const TestReadResult read = ReadTestFile(file, TestReader::Editor);
@@ -120,7 +119,7 @@ ExportCommandOutput exportCommand(const QString &format, const QString &file)
         }
         questions = GameQuestionsForExport(read.questions, name);
     }
-    result.bytes = gift ? WriteGift(questions, name) : xml ? WriteMoodleXml(questions) : WriteCsv(questions);
+    result.bytes = chosen.write(questions, name);
     result.exitCode = 0;
     return result;
 }

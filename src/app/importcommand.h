@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-// `pondera --import SOURCE OUT.pdg|OUT.pdt`: the questions of a GIFT, Aiken,
-// Moodle XML or CSV file written as a new game question file or test.
+// `pondera --import SOURCE OUT.pdg|OUT.pdt`: the questions of a file of one
+// of the exchange formats written as a new game question file or test.
 struct ImportCommandOutput
 {
     // 0: at least one question imported and OUT written (a quiz the games
@@ -27,8 +27,8 @@ struct ImportCommandOutput
 ImportCommandOutput importCommand(const QString &source, const QString &out, bool replace = false,
                                   Category level = Category::Easy);
 
-// `pondera --export FORMAT FILE`: a game question file or test as GIFT,
-// Moodle XML or (a game question file only) CSV.
+// `pondera --export FORMAT FILE`: a game question file or test in an
+// exchange format that its side writes.
 struct ExportCommandOutput
 {
     int exitCode = 2;

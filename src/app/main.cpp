@@ -4,6 +4,7 @@
 #include "app/preparecommand.h"
 #include "app/printcommand.h"
 #include "app/resultscommand.h"
+#include "questions/exchangeformats.h"
 #include "questions/questionimport.h"
 #include "shell/language.h"
 #include "shell/userfolders.h"
@@ -145,9 +146,9 @@ int main(int argc, char *argv[])
     parser.addOption(prepare);
     const QCommandLineOption importOption(
         QStringLiteral("import"),
-        QStringLiteral(
-            "Import the questions of a GIFT, Aiken, Moodle XML or CSV file into a new game question "
-            "file (OUT.pdg) or test (OUT.pdt), given after it; print what was left out and why."),
+        QStringLiteral("Import the questions of a %1 file into a new game question file (OUT.pdg) or test "
+                       "(OUT.pdt), given after it; print what was left out and why.")
+            .arg(importFormatNames()),
         QStringLiteral("SOURCE"));
     parser.addOption(importOption);
     const QCommandLineOption closestLetters(
@@ -163,8 +164,8 @@ int main(int argc, char *argv[])
     parser.addOption(levelOption);
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Write the given game question file or test to standard output as gift, xml (Moodle "
-                       "XML) or csv (game question files only)."),
+        QStringLiteral("Write the given game question file or test to standard output as %1.")
+            .arg(exportCommandHelp()),
         QStringLiteral("FORMAT"));
     parser.addOption(exportOption);
     parser.addPositionalArgument(QStringLiteral("files"),

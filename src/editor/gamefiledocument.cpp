@@ -209,28 +209,36 @@ void GameFileDocument::goTo(int k)
     m_paletteTarget = 0;
 }
 
-void GameFileDocument::goFirst()
+bool GameFileDocument::goFirst()
 {
-    if (controls().first)
-        goTo(1);
+    if (!controls().first)
+        return false;
+    goTo(1);
+    return true;
 }
 
-void GameFileDocument::goPrevious()
+bool GameFileDocument::goPrevious()
 {
-    if (controls().previous)
-        goTo(m_current - 1);
+    if (!controls().previous)
+        return false;
+    goTo(m_current - 1);
+    return true;
 }
 
-void GameFileDocument::goNext()
+bool GameFileDocument::goNext()
 {
-    if (controls().next)
-        goTo(m_current + 1);
+    if (!controls().next)
+        return false;
+    goTo(m_current + 1);
+    return true;
 }
 
-void GameFileDocument::goLast()
+bool GameFileDocument::goLast()
 {
-    if (controls().last)
-        goTo(count());
+    if (!controls().last)
+        return false;
+    goTo(count());
+    return true;
 }
 
 bool GameFileDocument::deleteQuestion()
@@ -572,28 +580,4 @@ void GameFileDocument::restore(const GameListState &state)
 void GameFileDocument::record(const QString &text, const GameListState &before)
 {
     m_history.record(text, before, snapshot());
-}
-
-bool GameFileDocument::undo()
-{
-    if (!mayUndo() || !m_history.undo())
-        return false;
-    m_changed = !m_history.atSaved();
-    return true;
-}
-
-bool GameFileDocument::redo()
-{
-    if (!mayUndo() || !m_history.redo())
-        return false;
-    m_changed = !m_history.atSaved();
-    return true;
-}
-
-// The list is as the file on disk: the history keeps its changes, and undoing
-// any of them changes the list again.
-void GameFileDocument::markSaved()
-{
-    m_changed = false;
-    m_history.markSaved();
 }

@@ -16,9 +16,6 @@ inline const QString cantFindFile = QStringLiteral("     Can't find file !      
 inline const QString fileTooBig = QStringLiteral("     File too big!       ");
 } // namespace messages
 
-// An answer to a question of three buttons.
-enum class EditorAnswer { Yes, No, Cancel };
-
 // What the games editor asks the user. The window answers with its dialogs;
 // a test answers from a script.
 class EditorDialogs
@@ -85,7 +82,7 @@ struct GameListState
 // The path, counts and display font of the shared question bank are the
 // editor's while it is shown: it writes its list and the display font there,
 // and hands the bank back to the games in a state that describes a file.
-class GameFileDocument
+class GameFileDocument final : public SnapshotDocument<GameListState>
 {
 public:
     static constexpr int kBoxes = 5; // question, correct answer, options 2 to 4
@@ -138,10 +135,10 @@ public:
     // Confirms the form into the current slot (or as slot N + 1).
     bool ok();
     void newQuestion();
-    void goFirst();
-    void goPrevious();
-    void goNext();
-    void goLast();
+    bool goFirst() override;
+    bool goPrevious() override;
+    bool goNext() override;
+    bool goLast() override;
     // Asks first; true when a question was deleted.
     bool deleteQuestion();
 
@@ -161,10 +158,7 @@ public:
     // or deleted, a file inserted, questions imported, the font) is taken
     // back and done again whole. Not while the form holds changes that are
     // not confirmed: typing keeps the box's own undo.
-    const EditHistory &history() const { return m_history; }
-    bool mayUndo() const { return !m_edited; }
-    bool undo();
-    bool redo();
+    bool mayUndo() const override { return !m_edited; }
 
     // The editor is left for the games: the file of the list is opened in the
     // games as it is on disk, or no file is open there.
@@ -174,7 +168,7 @@ public:
     // as many as the list has room for; the first of them is shown and the
     // list is changed but not saved. Not while the form holds typing that is
     // not confirmed, nor when the list is full.
-    bool canImport() const;
+    bool canImport() const override;
     bool appendImported(const QList<GameQuestion> &questions);
 
 private:
@@ -187,9 +181,8 @@ private:
     void takeNameFrom(const QString &path);
     bool mayWriteOver(bool &saveAsInstead);
     GameListState snapshot() const;
-    void restore(const GameListState &state);
+    void restore(const GameListState &state) override;
     void record(const QString &text, const GameListState &before);
-    void markSaved();
 
     SharedState &m_state;
     EditorDialogs &m_dialogs;
@@ -199,14 +192,12 @@ private:
     int m_current = 1;
     bool m_pending = true;
     bool m_edited = false;
-    bool m_changed = false;
     int m_paletteTarget = -1;
     int m_boxToFinish = -1;
     QString m_name;
     QString m_folder;
     QString m_path;    // the file of the list: set by Open and a successful save
     FileStamp m_stamp; // m_path as it was when the list was read or written
-    SnapshotHistory<GameListState> m_history{[this](const GameListState &state) { restore(state); }};
 };
 
 // Takes a save dialog's answer to a question file's name: ".pdg" is added

@@ -1,7 +1,7 @@
 #include "editor/quizeditorwindow.h"
 
 #include "editor/questionlisting.h"
-#include "shell/printing.h"
+#include "questions/gameimport.h"
 
 #include "shell/dialogs.h"
 #include "shell/helppages.h"
@@ -72,27 +72,38 @@ QFont qfontOf(const DisplayFont &font)
 } // namespace
 
 QuizEditorWindow::QuizEditorWindow(SharedState &state, SharedDialogs &dialogs, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_document(state, *this), m_fontDialog(state)
+    : EditorFrame(state, dialogs,
+                  {QStringLiteral("QuizEditor"), QStringLiteral("QuizEditorClient"),
+                   QStringLiteral("Pondera Editor"), EditorGrey},
+                  m_document, parent),
+      m_document(state, *this), m_fontDialog(state)
 {
-    setObjectName(QStringLiteral("QuizEditor"));
-    setWindowTitle(QStringLiteral("Pondera Editor"));
-    setBackground(this, EditorGrey);
-    quitApplication = [] { QApplication::quit(); };
-
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("QuizEditorClient"));
-    setBackground(m_client, EditorGrey);
-    setCentralWidget(m_client);
-    m_client->installEventFilter(this);
-
-    background = new QWidget(m_client);
-    background->setObjectName(QStringLiteral("Background"));
-    background->resize(tw(18000), tw(13155));
-    setBackground(background, EditorGrey);
-
     buildForm();
     buildCounts();
-    buildButtons();
+    fontButton = verdanaButton(background, QStringLiteral("ComFont"), QStringLiteral("Font"), 12600, 600,
+                               1575, 615, 14.25);
+    connect(fontButton, &QPushButton::clicked, this, [this] { chooseFont(); });
+    makeQuestionButtons({{2400, 8520, 1455},
+                         {4800, 8520, 2655},
+                         {8160, 8520, 2655},
+                         {2400, 9720, 1455},
+                         {4680, 9720, 1455},
+                         {6960, 9720, 1455},
+                         {9360, 9720, 1455}},
+                        false);
+
+    MenuPlan menus;
+    menus.newDocument = [this] { newList(); };
+    menus.openDocument = [this] { openFile(); };
+    menus.closeDocument = [this] { closeList(); };
+    menus.goBack = [this] { backToGames(); };
+    menus.backText = QStringLiteral("&Back to games");
+    menus.help = {{"mnuHelpEditor", "&Games Editor", helppages::GamesEditor},
+                  {"mnuHelpTests", "&Multiple-choice Tests", helppages::TestEditor},
+                  {"mnuAbout", "&About Pondera", helppages::EditorAbout}};
+    buildMenus(menus);
+    backAction->setEnabled(false);
+    watchBoxes({textBoxes.begin(), textBoxes.end()});
 
     PalettePlaces places;
     places.showForeign = QPoint(12000, 6960);
@@ -100,20 +111,13 @@ QuizEditorWindow::QuizEditorWindow(SharedState &state, SharedDialogs &dialogs, Q
     places.showSymbols = QPoint(12720, 7560);
     places.symbolsBox = QPoint(12600, 7560);
     places.panelColour = EditorGrey;
-    palettes = new CharacterPalettes(background, places);
-    palettes->target = [this]() -> QWidget * {
+    makePalettes(places, [this]() -> QWidget * {
         const int box = m_document.paletteTarget();
         return box >= 0 ? textBoxes[static_cast<size_t>(box)] : nullptr;
-    };
-
-    buildMenus();
-    palettes->attachMenu(foreignAction, symbolsAction);
+    });
 
     timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
-
-    resize(tw(18000), tw(13155) + menuBar()->sizeHint().height());
-    m_client->resize(tw(18000), tw(13155));
-    centrePanel(m_client, background);
+    finishBuilding();
 
     // A new, empty list until Timer1 resets it for real.
     m_boxesFont = m_document.font();
@@ -154,7 +158,6 @@ void QuizEditorWindow::buildForm()
             placeTw(box, 2760, 3120 + 960 * (i - 1), 6420, 495);
             box->setFont(pointFont(Verdana, 14.25));
         }
-        box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this,
                 [this, i](const QString &text) { onBoxChanged(i, text); });
         textBoxes[static_cast<size_t>(i)] = box;
@@ -197,98 +200,6 @@ void QuizEditorWindow::buildCounts()
     }
 }
 
-void QuizEditorWindow::buildButtons()
-{
-    auto make = [this](const char *name, const char *text, int left, int top, int width) {
-        return verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text), left, top,
-                             width, 615, 14.25);
-    };
-    fontButton = make("ComFont", "Font", 12600, 600, 1575);
-    okButton = make("ComOK", "OK", 2400, 8520, 1455);
-    newQuestionButton = make("ComNew", "New Question", 4800, 8520, 2655);
-    deleteButton = make("ComDelete", "Delete Question", 8160, 8520, 2655);
-    firstButton = make("ComFirst", "<<", 2400, 9720, 1455);
-    previousButton = make("ComPrevious", "<", 4680, 9720, 1455);
-    nextButton = make("ComNext", ">", 6960, 9720, 1455);
-    lastButton = make("ComLast", ">>", 9360, 9720, 1455);
-    nameQuestionArrows(firstButton, previousButton, nextButton, lastButton);
-
-    connect(fontButton, &QPushButton::clicked, this, [this] { chooseFont(); });
-    connect(okButton, &QPushButton::clicked, this, [this] { clickOk(); });
-    connect(newQuestionButton, &QPushButton::clicked, this, [this] { clickNewQuestion(); });
-    connect(deleteButton, &QPushButton::clicked, this, [this] { clickDelete(); });
-    connect(firstButton, &QPushButton::clicked, this, [this] { clickFirst(); });
-    connect(previousButton, &QPushButton::clicked, this, [this] { clickPrevious(); });
-    connect(nextButton, &QPushButton::clicked, this, [this] { clickNext(); });
-    connect(lastButton, &QPushButton::clicked, this, [this] { clickLast(); });
-}
-
-void QuizEditorWindow::buildMenus()
-{
-    auto action = [this](QMenu *menu, const char *name, const char *text, auto handler) {
-        QAction *a = menu->addAction(QString::fromLatin1(text), this, handler);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-
-    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    fileMenu->setObjectName(QStringLiteral("mnuFile"));
-    newAction = action(fileMenu, "mnuNew", "&New", [this] { newList(); });
-    newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    openAction = action(fileMenu, "mnuOpen", "&Open", [this] { openFile(); });
-    openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    closeAction = action(fileMenu, "mnuClose", "&Close", [this] { closeList(); });
-    fileMenu->addSeparator();
-    saveAction = action(fileMenu, "mnuSave", "&Save", [this] { save(); });
-    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveAsAction = action(fileMenu, "mnuSaveAs", "Save &As", [this] { saveAs(); });
-    printAction = action(fileMenu, "mnuPrint", "&Print", [this] { print(); });
-    printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    printAction->setEnabled(false);
-    previewAction = action(fileMenu, "mnuPrintPreview", "Print Pre&view", [this] { printPreview(); });
-    previewAction->setEnabled(false);
-    fileMenu->addSeparator();
-    importAction = action(fileMenu, "mnuImport", "", [this] { importQuestions(); });
-    importAction->setText(QStringLiteral("&Import\u2026"));
-    exportAction = action(fileMenu, "mnuExport", "", [this] { exportQuestions(); });
-    exportAction->setText(QStringLiteral("Expor&t\u2026"));
-    fileMenu->addSeparator();
-    backAction = action(fileMenu, "mnuBack", "&Back to games", [this] { backToGames(); });
-    backAction->setEnabled(false);
-    exitAction = action(fileMenu, "mnuExit", "E&xit", [this] { exitEditor(); });
-
-    editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
-    editMenu->setObjectName(QStringLiteral("mnuEdit"));
-    newQuestionAction = action(editMenu, "mnuNewQuestion", "&New Question", [this] { clickNewQuestion(); });
-    deleteAction = action(editMenu, "mnuDelete", "&Delete Question", [this] { clickDelete(); });
-    editMenu->addSeparator();
-    insertAction = action(editMenu, "mnuInsert", "&Insert File", [this] { insertFile(); });
-    m_undoActions = std::make_unique<UndoActions>(
-        editMenu, UndoActions::Steps{[this] { return m_document.undo(); },
-                                     [this] { return m_document.redo(); }, [this] { showUndone(); }});
-    m_undoActions->watchBoxes({textBoxes.begin(), textBoxes.end()});
-    undoAction = m_undoActions->undoAction;
-    redoAction = m_undoActions->redoAction;
-
-    viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
-    viewMenu->setObjectName(QStringLiteral("mnuView"));
-    nextAction = action(viewMenu, "mnuNext", "&Next Question", [this] { clickNext(); });
-    previousAction = action(viewMenu, "mnuPrevious", "&Previous Question", [this] { clickPrevious(); });
-    firstAction = action(viewMenu, "mnuFirst", "&First Question", [this] { clickFirst(); });
-    lastAction = action(viewMenu, "mnuLast", "&Last Question", [this] { clickLast(); });
-    viewMenu->addSeparator();
-    foreignAction = viewMenu->addAction(QStringLiteral("Foreign &Characters"));
-    foreignAction->setObjectName(QStringLiteral("mnuForeign"));
-    symbolsAction = viewMenu->addAction(QStringLiteral("&Symbols"));
-    symbolsAction->setObjectName(QStringLiteral("mnuSymbols"));
-
-    helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    helpMenu->setObjectName(QStringLiteral("menuHelp"));
-    action(helpMenu, "mnuHelpEditor", "&Games Editor", [this] { showHelp(helppages::GamesEditor); });
-    action(helpMenu, "mnuHelpTests", "&Multiple-choice Tests", [this] { showHelp(helppages::TestEditor); });
-    action(helpMenu, "mnuAbout", "&About Pondera", [this] { showHelp(helppages::EditorAbout); });
-}
-
 // ---------------------------------------------------------------------------
 // Showing what the document holds
 
@@ -309,28 +220,8 @@ void QuizEditorWindow::showDocument()
         addUp[static_cast<size_t>(c) - 1]->setText(QString::number(m_document.categoryCount(c)));
 
     const EditorControls c = m_document.controls();
-    okButton->setEnabled(c.ok);
-    newQuestionButton->setEnabled(c.newQuestion);
-    newQuestionAction->setEnabled(c.newQuestion);
-    deleteButton->setEnabled(c.deleteQuestion);
-    deleteAction->setEnabled(c.deleteQuestion);
-    firstButton->setEnabled(c.first);
-    firstAction->setEnabled(c.first);
-    previousButton->setEnabled(c.previous);
-    previousAction->setEnabled(c.previous);
-    nextButton->setEnabled(c.next);
-    nextAction->setEnabled(c.next);
-    lastButton->setEnabled(c.last);
-    lastAction->setEnabled(c.last);
-    saveAction->setEnabled(c.save);
-    saveAsAction->setEnabled(c.saveAs);
-    printAction->setEnabled(c.print);
-    previewAction->setEnabled(c.print);
-    insertAction->setEnabled(c.insertFile);
-    closeAction->setEnabled(c.close);
-    importAction->setEnabled(m_document.canImport());
-    exportAction->setEnabled(m_document.count() > 0);
-    m_undoActions->show(m_document.history(), m_document.mayUndo());
+    showControls({c.ok, c.newQuestion, c.deleteQuestion, c.first, c.previous, c.next, c.last, c.save,
+                  c.saveAs, c.print, c.insertFile, c.close, mayExport()});
 
     // A save refused for an unfinished question: on to the empty box.
     const int unfinished = m_document.takeBoxToFinish();
@@ -382,6 +273,11 @@ void QuizEditorWindow::onTimer1()
     focusQuestion();
 }
 
+bool QuizEditorWindow::mayLeave()
+{
+    return m_document.mayLeave();
+}
+
 void QuizEditorWindow::backToGames()
 {
     if (!m_showGames)
@@ -392,31 +288,6 @@ void QuizEditorWindow::backToGames()
         return;
     m_document.handBackToGames();
     m_showGames(this);
-}
-
-// "Exit" is closing the window: the quit that follows closes every window,
-// this one among them, so the save question is asked in one place only, once.
-void QuizEditorWindow::exitEditor()
-{
-    close();
-}
-
-void QuizEditorWindow::closeEvent(QCloseEvent *event)
-{
-    const bool goOn = m_document.mayLeave();
-    showDocument();
-    if (!goOn || !m_state.mayQuit()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    quitApplication();
-}
-
-void QuizEditorWindow::showHelp(int page)
-{
-    m_dialogs.editorHelp().centreOn(this);
-    m_dialogs.editorHelp().openAt(page);
 }
 
 // ---------------------------------------------------------------------------
@@ -481,42 +352,6 @@ void QuizEditorWindow::clickDelete()
         focusQuestion();
 }
 
-void QuizEditorWindow::clickFirst()
-{
-    if (!m_document.controls().first)
-        return;
-    m_document.goFirst();
-    showDocument();
-    focusQuestion();
-}
-
-void QuizEditorWindow::clickPrevious()
-{
-    if (!m_document.controls().previous)
-        return;
-    m_document.goPrevious();
-    showDocument();
-    focusQuestion();
-}
-
-void QuizEditorWindow::clickNext()
-{
-    if (!m_document.controls().next)
-        return;
-    m_document.goNext();
-    showDocument();
-    focusQuestion();
-}
-
-void QuizEditorWindow::clickLast()
-{
-    if (!m_document.controls().last)
-        return;
-    m_document.goLast();
-    showDocument();
-    focusQuestion();
-}
-
 // ---------------------------------------------------------------------------
 // Files and the font
 
@@ -568,26 +403,18 @@ void QuizEditorWindow::saveAs()
     showDocument();
 }
 
-void QuizEditorWindow::print()
+QuizEditorWindow::Listing QuizEditorWindow::listing() const
 {
-    if (!m_document.controls().print)
-        return;
     const QList<GameQuestion> questions = m_document.questions();
     const QString name = m_document.documentName();
-    PrintWithDialog(*m_state.prompts, this, m_document.font(), [&](const PageMetrics &metrics) {
-        return LayoutQuestionListing(questions, name, metrics);
-    });
+    return {m_document.font(), [questions, name](const PageMetrics &metrics) {
+                return LayoutQuestionListing(questions, name, metrics);
+            }};
 }
 
-void QuizEditorWindow::printPreview()
+bool QuizEditorWindow::mayPrint() const
 {
-    if (!m_document.controls().print)
-        return;
-    const QList<GameQuestion> questions = m_document.questions();
-    const QString name = m_document.documentName();
-    PreviewWithDialog(*m_state.prompts, this, m_document.font(), [&](const PageMetrics &metrics) {
-        return LayoutQuestionListing(questions, name, metrics);
-    });
+    return m_document.controls().print;
 }
 
 void QuizEditorWindow::insertFile()
@@ -617,54 +444,55 @@ void QuizEditorWindow::showUndone()
     focusQuestion();
 }
 
-// ---------------------------------------------------------------------------
-// Keys
-
-bool QuizEditorWindow::eventFilter(QObject *watched, QEvent *event)
+void QuizEditorWindow::setPaletteTarget(int box)
 {
-    if (watched == m_client && event->type() == QEvent::Resize) {
-        centrePanel(m_client, background);
-        return false;
-    }
-    for (int i = 0; i < GameFileDocument::kBoxes; ++i) {
-        if (watched != textBoxes[static_cast<size_t>(i)])
-            continue;
-        if (event->type() == QEvent::FocusIn) {
-            m_document.setPaletteTarget(i);
-        } else if (event->type() == QEvent::KeyPress) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            switch (key->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                if (okButton->isEnabled())
-                    clickOk();
-                else if (i < GameFileDocument::kBoxes - 1)
-                    textBoxes[static_cast<size_t>(i + 1)]->setFocus(Qt::TabFocusReason);
-                return true;
-            case Qt::Key_Down:
-                if (i < GameFileDocument::kBoxes - 1)
-                    textBoxes[static_cast<size_t>(i + 1)]->setFocus(Qt::TabFocusReason);
-                return true;
-            case Qt::Key_Up:
-                if (i > 0)
-                    textBoxes[static_cast<size_t>(i - 1)]->setFocus(Qt::BacktabFocusReason);
-                return true;
-            default:
-                break;
-            }
-        }
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
+    m_document.setPaletteTarget(box);
 }
 
-void QuizEditorWindow::keyPressEvent(QKeyEvent *event)
+int QuizEditorWindow::lastBox() const
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && okButton->isEnabled()) {
-        clickOk();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+    return GameFileDocument::kBoxes - 1;
+}
+
+// ---------------------------------------------------------------------------
+// Import and export
+
+bool QuizEditorWindow::mayExport() const
+{
+    return m_document.count() > 0;
+}
+
+QString QuizEditorWindow::exchangeFolder() const
+{
+    return m_document.startFolder();
+}
+
+ImportReport QuizEditorWindow::previewImport(const ImportRead &read, Category level, bool replace) const
+{
+    const QList<GameQuestion> list = m_document.questions();
+    GameImport fitted = FitForGames(read, level, replace, kMaxQuestions - m_document.count());
+    // The window says too when the list would still not make a game.
+    if (fitted.report.imported > 0)
+        fitted.report.afterwards = LevelShortfall(list + fitted.questions);
+    return fitted.report;
+}
+
+void QuizEditorWindow::takeImport(const ImportRead &read, Category level, bool replace)
+{
+    m_document.appendImported(
+        FitForGames(read, level, replace, kMaxQuestions - m_document.count()).questions);
+    showDocument();
+    focusQuestion();
+}
+
+QString QuizEditorWindow::exportName() const
+{
+    return m_document.documentName().isEmpty() ? QStringLiteral("Questions") : m_document.documentName();
+}
+
+QList<ImportedQuestion> QuizEditorWindow::exportQuestionList(const QString &name) const
+{
+    return GameQuestionsForExport(m_document.questions(), name);
 }
 
 // ---------------------------------------------------------------------------
@@ -672,39 +500,17 @@ void QuizEditorWindow::keyPressEvent(QKeyEvent *event)
 
 EditorAnswer QuizEditorWindow::saveQuestion()
 {
-    m_state.answers.saveAnswer = 0;
-    m_dialogs.saveBox().centreOn(this);
-    m_state.prompts->showModal(&m_dialogs.saveBox());
-    switch (m_state.answers.saveAnswer) {
-    case 1:
-        return EditorAnswer::Yes;
-    case 2:
-        return EditorAnswer::No;
-    default:
-        return EditorAnswer::Cancel;
-    }
+    return askSave(QString());
 }
 
 bool QuizEditorWindow::confirmDelete()
 {
-    m_state.answers.yesNoAnswer = 0;
-    m_dialogs.messageBox2().centreOn(this);
-    m_dialogs.messageBox2().startFocusTimer();
-    m_state.prompts->showModal(&m_dialogs.messageBox2());
-    return m_state.answers.yesNoAnswer == -1;
+    return EditorFrame::confirmDelete(QString());
 }
 
 EditorAnswer QuizEditorWindow::replaceQuestion()
 {
-    switch (m_state.prompts->askYesNoCancel(this, messages::replaceFile)) {
-    case PromptAnswer::Yes:
-        return EditorAnswer::Yes;
-    case PromptAnswer::No:
-        return EditorAnswer::No;
-    case PromptAnswer::Cancel:
-        break;
-    }
-    return EditorAnswer::Cancel;
+    return askReplace();
 }
 
 QString QuizEditorWindow::openPath(const QString &title, const QString &folder)
@@ -720,18 +526,10 @@ QString QuizEditorWindow::savePath(const QString &folder)
 
 void QuizEditorWindow::tell(const QString &text)
 {
-    m_state.prompts->message(this, text);
+    EditorFrame::tell(QString(), text);
 }
 
 ChangedFileAnswer QuizEditorWindow::askChangedFile(const QString &fileName)
 {
-    switch (
-        m_state.prompts->choose(this, messages::changedOnDisk(fileName), messages::changedOnDiskButtons)) {
-    case 0:
-        return ChangedFileAnswer::SaveAs;
-    case 1:
-        return ChangedFileAnswer::Overwrite;
-    default:
-        return ChangedFileAnswer::Cancel;
-    }
+    return EditorFrame::askChangedFile(fileName, QString());
 }

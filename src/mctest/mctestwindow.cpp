@@ -664,11 +664,9 @@ void McTestWindow::startAttempt()
 
 bool McTestWindow::askGoOn(FocusTimerDialog &dialog)
 {
-    m_state.answers.dialogCancelled = 0;
     dialog.centreOn(this);
     dialog.startFocusTimer();
-    m_state.prompts->showModal(&dialog);
-    return m_state.answers.dialogCancelled != -1;
+    return m_state.prompts->showModal(&dialog) == QDialog::Accepted;
 }
 
 bool McTestWindow::warn(const QString &message)

@@ -415,11 +415,11 @@ bool TestDocument::askToSave()
     if (!m_changed)
         return true;
     switch (m_dialogs.askSave()) {
-    case TestEditorAnswer::No:
+    case EditorAnswer::No:
         return true;
-    case TestEditorAnswer::Cancel:
+    case EditorAnswer::Cancel:
         return false;
-    case TestEditorAnswer::Yes:
+    case EditorAnswer::Yes:
         break;
     }
     if (!keepForm())
@@ -552,10 +552,10 @@ bool TestDocument::saveAs(const QString &startFolder)
             return false;
         const QString path = testPathFor(chosen);
         if (QFileInfo::exists(path)) {
-            const TestEditorAnswer answer = m_dialogs.askReplace();
-            if (answer == TestEditorAnswer::Cancel)
+            const EditorAnswer answer = m_dialogs.askReplace();
+            if (answer == EditorAnswer::Cancel)
                 return false;
-            if (answer == TestEditorAnswer::No)
+            if (answer == EditorAnswer::No)
                 continue;
         }
         return writeTo(path);
@@ -747,28 +747,4 @@ void TestDocument::restore(const TestEditorState &state)
 void TestDocument::record(const QString &text, const TestEditorState &before)
 {
     m_history.record(text, before, confirmedState());
-}
-
-bool TestDocument::undo()
-{
-    if (!mayUndo() || !m_history.undo())
-        return false;
-    m_changed = !m_history.atSaved();
-    return true;
-}
-
-bool TestDocument::redo()
-{
-    if (!mayUndo() || !m_history.redo())
-        return false;
-    m_changed = !m_history.atSaved();
-    return true;
-}
-
-// The test is as the files on disk: the history keeps its changes, and
-// undoing any of them changes the test again.
-void TestDocument::markSaved()
-{
-    m_changed = false;
-    m_history.markSaved();
 }

@@ -12,9 +12,6 @@
 #include <functional>
 #include <optional>
 
-// An answer to a box of Yes, No and Cancel.
-enum class TestEditorAnswer { Yes, No, Cancel };
-
 // What the test editor asks the user. The window answers with its dialogs; a
 // test answers from a script.
 class TestEditorDialogs
@@ -22,13 +19,13 @@ class TestEditorDialogs
 public:
     virtual ~TestEditorDialogs() = default;
     // "Mistake.wav", then "Save file?" with Yes, No and Cancel.
-    virtual TestEditorAnswer askSave() = 0;
+    virtual EditorAnswer askSave() = 0;
     // The open dialog for a test file ("Open"); empty when cancelled.
     virtual QString openTestPath(const QString &folder) = 0;
     // The save dialog ("Save As"), proposing a name; empty when cancelled.
     virtual QString saveTestPath(const QString &folder, const QString &proposed) = 0;
     // "File already exists" / "Do you want to replace it?" with Yes, No and Cancel.
-    virtual TestEditorAnswer askReplace() = 0;
+    virtual EditorAnswer askReplace() = 0;
     // A message box titled "Pondera" after a sound (an empty sound: a beep).
     virtual void tell(const QString &sound, const QString &text) = 0;
     // The test about to be saved over was changed by someone else since it
@@ -98,7 +95,7 @@ enum class NewQuestionPlace { Before, After, AtEnd };
 // again. Pictures are held in memory with their questions and written beside
 // the test only when it is saved, so that the files on disk always belong to
 // the saved test, whatever is moved, deleted or abandoned in between.
-class TestDocument
+class TestDocument final : public SnapshotDocument<TestEditorState>
 {
 public:
     explicit TestDocument(TestEditorDialogs &dialogs);
@@ -153,11 +150,29 @@ public:
     bool confirm();
 
     // --- Moving between questions (dropping a pending question)
+    // Nothing moves while the form is being edited or past either end; the
+    // steps still answer true, so the window shows the form again.
     void goTo(int k);
-    void goFirst() { goTo(1); }
-    void goPrevious() { goTo(m_current - 1); }
-    void goNext() { goTo(m_current + 1); }
-    void goLast() { goTo(m_count); }
+    bool goFirst() override
+    {
+        goTo(1);
+        return true;
+    }
+    bool goPrevious() override
+    {
+        goTo(m_current - 1);
+        return true;
+    }
+    bool goNext() override
+    {
+        goTo(m_current + 1);
+        return true;
+    }
+    bool goLast() override
+    {
+        goTo(m_count);
+        return true;
+    }
 
     // --- Adding, deleting and moving questions
     // New Question asks where only when the current question is not the last.
@@ -181,10 +196,7 @@ public:
     // kind of a question, the font, the options) is taken back and done
     // again whole, pictures included. Not in the edit state: typing keeps
     // the box's own undo.
-    const EditHistory &history() const { return m_history; }
-    bool mayUndo() const { return !m_editing; }
-    bool undo();
-    bool redo();
+    bool mayUndo() const override { return !m_editing; }
 
     // --- Files. Each returns true when the command went through.
     // Asks to save a changed test: true when the caller may go on.
@@ -219,7 +231,7 @@ public:
     // and the test is changed but not saved. A pending new question that
     // holds nothing gives way, and so does the one empty question of a test
     // saved with none. Not in the edit state, nor when the test is full.
-    bool canImport() const;
+    bool canImport() const override;
     int importRoom() const;
     bool appendImported(const QList<TestQuestion> &questions);
 
@@ -234,9 +246,8 @@ private:
     TestEditorState snapshot() const;
     // The test as confirmed: in the edit state, the state the edit started from.
     TestEditorState confirmedState() const;
-    void restore(const TestEditorState &state);
+    void restore(const TestEditorState &state) override;
     void record(const QString &text, const TestEditorState &before);
-    void markSaved();
 
     TestEditorDialogs &m_dialogs;
     TestFile m_test; // options, font, folder and name; the questions live in m_slots
@@ -245,13 +256,11 @@ private:
     int m_current = 1;
     bool m_pending = false;
     bool m_editing = false;
-    bool m_changed = false;
     int m_boxToFinish = -1;
     std::array<QString, 6> m_form;
     std::function<bool()> m_saveStepWatch;
     FileStamp m_stamp; // the test file as it was when it was read or written
     TestEditorState m_editStart;
-    SnapshotHistory<TestEditorState> m_history{[this](const TestEditorState &state) { restore(state); }};
 };
 
 // The bytes of a picture file as the test keeps it: a bitmap or an icon as

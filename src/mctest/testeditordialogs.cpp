@@ -124,16 +124,12 @@ MarkingScheme TestOptionsDialog::marking() const
 
 void TestOptionsDialog::pressOk()
 {
-    m_accepted = true;
-    m_state.answers.dialogCancelled = 0;
-    finish();
+    done(QDialog::Accepted);
 }
 
 void TestOptionsDialog::pressCancel()
 {
-    m_accepted = false;
-    m_state.answers.dialogCancelled = -1;
-    finish();
+    done(QDialog::Rejected);
 }
 
 void TestOptionsDialog::pressNote()
@@ -209,15 +205,13 @@ void ChoiceDialog::pressOk()
 {
     if (m_choice < 0)
         return;
-    m_state.answers.dialogCancelled = 0;
-    finish();
+    done(QDialog::Accepted);
 }
 
 void ChoiceDialog::pressCancel()
 {
     m_choice = -1;
-    m_state.answers.dialogCancelled = -1;
-    finish();
+    done(QDialog::Rejected);
 }
 
 NewOrOldDialog::NewOrOldDialog(SharedState &state)
@@ -226,6 +220,18 @@ NewOrOldDialog::NewOrOldDialog(SharedState &state)
     addOption(QStringLiteral("Option1"), QStringLiteral("Create a new file"), 240, 240, 3735);
     addOption(QStringLiteral("Option2"), QStringLiteral("Open an existing file"), 240, 840, 3735);
     addButtons(360, 2400, 1680);
+}
+
+NewOrOldDialog::Answer NewOrOldDialog::answer() const
+{
+    switch (m_choice) {
+    case 0:
+        return Answer::CreateNew;
+    case 1:
+        return Answer::OpenExisting;
+    default:
+        return Answer::Cancel;
+    }
 }
 
 NewQuestionBoxDialog::NewQuestionBoxDialog(SharedState &state)
@@ -238,6 +244,14 @@ NewQuestionBoxDialog::NewQuestionBoxDialog(SharedState &state)
     addOption(QStringLiteral("Option2"), QStringLiteral("after current question"), 480, 1320, 3975);
     addOption(QStringLiteral("Option3"), QStringLiteral("at end of file"), 480, 1800, 3975);
     addButtons(360, 2760, 2520);
+}
+
+std::optional<NewQuestionPlace> NewQuestionBoxDialog::place() const
+{
+    // The options stand in the order of the places.
+    if (m_choice < 0)
+        return std::nullopt;
+    return static_cast<NewQuestionPlace>(m_choice);
 }
 
 MoveQuestionBoxDialog::MoveQuestionBoxDialog(SharedState &state)
@@ -294,7 +308,6 @@ void MoveQuestionBoxDialog::pressOk()
 {
     if (m_choice < 0)
         return;
-    m_state.answers.dialogCancelled = 0;
     if (m_choice == 2) {
         const int n = numberBox->text().toInt();
         if (n < 1 || n > m_count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mctest/testdocument.h"
 #include "mctest/testfile.h"
 #include "shell/shareddialog.h"
 
@@ -18,7 +19,7 @@ class NoteDialog;
 
 // "Options": the three options of a test. The caller presets the choices from
 // the test (preset) or leaves them as last made, starts the preparing timer
-// where it wants one, shows it, and reads accepted() and the choices.
+// where it wants one, shows it, and reads the choices when OK accepted it.
 class TestOptionsDialog final : public SharedDialog
 {
     Q_OBJECT
@@ -27,7 +28,6 @@ public:
 
     void preset(bool savePerformance, bool immediateFeedback, MarkingScheme marking);
     void startTimer1();
-    bool accepted() const { return m_accepted; }
     // Whether any of the four choices was clicked since the window was prepared.
     bool clicked() const { return m_clicked; }
     bool savePerformance() const;
@@ -53,18 +53,16 @@ protected:
 
 private:
     NoteDialog &m_note;
-    bool m_accepted = false;
     bool m_clicked = false;
 };
 
 // A window of option buttons and "OK"/"Cancel" whose "OK" is enabled once an
-// option is chosen: "NewOrOld", "NewQuestionBox" and "MoveQuestionBox".
+// option is chosen: "NewOrOld", "NewQuestionBox" and "MoveQuestionBox". OK
+// accepts it; Cancel rejects it.
 class ChoiceDialog : public SharedDialog
 {
     Q_OBJECT
 public:
-    // The chosen option (0 first), or -1 when cancelled.
-    int choice() const { return m_choice; }
     // No option chosen, "OK" disabled.
     void prepare();
     void choose(int index);
@@ -82,28 +80,32 @@ protected:
     void addButtons(int okLeft, int cancelLeft, int top);
     virtual void chosen(int) {}
 
-    int m_choice = -1;
+    int m_choice = -1; // the option chosen (0 first), -1 when none or cancelled
     QButtonGroup *m_group = nullptr;
 };
 
-// "NewOrOld": "Create a new file" (0) or "Open an existing file" (1).
+// "NewOrOld": "Create a new file" or "Open an existing file".
 class NewOrOldDialog final : public ChoiceDialog
 {
     Q_OBJECT
 public:
+    enum class Answer { CreateNew, OpenExisting, Cancel };
     explicit NewOrOldDialog(SharedState &state);
+    Answer answer() const;
 };
 
-// "NewQuestionBox": before (0), after (1) the current question or at the end (2).
+// "NewQuestionBox": before, after the current question or at the end.
 class NewQuestionBoxDialog final : public ChoiceDialog
 {
     Q_OBJECT
 public:
     explicit NewQuestionBoxDialog(SharedState &state);
+    // Empty when cancelled.
+    std::optional<NewQuestionPlace> place() const;
 };
 
-// "MoveQuestionBox": to the beginning (0), the end (1) or a question number
-// (2, read with number()). "OK" with a number of 0, none or above the count
+// "MoveQuestionBox": to the beginning, the end or a question number, the
+// place read with number() once OK accepted it. "OK" with a number of 0, none or above the count
 // plays "Mistake.wav", empties the box and stays open.
 class MoveQuestionBoxDialog final : public ChoiceDialog
 {

@@ -1,12 +1,12 @@
 #include "mctest/testeditorwindow.h"
 
 #include "mctest/testeditordialogs.h"
+#include "mctest/testimport.h"
 #include "mctest/testlisting.h"
 #include "questions/editormessages.h"
 #include "shell/dialogs.h"
 #include "shell/helppages.h"
 #include "shell/helpwindows.h"
-#include "shell/printing.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 #include "shell/undoactions.h"
@@ -77,26 +77,41 @@ QFont qfontOf(const DisplayFont &font)
 } // namespace
 
 TestEditorWindow::TestEditorWindow(SharedState &state, SharedDialogs &dialogs, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_document(*this), m_fontDialog(state)
+    : EditorFrame(state, dialogs,
+                  {QStringLiteral("McChoiceEditor"), QStringLiteral("McChoiceEditorClient"),
+                   QStringLiteral("Multiple-Choice Test Editor"), EditorGrey},
+                  m_document, parent),
+      m_document(*this), m_fontDialog(state)
 {
-    setObjectName(QStringLiteral("McChoiceEditor"));
-    setWindowTitle(QStringLiteral("Multiple-Choice Test Editor"));
-    setBackground(this, EditorGrey);
-    quitApplication = [] { QApplication::quit(); };
-
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("McChoiceEditorClient"));
-    setBackground(m_client, EditorGrey);
-    setCentralWidget(m_client);
-    m_client->installEventFilter(this);
-
-    background = new QWidget(m_client);
-    background->setObjectName(QStringLiteral("Background"));
-    background->resize(tw(18000), tw(13155));
-    setBackground(background, EditorGrey);
-
     buildForm();
-    buildButtons();
+    makeQuestionButtons({{1920, 9360, 1455},
+                         {10830, 10560, 2535},
+                         {14280, 10560, 2535},
+                         {1920, 10560, 1335},
+                         {4170, 10560, 1335},
+                         {6450, 10560, 1335},
+                         {8670, 10560, 1335}},
+                        true);
+
+    MenuPlan menus;
+    menus.newDocument = [this] { newTest(); };
+    menus.openDocument = [this] { openTest(); };
+    menus.closeDocument = [this] { closeTest(); };
+    menus.goBack = [this] { backToTests(); };
+    menus.backText = QStringLiteral("&Back to Tests");
+    menus.editExtras = [this](QMenu *edit) {
+        moveAction = addItem(edit, "mnuMove", "&Move Question", [this] { moveQuestion(); });
+    };
+    menus.viewExtras = [this](QMenu *view) {
+        view->addSeparator();
+        optionsAction = addItem(view, "mnuOptions", "&Options", [this] { showOptions(); });
+    };
+    menus.help = {{"mnuHelpTests", "&Multiple-choice Test Editor", helppages::TestEditor},
+                  {"mnuHelpEditor", "&Games Editor", helppages::GamesEditor},
+                  {"mnuAbout", "&About Pondera", helppages::EditorAbout}};
+    menus.modalHelp = true;
+    buildMenus(menus);
+    watchBoxes({textBoxes.begin(), textBoxes.end()});
 
     PalettePlaces places;
     places.showForeign = QPoint(12840, 2160);
@@ -104,13 +119,9 @@ TestEditorWindow::TestEditorWindow(SharedState &state, SharedDialogs &dialogs, Q
     places.showSymbols = QPoint(13560, 2640);
     places.symbolsBox = QPoint(13320, 2640);
     places.panelColour = EditorGrey;
-    palettes = new CharacterPalettes(background, places);
-    palettes->target = [this]() -> QWidget * {
+    makePalettes(places, [this]() -> QWidget * {
         return m_paletteTarget >= 0 ? textBoxes[static_cast<size_t>(m_paletteTarget)] : nullptr;
-    };
-
-    buildMenus();
-    palettes->attachMenu(foreignAction, symbolsAction);
+    });
 
     optionsDialog = std::make_unique<TestOptionsDialog>(state, dialogs.note());
     newOrOld = std::make_unique<NewOrOldDialog>(state);
@@ -120,10 +131,7 @@ TestEditorWindow::TestEditorWindow(SharedState &state, SharedDialogs &dialogs, Q
     timer1 = makeTimer(this, "Timer1", 20, [this] { onTimer1(); });
     timer2 = makeTimer(this, "Timer2", 250, [this] { onTimer2(); });
     timer3 = makeTimer(this, "Timer3", 40, [this] { onTimer3(); });
-
-    resize(tw(18000), tw(13155) + menuBar()->sizeHint().height());
-    m_client->resize(tw(18000), tw(13155));
-    centrePanel(m_client, background);
+    finishBuilding();
 
     applyDisplayFont();
     showDocument();
@@ -145,7 +153,6 @@ void TestEditorWindow::buildForm()
         auto *box = new QLineEdit(parent);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         placeTw(box, left, top, width, 495);
-        box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString &text) {
             if (m_filling)
                 return;
@@ -303,101 +310,6 @@ void TestEditorWindow::buildForm()
         keepTextWhole(w, pointFont(Verdana, 14.25), 7);
 }
 
-void TestEditorWindow::buildButtons()
-{
-    auto make = [this](const char *name, const char *text, int left, int top, int width) {
-        return verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text), left, top,
-                             width, 615, 14.25);
-    };
-    okButton = make("ComOK", "OK", 1920, 9360, 1455);
-    firstButton = make("ComFirst", "<<", 1920, 10560, 1335);
-    previousButton = make("ComPrevious", "<", 4170, 10560, 1335);
-    nextButton = make("ComNext", ">", 6450, 10560, 1335);
-    lastButton = make("ComLast", ">>", 8670, 10560, 1335);
-    nameQuestionArrows(firstButton, previousButton, nextButton, lastButton);
-    newQuestionButton = make("ComNew", "New Question", 10830, 10560, 2535);
-    deleteButton = make("ComDelete", "Delete Question", 14280, 10560, 2535);
-    connect(okButton, &QPushButton::clicked, this, [this] { clickOk(); });
-    connect(firstButton, &QPushButton::clicked, this, [this] { clickFirst(); });
-    connect(previousButton, &QPushButton::clicked, this, [this] { clickPrevious(); });
-    connect(nextButton, &QPushButton::clicked, this, [this] { clickNext(); });
-    connect(lastButton, &QPushButton::clicked, this, [this] { clickLast(); });
-    connect(newQuestionButton, &QPushButton::clicked, this, [this] { clickNewQuestion(); });
-    connect(deleteButton, &QPushButton::clicked, this, [this] { clickDelete(); });
-}
-
-void TestEditorWindow::buildMenus()
-{
-    auto action = [this](QMenu *menu, const char *name, const char *text, auto handler) {
-        QAction *a = menu->addAction(QString::fromLatin1(text), this, handler);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    newAction = action(file, "mnuNew", "&New", [this] { newTest(); });
-    newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    openAction = action(file, "mnuOpen", "&Open", [this] { openTest(); });
-    openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    closeAction = action(file, "mnuClose", "&Close", [this] { closeTest(); });
-    file->addSeparator();
-    saveAction = action(file, "mnuSave", "&Save", [this] { save(); });
-    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveAsAction = action(file, "mnuSaveAs", "Save &As", [this] { saveAs(); });
-    printAction = action(file, "mnuPrint", "&Print", [this] { print(); });
-    printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    printAction->setEnabled(false);
-    previewAction = action(file, "mnuPrintPreview", "Print Pre&view", [this] { printPreview(); });
-    previewAction->setEnabled(false);
-    file->addSeparator();
-    importAction = action(file, "mnuImport", "", [this] { importQuestions(); });
-    importAction->setText(QStringLiteral("&Import\u2026"));
-    exportAction = action(file, "mnuExport", "", [this] { exportQuestions(); });
-    exportAction->setText(QStringLiteral("Expor&t\u2026"));
-    file->addSeparator();
-    backAction = action(file, "mnuBack", "&Back to Tests", [this] { backToTests(); });
-    exitAction = action(file, "mnuExit", "E&xit", [this] { exitEditor(); });
-
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    newQuestionAction = action(edit, "mnuNewQuestion", "&New Question", [this] { clickNewQuestion(); });
-    deleteAction = action(edit, "mnuDelete", "&Delete Question", [this] { clickDelete(); });
-    moveAction = action(edit, "mnuMove", "&Move Question", [this] { moveQuestion(); });
-    edit->addSeparator();
-    insertAction = action(edit, "mnuInsert", "&Insert File", [this] { insertFile(); });
-    m_undoActions = std::make_unique<UndoActions>(
-        edit, UndoActions::Steps{[this] { return m_document.undo(); }, [this] { return m_document.redo(); },
-                                 [this] { showUndone(); }});
-    m_undoActions->watchBoxes({textBoxes.begin(), textBoxes.end()});
-    undoAction = m_undoActions->undoAction;
-    redoAction = m_undoActions->redoAction;
-
-    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->setObjectName(QStringLiteral("mnuView"));
-    nextAction = action(view, "mnuNext", "&Next Question", [this] { clickNext(); });
-    previousAction = action(view, "mnuPrevious", "&Previous Question", [this] { clickPrevious(); });
-    firstAction = action(view, "mnuFirst", "&First Question", [this] { clickFirst(); });
-    lastAction = action(view, "mnuLast", "&Last Question", [this] { clickLast(); });
-    view->addSeparator();
-    foreignAction = view->addAction(QStringLiteral("Foreign &Characters"));
-    foreignAction->setObjectName(QStringLiteral("mnuForeign"));
-    symbolsAction = view->addAction(QStringLiteral("&Symbols"));
-    symbolsAction->setObjectName(QStringLiteral("mnuSymbols"));
-    view->addSeparator();
-    optionsAction = action(view, "mnuOptions", "&Options", [this] { showOptions(); });
-
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("menuHelp"));
-    auto openHelp = [this](int page) {
-        m_dialogs.editorHelp().openAt(page);
-        m_state.prompts->showModal(&m_dialogs.editorHelp());
-    };
-    action(help, "mnuHelpTests", "&Multiple-choice Test Editor",
-           [openHelp] { openHelp(helppages::TestEditor); });
-    action(help, "mnuHelpEditor", "&Games Editor", [openHelp] { openHelp(helppages::GamesEditor); });
-    action(help, "mnuAbout", "&About Pondera", [openHelp] { openHelp(helppages::EditorAbout); });
-}
-
 // ---------------------------------------------------------------------------
 // Showing what the document holds
 
@@ -497,29 +409,10 @@ void TestEditorWindow::layoutPicture(const QImage &image, bool fit)
 void TestEditorWindow::showControls()
 {
     const TestEditorControls c = m_document.controls();
-    okButton->setEnabled(c.ok);
-    firstButton->setEnabled(c.first);
-    firstAction->setEnabled(c.first);
-    previousButton->setEnabled(c.previous);
-    previousAction->setEnabled(c.previous);
-    nextButton->setEnabled(c.next);
-    nextAction->setEnabled(c.next);
-    lastButton->setEnabled(c.last);
-    lastAction->setEnabled(c.last);
-    newQuestionButton->setEnabled(c.newQuestion);
-    newQuestionAction->setEnabled(c.newQuestion);
-    deleteButton->setEnabled(c.deleteQuestion);
-    deleteAction->setEnabled(c.deleteQuestion);
+    const bool printing = mayPrint();
+    EditorFrame::showControls({c.ok, c.newQuestion, c.deleteQuestion, c.first, c.previous, c.next, c.last,
+                               c.save, c.saveAs, printing, c.insertFile, c.close, mayExport()});
     moveAction->setEnabled(c.move);
-    insertAction->setEnabled(c.insertFile);
-    importAction->setEnabled(m_document.canImport());
-    exportAction->setEnabled(c.saveAs);
-    saveAction->setEnabled(c.save);
-    saveAsAction->setEnabled(c.saveAs);
-    printAction->setEnabled(mayPrint());
-    previewAction->setEnabled(mayPrint());
-    closeAction->setEnabled(c.close);
-    m_undoActions->show(m_document.history(), m_document.mayUndo());
     fileNameBox->setText(m_document.fileNameText());
     questionNumber->setText(m_document.counterText());
     // A long name is written smaller rather than cut, at every scale.
@@ -575,34 +468,6 @@ void TestEditorWindow::chooseOptionCount(int n)
     showDocument();
 }
 
-void TestEditorWindow::clickFirst()
-{
-    m_document.goFirst();
-    showDocument();
-    focusQuestion();
-}
-
-void TestEditorWindow::clickPrevious()
-{
-    m_document.goPrevious();
-    showDocument();
-    focusQuestion();
-}
-
-void TestEditorWindow::clickNext()
-{
-    m_document.goNext();
-    showDocument();
-    focusQuestion();
-}
-
-void TestEditorWindow::clickLast()
-{
-    m_document.goLast();
-    showDocument();
-    focusQuestion();
-}
-
 void TestEditorWindow::clickNewQuestion()
 {
     if (!m_document.controls().newQuestion)
@@ -611,10 +476,9 @@ void TestEditorWindow::clickNewQuestion()
     if (m_document.newQuestionAsksWhere()) {
         newQuestionBox->timer1->start();
         newQuestionBox->prepare();
-        m_state.prompts->showModal(newQuestionBox.get());
-        if (newQuestionBox->choice() < 0)
+        if (m_state.prompts->showModal(newQuestionBox.get()) != QDialog::Accepted || !newQuestionBox->place())
             return;
-        place = static_cast<NewQuestionPlace>(newQuestionBox->choice());
+        place = *newQuestionBox->place();
     }
     m_document.newQuestion(place);
     showDocument();
@@ -625,11 +489,7 @@ void TestEditorWindow::clickDelete()
 {
     if (!m_document.controls().deleteQuestion)
         return;
-    m_state.sound.play(kMistake);
-    m_state.answers.yesNoAnswer = 0;
-    m_dialogs.messageBox2().startFocusTimer();
-    m_state.prompts->showModal(&m_dialogs.messageBox2());
-    if (m_state.answers.yesNoAnswer != -1)
+    if (!confirmDelete(kMistake))
         return;
     m_document.deleteQuestion();
     showDocument();
@@ -641,8 +501,7 @@ void TestEditorWindow::moveQuestion()
     if (!m_document.controls().move)
         return;
     moveQuestionBox->prepareFor(m_document.current(), m_document.count());
-    m_state.prompts->showModal(moveQuestionBox.get());
-    if (moveQuestionBox->choice() < 0)
+    if (m_state.prompts->showModal(moveQuestionBox.get()) != QDialog::Accepted)
         return;
     m_document.moveQuestion(moveQuestionBox->number());
     showDocument();
@@ -712,67 +571,20 @@ void TestEditorWindow::showUndone()
     focusQuestion();
 }
 
-// ---------------------------------------------------------------------------
-// Keys
-
-bool TestEditorWindow::eventFilter(QObject *watched, QEvent *event)
+void TestEditorWindow::setPaletteTarget(int box)
 {
-    for (int i = 0; i < 6; ++i) {
-        QLineEdit *box = textBoxes[static_cast<size_t>(i)];
-        if (watched != box)
-            continue;
-        if (event->type() == QEvent::FocusIn)
-            m_paletteTarget = i;
-        if (event->type() != QEvent::KeyPress)
-            break;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const int n =
-            m_document.currentQuestion().isTrueFalse() ? 0 : m_document.currentQuestion().optionCount;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (okButton->isEnabled())
-                clickOk();
-            else if (i < n)
-                textBoxes[static_cast<size_t>(i + 1)]->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if (key->key() == Qt::Key_Down && i < 5 && i < n) {
-            textBoxes[static_cast<size_t>(i + 1)]->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if (key->key() == Qt::Key_Up && i > 0) {
-            textBoxes[static_cast<size_t>(i - 1)]->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        break;
-    }
-    if (watched == m_client && event->type() == QEvent::Resize)
-        centrePanel(m_client, background);
-    return QMainWindow::eventFilter(watched, event);
+    m_paletteTarget = box;
 }
 
-void TestEditorWindow::keyPressEvent(QKeyEvent *event)
+int TestEditorWindow::lastBox() const
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && okButton->isEnabled()) {
-        clickOk();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+    const TestQuestion &q = m_document.currentQuestion();
+    return q.isTrueFalse() ? 0 : q.optionCount;
 }
 
-void TestEditorWindow::closeEvent(QCloseEvent *event)
+bool TestEditorWindow::mayLeave()
 {
-    if (!m_document.askToSave()) {
-        event->ignore();
-        showDocument();
-        return;
-    }
-    if (!m_state.mayQuit()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (quitApplication)
-        quitApplication();
+    return m_document.askToSave();
 }
 
 // ---------------------------------------------------------------------------
@@ -813,11 +625,10 @@ void TestEditorWindow::startupChoice()
     newOrOld->timer1->start();
     newOrOld->prepare();
     m_state.prompts->showModal(newOrOld.get());
-    switch (newOrOld->choice()) {
-    case 0:
+    switch (newOrOld->answer()) {
+    case NewOrOldDialog::Answer::CreateNew:
         optionsDialog->startTimer1();
-        m_state.prompts->showModal(optionsDialog.get());
-        if (!optionsDialog->accepted()) {
+        if (m_state.prompts->showModal(optionsDialog.get()) != QDialog::Accepted) {
             backToTests();
             return;
         }
@@ -828,10 +639,10 @@ void TestEditorWindow::startupChoice()
         showDocument();
         focusQuestion();
         return;
-    case 1:
+    case NewOrOldDialog::Answer::OpenExisting:
         openTest();
         return;
-    default:
+    case NewOrOldDialog::Answer::Cancel:
         backToTests();
         return;
     }
@@ -846,8 +657,7 @@ void TestEditorWindow::chooseAgainIfUnnamed()
 void TestEditorWindow::onTimer3()
 {
     timer3->stop();
-    m_state.prompts->showModal(optionsDialog.get());
-    if (optionsDialog->accepted())
+    if (m_state.prompts->showModal(optionsDialog.get()) == QDialog::Accepted)
         m_document.setNewTestOptions(optionsDialog->savePerformance(), optionsDialog->immediateFeedback(),
                                      optionsDialog->marking());
     if (!m_document.saveAs(startFolder()))
@@ -918,29 +728,16 @@ void TestEditorWindow::saveAs()
 
 bool TestEditorWindow::mayPrint() const
 {
-    // Printing goes with Save As, for a test that has confirmed questions.
     return m_document.controls().saveAs && m_document.count() > 0;
 }
 
-void TestEditorWindow::print()
+TestEditorWindow::Listing TestEditorWindow::listing() const
 {
-    if (!mayPrint())
-        return;
     // The pending new question is left out of the test that is printed.
     const TestFile test = m_document.confirmedTest();
-    PrintWithDialog(*m_state.prompts, this, test.font, [&](const PageMetrics &metrics) {
-        return LayoutTestListing(test, test.questionCount(), metrics);
-    });
-}
-
-void TestEditorWindow::printPreview()
-{
-    if (!mayPrint())
-        return;
-    const TestFile test = m_document.confirmedTest();
-    PreviewWithDialog(*m_state.prompts, this, test.font, [&](const PageMetrics &metrics) {
-        return LayoutTestListing(test, test.questionCount(), metrics);
-    });
+    return {test.font, [test](const PageMetrics &metrics) {
+                return LayoutTestListing(test, test.questionCount(), metrics);
+            }};
 }
 
 void TestEditorWindow::insertFile()
@@ -956,8 +753,7 @@ void TestEditorWindow::showOptions()
     const TestFile &test = m_document.test();
     optionsDialog->preset(test.savePerformance, test.immediateFeedback, test.marking);
     optionsDialog->startTimer1();
-    m_state.prompts->showModal(optionsDialog.get());
-    if (optionsDialog->accepted())
+    if (m_state.prompts->showModal(optionsDialog.get()) == QDialog::Accepted)
         m_document.setOptions(optionsDialog->savePerformance(), optionsDialog->immediateFeedback(),
                               optionsDialog->marking());
     showControls();
@@ -973,29 +769,47 @@ void TestEditorWindow::backToTests()
         m_showTests(this);
 }
 
-// "Exit" is closing the window: the quit that follows closes every window,
-// this one among them, so the save question is asked in one place only, once.
-void TestEditorWindow::exitEditor()
+// ---------------------------------------------------------------------------
+// Import and export
+
+bool TestEditorWindow::mayExport() const
 {
-    close();
+    return m_document.controls().saveAs;
+}
+
+QString TestEditorWindow::exchangeFolder() const
+{
+    return m_document.test().folder.isEmpty() ? startFolder() : m_document.test().folder;
+}
+
+ImportReport TestEditorWindow::previewImport(const ImportRead &read, Category, bool replace) const
+{
+    return FitForTest(read, replace, m_document.importRoom()).report;
+}
+
+void TestEditorWindow::takeImport(const ImportRead &read, Category, bool replace)
+{
+    m_document.appendImported(FitForTest(read, replace, m_document.importRoom()).questions);
+    showDocument();
+}
+
+QString TestEditorWindow::exportName() const
+{
+    const QString &name = m_document.test().name;
+    return name.isEmpty() ? QStringLiteral("Test") : name;
+}
+
+QList<ImportedQuestion> TestEditorWindow::exportQuestionList(const QString &name) const
+{
+    return TestQuestionsForExport(m_document.confirmedTest().questions, name);
 }
 
 // ---------------------------------------------------------------------------
 // TestEditorDialogs
 
-TestEditorAnswer TestEditorWindow::askSave()
+EditorAnswer TestEditorWindow::askSave()
 {
-    m_state.sound.play(kMistake);
-    m_state.answers.saveAnswer = 0;
-    m_state.prompts->showModal(&m_dialogs.saveBox());
-    switch (m_state.answers.saveAnswer) {
-    case 1:
-        return TestEditorAnswer::Yes;
-    case 2:
-        return TestEditorAnswer::No;
-    default:
-        return TestEditorAnswer::Cancel;
-    }
+    return EditorFrame::askSave(kMistake);
 }
 
 QString TestEditorWindow::openTestPath(const QString &folder)
@@ -1010,36 +824,17 @@ QString TestEditorWindow::saveTestPath(const QString &folder, const QString &pro
                                      folder, proposed);
 }
 
-TestEditorAnswer TestEditorWindow::askReplace()
+EditorAnswer TestEditorWindow::askReplace()
 {
-    switch (m_state.prompts->askYesNoCancel(this, messages::replaceFile)) {
-    case PromptAnswer::Yes:
-        return TestEditorAnswer::Yes;
-    case PromptAnswer::No:
-        return TestEditorAnswer::No;
-    case PromptAnswer::Cancel:
-        break;
-    }
-    return TestEditorAnswer::Cancel;
+    return EditorFrame::askReplace();
 }
 
 void TestEditorWindow::tell(const QString &sound, const QString &text)
 {
-    if (!sound.isEmpty())
-        m_state.sound.play(sound);
-    m_state.prompts->message(this, text);
+    EditorFrame::tell(sound, text);
 }
 
 ChangedFileAnswer TestEditorWindow::askChangedFile(const QString &fileName)
 {
-    m_state.sound.play(kMistake);
-    switch (
-        m_state.prompts->choose(this, messages::changedOnDisk(fileName), messages::changedOnDiskButtons)) {
-    case 0:
-        return ChangedFileAnswer::SaveAs;
-    case 1:
-        return ChangedFileAnswer::Overwrite;
-    default:
-        return ChangedFileAnswer::Cancel;
-    }
+    return EditorFrame::askChangedFile(fileName, kMistake);
 }

@@ -2,38 +2,33 @@
 
 #include "mctest/testdocument.h"
 #include "shell/commondlgs.h"
+#include "shell/editorframe.h"
 #include "widgets/wrapcheckbox.h"
 
-#include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
 
-class CharacterPalettes;
 class NewOrOldDialog;
 class NewQuestionBoxDialog;
 class MoveQuestionBoxDialog;
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
-class SharedState;
 class TestOptionsDialog;
-class SharedDialogs;
-class UndoActions;
 
 // "McChoiceEditor", the multiple-choice test editor: one question at a time in
 // a form (question, kind, options with their number and correct count, the
 // picture), the navigation and question buttons, the character palettes and
-// the File, Edit, View and Help menus. Each event calls one operation of its
-// TestDocument and the window then shows what the document holds.
-class TestEditorWindow final : public QMainWindow, private TestEditorDialogs
+// the File, Edit, View and Help menus of the editor frame. Each event calls
+// one operation of its TestDocument and the window then shows what the
+// document holds.
+class TestEditorWindow final : public EditorFrame, private TestEditorDialogs
 {
     Q_OBJECT
 public:
@@ -47,17 +42,11 @@ public:
     void arriveFrom(QWidget *from);
     // Where "Back to Tests" leads; receives this window.
     void connectTests(std::function<void(QWidget *editor)> show);
-    // What "Exit" and closing the window do once the test is safe.
-    std::function<void()> quitApplication;
 
     // The commands, as buttons, menus and keys run them.
-    void clickOk();
-    void clickFirst();
-    void clickPrevious();
-    void clickNext();
-    void clickLast();
-    void clickNewQuestion();
-    void clickDelete();
+    void clickOk() override;
+    void clickNewQuestion() override;
+    void clickDelete() override;
     void moveQuestion();
     void chooseKind(QuestionKind kind);
     void chooseOptionCount(int n);
@@ -67,24 +56,15 @@ public:
     void newTest();
     void openTest();
     void closeTest();
-    void save();
-    void saveAs();
-    // File, "Print": the print dialog, then the test to the chosen printer.
-    void print();
-    void printPreview();
-    bool mayPrint() const;
-    void insertFile();
-    // File, "Import...": a learning platform's or a spreadsheet's questions
-    // appended to the test, after the import window. "Export...": the test's
-    // questions written for them.
-    void importQuestions();
-    void exportQuestions();
+    void save() override;
+    void saveAs() override;
+    // Printing goes with Save As, for a test that has confirmed questions.
+    bool mayPrint() const override;
+    void insertFile() override;
     void showOptions();
-    void chooseFont();
+    void chooseFont() override;
     void backToTests();
-    void exitEditor();
 
-    QWidget *background = nullptr;                // Background
     QLabel *fileNameBox = nullptr;                // FileNameBox
     QLabel *questionNumber = nullptr;             // QuestionNumber
     std::array<QLineEdit *, 6> textBoxes{};       // Text1(0) to Text1(5)
@@ -106,41 +86,11 @@ public:
     QWidget *trueFalseBox = nullptr;              // TrueFalseBox
     QRadioButton *trueOption = nullptr;           // Option7
     QRadioButton *falseOption = nullptr;          // Option8
-    QPushButton *okButton = nullptr;              // ComOK
-    QPushButton *firstButton = nullptr;           // ComFirst
-    QPushButton *previousButton = nullptr;        // ComPrevious
-    QPushButton *nextButton = nullptr;            // ComNext
-    QPushButton *lastButton = nullptr;            // ComLast
-    QPushButton *newQuestionButton = nullptr;     // ComNew
-    QPushButton *deleteButton = nullptr;          // ComDelete
-    CharacterPalettes *palettes = nullptr;
-    QTimer *timer1 = nullptr; // the new-test reset
-    QTimer *timer2 = nullptr; // the start-up choice
-    QTimer *timer3 = nullptr; // New: the options, then Save As
+    QTimer *timer1 = nullptr;                     // the new-test reset
+    QTimer *timer2 = nullptr;                     // the start-up choice
+    QTimer *timer3 = nullptr;                     // New: the options, then Save As
 
-    QAction *newAction = nullptr;
-    QAction *openAction = nullptr;
-    QAction *closeAction = nullptr;
-    QAction *saveAction = nullptr;
-    QAction *saveAsAction = nullptr;
-    QAction *printAction = nullptr;
-    QAction *previewAction = nullptr;
-    QAction *importAction = nullptr; // mnuImport
-    QAction *exportAction = nullptr; // mnuExport
-    QAction *backAction = nullptr;
-    QAction *exitAction = nullptr;
-    QAction *undoAction = nullptr; // mnuUndo
-    QAction *redoAction = nullptr; // mnuRedo
-    QAction *newQuestionAction = nullptr;
-    QAction *deleteAction = nullptr;
     QAction *moveAction = nullptr;
-    QAction *insertAction = nullptr;
-    QAction *nextAction = nullptr;
-    QAction *previousAction = nullptr;
-    QAction *firstAction = nullptr;
-    QAction *lastAction = nullptr;
-    QAction *foreignAction = nullptr;
-    QAction *symbolsAction = nullptr;
     QAction *optionsAction = nullptr;
 
     std::unique_ptr<TestOptionsDialog> optionsDialog;
@@ -148,46 +98,48 @@ public:
     std::unique_ptr<NewQuestionBoxDialog> newQuestionBox;
     std::unique_ptr<MoveQuestionBoxDialog> moveQuestionBox;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void buildForm();
-    void buildButtons();
-    void buildMenus();
     void onTimer1();
     void onTimer2();
     void onTimer3();
     void startupChoice();
     // After a cancelled Save As or Open of a test without a name.
     void chooseAgainIfUnnamed();
-    void showDocument();
     void showPicture();
     void layoutPicture(const QImage &image, bool fit);
     void showControls();
     void applyDisplayFont();
-    void showUndone();
-    void focusQuestion();
     QString startFolder() const;
     void placePictureBytes(const QByteArray &bytes);
 
+    // The frame's hooks.
+    void showDocument() override;
+    void focusQuestion() override;
+    bool mayLeave() override;
+    void showUndone() override;
+    void setPaletteTarget(int box) override;
+    int lastBox() const override;
+    Listing listing() const override;
+    bool mayExport() const override;
+    ExchangeSide exchangeSide() const override { return ExchangeSide::Tests; }
+    QString exchangeFolder() const override;
+    ImportReport previewImport(const ImportRead &read, Category level, bool replace) const override;
+    void takeImport(const ImportRead &read, Category level, bool replace) override;
+    QList<ImportedQuestion> exportQuestionList(const QString &name) const override;
+    QString exportName() const override;
+
     // TestEditorDialogs: how the document asks the user.
-    TestEditorAnswer askSave() override;
+    EditorAnswer askSave() override;
     QString openTestPath(const QString &folder) override;
     QString saveTestPath(const QString &folder, const QString &proposed) override;
-    TestEditorAnswer askReplace() override;
+    EditorAnswer askReplace() override;
     void tell(const QString &sound, const QString &text) override;
     ChangedFileAnswer askChangedFile(const QString &fileName) override;
 
-    SharedState &m_state;
-    SharedDialogs &m_dialogs;
     TestDocument m_document;
     CommonDlgs m_fontDialog;
-    QWidget *m_client = nullptr;
     int m_paletteTarget = -1;
     bool m_filling = false;
     std::function<void(QWidget *)> m_showTests;
-    std::unique_ptr<UndoActions> m_undoActions;
 };

@@ -15,9 +15,6 @@ QString misfit(const ImportedQuestion &q)
             .arg(n == 1 ? QStringLiteral("answer") : QStringLiteral("answers"));
     if (q.correctCount() == 0)
         return QStringLiteral("has no correct answer");
-    for (qsizetype k = 0; k < n; ++k)
-        if (q.options[k].text.isEmpty())
-            return QStringLiteral("answer %1 has no text").arg(k + 1);
     return {};
 }
 

@@ -41,5 +41,8 @@ inline QString insertedQuestionsLeftOut(int first, int last, int capacity)
 
 } // namespace messages
 
+// An answer to a question of Yes, No and Cancel.
+enum class EditorAnswer { Yes, No, Cancel };
+
 // What a teacher chose when the file to save over was changed by someone else.
 enum class ChangedFileAnswer { SaveAs, Overwrite, Cancel };

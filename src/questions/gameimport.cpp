@@ -25,9 +25,6 @@ QString misfit(const ImportedQuestion &q)
     if (wrong != 3)
         return QStringLiteral("has %1; a game question needs 3")
             .arg(count(wrong, "wrong answer", "wrong answers"));
-    for (qsizetype k = 0; k < q.options.size(); ++k)
-        if (q.options[k].text.trimmed().isEmpty())
-            return QStringLiteral("answer %1 has no text").arg(k + 1);
     return {};
 }
 

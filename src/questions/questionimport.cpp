@@ -13,21 +13,6 @@
 #include <unicode/uchar.h>
 #endif
 
-QString importFormatName(ImportFormat format)
-{
-    switch (format) {
-    case ImportFormat::Gift:
-        return QStringLiteral("GIFT");
-    case ImportFormat::Aiken:
-        return QStringLiteral("Aiken");
-    case ImportFormat::MoodleXml:
-        return QStringLiteral("Moodle XML");
-    case ImportFormat::Csv:
-        return QStringLiteral("CSV");
-    }
-    return {};
-}
-
 int ImportedQuestion::correctCount() const
 {
     int n = 0;
@@ -576,6 +561,16 @@ ImportReport FitImported(const ImportRead &read, bool replace, int room, const Q
             report.leftOut << LeftOut{q.line, step.misfit};
             continue;
         }
+        // An empty answer cannot be confirmed in either editor; one of
+        // blanks alone can, and is saved and read back as it is.
+        const auto blank = std::find_if(q.options.begin(), q.options.end(),
+                                        [](const ImportedOption &o) { return o.text.isEmpty(); });
+        if (blank != q.options.end()) {
+            report.leftOut << LeftOut{
+                q.line,
+                QStringLiteral("answer %1 has no text").arg(std::distance(q.options.begin(), blank) + 1)};
+            continue;
+        }
         // A question and its answers stand on one line each.
         bool joined = false;
         for (QString *text : step.texts)
@@ -681,120 +676,6 @@ ImportReport StartReport(const ImportRead &read)
     if (read.questions.isEmpty() && read.leftOut.isEmpty())
         report.notes.prepend(holdsNoQuestions);
     return report;
-}
-
-// ---------------------------------------------------------------------------
-// Files
-
-namespace {
-
-bool hasUnescapedBrace(QStringView line)
-{
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == u'\\') {
-            ++i;
-            continue;
-        }
-        if (line[i] == u'{')
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
-std::optional<ImportFormat> DetectImportFormat(const QString &path, const QByteArray &bytes)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"gift")
-        return ImportFormat::Gift;
-    if (suffix == u"xml")
-        return ImportFormat::MoodleXml;
-    if (suffix == u"csv" || suffix == u"tsv")
-        return ImportFormat::Csv;
-    if (suffix != u"txt")
-        return std::nullopt;
-    // A text file: Aiken has an ANSWER line a question, GIFT a brace.
-    const QString text = DecodeExchangeText(bytes);
-    int answerLines = 0;
-    int braceLines = 0;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        const QStringView t = line.trimmed();
-        if (t.startsWith(u"//"))
-            continue;
-        if (t.startsWith(u"ANSWER", Qt::CaseInsensitive) && t.mid(6).trimmed().startsWith(u':'))
-            ++answerLines;
-        else if (hasUnescapedBrace(t) || t.startsWith(u"$CATEGORY:"))
-            ++braceLines;
-    }
-    if (answerLines > braceLines)
-        return ImportFormat::Aiken;
-    if (braceLines > 0)
-        return ImportFormat::Gift;
-    return std::nullopt;
-}
-
-ImportRead ReadImportFile(const QString &path)
-{
-    ImportRead read;
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        read.message = QStringLiteral("%1 cannot be read: there is no such file.").arg(path);
-        return read;
-    }
-    if (info.size() > kMaxImportFileBytes) {
-        read.message = QStringLiteral("%1 is larger than 16 MiB; Pondera reads files of questions of up to "
-                                      "16 MiB.")
-                           .arg(path);
-        return read;
-    }
-    const std::optional<QByteArray> bytes = readWholeFile(path, kMaxImportFileBytes);
-    if (!bytes) {
-        read.message = QStringLiteral("%1 cannot be read.").arg(path);
-        return read;
-    }
-    const QString text = DecodeExchangeText(*bytes);
-    if (!HoldsOnlyText(text)) {
-        read.message = QStringLiteral("%1 is not a text file: it holds bytes that are no text in UTF-8, "
-                                      "UTF-16 or Windows-1252.")
-                           .arg(path);
-        return read;
-    }
-    const bool blank = text.trimmed().isEmpty();
-    std::optional<ImportFormat> format = DetectImportFormat(path, *bytes);
-    // A text file with nothing in it is neither Aiken nor GIFT by its
-    // content; either way it holds no questions.
-    if (!format && blank && info.suffix().compare(u"txt", Qt::CaseInsensitive) == 0)
-        format = ImportFormat::Gift;
-    if (!format) {
-        read.message = QStringLiteral("%1 is not a file of questions Pondera knows: it reads GIFT (.gift or "
-                                      ".txt), Aiken (.txt), Moodle XML (.xml) and CSV (.csv or .tsv).")
-                           .arg(path);
-        return read;
-    }
-    if (blank) {
-        // An empty file of any format: read, with nothing in it.
-        read.ok = true;
-        read.format = *format;
-        return read;
-    }
-    switch (*format) {
-    case ImportFormat::Gift:
-        read = ReadGift(*bytes);
-        break;
-    case ImportFormat::Aiken:
-        read = ReadAiken(*bytes);
-        break;
-    case ImportFormat::MoodleXml:
-        read = ReadMoodleXml(*bytes);
-        break;
-    case ImportFormat::Csv:
-        read = ReadCsv(*bytes, info.suffix().compare(u"tsv", Qt::CaseInsensitive) == 0 ? '\t' : 0);
-        break;
-    }
-    if (!read.ok && !read.message.isEmpty())
-        read.message = path + QStringLiteral(": ") + read.message;
-    return read;
 }
 
 // ---------------------------------------------------------------------------

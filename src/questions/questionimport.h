@@ -200,10 +200,11 @@ struct FitStep
 // The one fitting of imported questions, which the games and the tests
 // share. For each question of the file, shape makes the side's question (or
 // says why it does not fit); then every text is joined onto one line (said
-// in the report), a question with no text or with an answer given twice is
-// left out, every text is made storable (replace as for MakeStorable), and
-// keep takes the question while there is room for it, up to room; then
-// fullReason is why the rest are left out.
+// in the report), a question with no text, with an empty answer (an answer
+// of blanks is kept, as the editors keep it) or with an answer given twice is
+// left out, every text is made storable (replace as for
+// MakeStorable), and keep takes the question while there is room for it, up to room; then fullReason is why
+// the rest are left out.
 ImportReport FitImported(const ImportRead &read, bool replace, int room, const QString &fullReason,
                          const std::function<FitStep(const ImportedQuestion &)> &shape,
                          const std::function<void()> &keep);

@@ -35,14 +35,8 @@ MessageBoxDialog::MessageBoxDialog(SharedState &state)
         addButton(QStringLiteral("Command1"), QStringLiteral("Ignore"), 480, 1440, 1335, 600, 11.25);
     goBackButton =
         addButton(QStringLiteral("Command2"), QStringLiteral("Go back"), 2880, 1440, 1335, 600, 11.25);
-    connect(ignoreButton, &QPushButton::clicked, this, [this] {
-        m_state.answers.dialogCancelled = 0;
-        finish();
-    });
-    connect(goBackButton, &QPushButton::clicked, this, [this] {
-        m_state.answers.dialogCancelled = -1;
-        finish();
-    });
+    connect(ignoreButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(goBackButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     addFocusTimer(goBackButton);
 }
 
@@ -68,14 +62,8 @@ MessageBox2Dialog::MessageBox2Dialog(SharedState &state)
                  960, 360, 3375, 855, 14.25, Qt::AlignLeft);
     yesButton = addButton(QStringLiteral("Command1"), QStringLiteral("Yes"), 480, 1440, 1455, 600, 12);
     noButton = addButton(QStringLiteral("Command2"), QStringLiteral("No"), 2760, 1440, 1455, 600, 12);
-    connect(yesButton, &QPushButton::clicked, this, [this] {
-        m_state.answers.yesNoAnswer = -1;
-        finish();
-    });
-    connect(noButton, &QPushButton::clicked, this, [this] {
-        m_state.answers.yesNoAnswer = 0;
-        finish();
-    });
+    connect(yesButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(noButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     addFocusTimer(yesButton);
 }
 
@@ -90,14 +78,8 @@ QueryStopDialog::QueryStopDialog(SharedState &state)
                       3375, 735, 14.25, Qt::AlignHCenter);
     endButton = addButton(QStringLiteral("Command1"), QStringLiteral("End"), 360, 1560, 1335, 600, 12);
     cancelButton = addButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), 2520, 1560, 1335, 600, 12);
-    connect(endButton, &QPushButton::clicked, this, [this] {
-        m_state.answers.dialogCancelled = 0;
-        finish();
-    });
-    connect(cancelButton, &QPushButton::clicked, this, [this] {
-        m_state.answers.dialogCancelled = -1;
-        finish();
-    });
+    connect(endButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     addFocusTimer(cancelButton);
 }
 
@@ -114,14 +96,21 @@ SaveBoxDialog::SaveBoxDialog(SharedState &state)
     noButton = addButton(QStringLiteral("ComNo"), QStringLiteral("No"), 1680, 1080, 1215, 615, 12);
     cancelButton =
         addButton(QStringLiteral("ComCancel"), QStringLiteral("Cancel"), 3240, 1080, 1215, 615, 12);
-    const std::array<std::pair<QPushButton *, int>, 3> answers{
-        {{yesButton, 1}, {noButton, 2}, {cancelButton, 0}}};
+    const std::array<std::pair<QPushButton *, EditorAnswer>, 3> answers{
+        {{yesButton, EditorAnswer::Yes}, {noButton, EditorAnswer::No}, {cancelButton, EditorAnswer::Cancel}}};
     for (const auto &[button, answer] : answers) {
         connect(button, &QPushButton::clicked, this, [this, value = answer] {
-            m_state.answers.saveAnswer = value;
+            m_answer = value;
             finish();
         });
     }
+}
+
+void SaveBoxDialog::showEvent(QShowEvent *event)
+{
+    // Closed without a button, the box answers Cancel.
+    m_answer = EditorAnswer::Cancel;
+    SharedDialog::showEvent(event);
 }
 
 // ---------------------------------------------------------------------------

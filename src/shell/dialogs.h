@@ -1,5 +1,6 @@
 #pragma once
 
+#include "questions/editormessages.h"
 #include "shell/helpwindows.h"
 #include "shell/shareddialog.h"
 
@@ -16,19 +17,18 @@ class SharedState;
 // closes and shown again the next time, never destroyed.
 //
 // How a window uses one:
-//   dialogs.queryStop().startFocusTimer();           // where the dialog has one
-//   state.answers.dialogCancelled = 0;               // a default, if wanted
-//   state.prompts->showModal(&dialogs.queryStop());  // returns when a button is pressed
-//   if (state.answers.dialogCancelled == -1) ...     // read the answer
+//   dialogs.queryStop().startFocusTimer();                // where the dialog has one
+//   if (state.prompts->showModal(&dialogs.queryStop()) == QDialog::Accepted) ...
 //
-// Answers land in state.answers: dialogCancelled (MessageBox, QueryStop),
-// yesNoAnswer (MessageBox2), saveAnswer (SaveBox). GetName's name is read
+// MessageBox, MessageBox2 and QueryStop answer with their result code: the
+// button that goes on accepts the box, the one that goes back (and closing it
+// otherwise) rejects it. SaveBox gives answer() once it closes. GetName's name is read
 // with name() after it closes. Every dialog appears centred on the window
 // that is active when it is shown, unless centreOn() or placeAt() says
 // otherwise for that showing.
 
-// "MessageBox": a warning with "Ignore" (dialogCancelled = 0) and "Go back"
-// (dialogCancelled = -1). The focus timer puts the focus on "Go back".
+// "MessageBox": a warning with "Ignore" (accepted) and "Go back" (rejected). The focus timer puts the focus
+// on "Go back".
 class MessageBoxDialog final : public FocusTimerDialog
 {
     Q_OBJECT
@@ -44,7 +44,7 @@ public:
 };
 
 // "MessageBox2": "Are you sure you want to delete this question?" with "Yes"
-// (yesNoAnswer = -1) and "No" (yesNoAnswer = 0). The focus timer puts the
+// (the dialog is accepted) and "No" (rejected). The focus timer puts the
 // focus on "Yes".
 class MessageBox2Dialog final : public FocusTimerDialog
 {
@@ -58,8 +58,8 @@ public:
     QPushButton *noButton = nullptr;  // Command2
 };
 
-// "QueryStop": "You haven't completed the test!" with "End"
-// (dialogCancelled = 0) and "Cancel" (dialogCancelled = -1). The focus timer
+// "QueryStop": "You haven't completed the test!" with "End" (accepted) and
+// "Cancel" (rejected). The focus timer
 // puts the focus on "Cancel", so Enter keeps the test running.
 class QueryStopDialog final : public FocusTimerDialog
 {
@@ -73,19 +73,26 @@ public:
     QPushButton *cancelButton = nullptr; // Command2
 };
 
-// "SaveBox": "Save file?" with "Yes" (saveAnswer = 1), "No" (2) and
-// "Cancel" (0). No focus timer.
+// "SaveBox": "Save file?" with "Yes", "No" and "Cancel", the button pressed
+// its answer (Cancel when it was closed otherwise). No focus timer.
 class SaveBoxDialog final : public SharedDialog
 {
     Q_OBJECT
 public:
     explicit SaveBoxDialog(SharedState &state);
+    EditorAnswer answer() const { return m_answer; }
 
     QLabel *picture1 = nullptr;
     QLabel *label1 = nullptr;
     QPushButton *yesButton = nullptr;    // ComYes
     QPushButton *noButton = nullptr;     // ComNo
     QPushButton *cancelButton = nullptr; // ComCancel
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    EditorAnswer m_answer = EditorAnswer::Cancel;
 };
 
 // "WinGame": the end of a game, one line and "OK". The result line is hidden

@@ -95,6 +95,63 @@ private:
     std::function<void(const State &)> m_restore;
 };
 
+// What the editor frame asks of a document: its history, Undo and Redo, and
+// whether questions can be imported into it now.
+class EditedDocument
+{
+public:
+    virtual ~EditedDocument() = default;
+    virtual const EditHistory &history() const = 0;
+    // Undo and Redo wait while the form holds changes that are not confirmed.
+    virtual bool mayUndo() const = 0;
+    // Each returns false when nothing was undone or redone.
+    virtual bool undo() = 0;
+    virtual bool redo() = 0;
+    virtual bool canImport() const = 0;
+    // The question shown: the first, the one before, after, the last; false
+    // when the document does not offer the step now.
+    virtual bool goFirst() = 0;
+    virtual bool goPrevious() = 0;
+    virtual bool goNext() = 0;
+    virtual bool goLast() = 0;
+};
+
+// A document that records its changes as whole states of type State: the
+// history, the changed mark that follows it, Undo, Redo and the saved state.
+// The document puts a state back in restore.
+template <typename State> class SnapshotDocument : public EditedDocument
+{
+public:
+    const EditHistory &history() const override { return m_history; }
+    bool undo() override
+    {
+        if (!mayUndo() || !m_history.undo())
+            return false;
+        m_changed = !m_history.atSaved();
+        return true;
+    }
+    bool redo() override
+    {
+        if (!mayUndo() || !m_history.redo())
+            return false;
+        m_changed = !m_history.atSaved();
+        return true;
+    }
+
+protected:
+    virtual void restore(const State &state) = 0;
+    // The document is as the files on disk: the history keeps its changes,
+    // and undoing any of them changes the document again.
+    void markSaved()
+    {
+        m_changed = false;
+        m_history.markSaved();
+    }
+
+    bool m_changed = false;
+    SnapshotHistory<State> m_history{[this](const State &state) { restore(state); }};
+};
+
 // The words of the changes both editors record, as Undo and Redo name them.
 namespace changes {
 QString addQuestion(int number);

@@ -93,7 +93,6 @@ ImportDialog::ImportDialog(SharedState &state)
 void ImportDialog::prepare(const QString &path, ImportFormat format, bool withLevel, Preview preview)
 {
     m_preview = std::move(preview);
-    m_accepted = false;
     m_level = Category::Easy;
     fileLabel->setText(QFileInfo(path).fileName());
     fileLabel->setToolTip(QFileInfo(path).absoluteFilePath());
@@ -145,14 +144,12 @@ void ImportDialog::pressImport()
 {
     if (!importButton->isEnabled())
         return;
-    m_accepted = true;
-    finish();
+    done(QDialog::Accepted);
 }
 
 void ImportDialog::pressCancel()
 {
-    m_accepted = false;
-    finish();
+    done(QDialog::Rejected);
 }
 
 // ---------------------------------------------------------------------------
@@ -165,14 +162,17 @@ ExportDialog::ExportDialog(SharedState &state)
     addLabel(QStringLiteral("Label1"), QStringLiteral("Write the questions as:"), 240, 240, 6120, 375, 12,
              Qt::AlignLeft);
     auto *group = new QButtonGroup(this);
-    giftOption = radio(this, QStringLiteral("Option1"), QStringLiteral("GIFT, for a learning platform"), 480,
-                       720, 5880);
-    xmlOption = radio(this, QStringLiteral("Option2"), QStringLiteral("Moodle XML, for a learning platform"),
-                      480, 1200, 5880);
-    csvOption =
-        radio(this, QStringLiteral("Option3"), QStringLiteral("CSV, for a spreadsheet"), 480, 1680, 5880);
-    for (QRadioButton *option : {giftOption, xmlOption, csvOption})
+    // One option a format the program writes, in the table's order.
+    int row = 0;
+    for (const ExchangeFormat &format : exchangeFormats()) {
+        if (!format.write)
+            continue;
+        QRadioButton *option = radio(this, QStringLiteral("Option%1").arg(row + 1), format.exportChoice, 480,
+                                     720 + 480 * row, 5880);
         group->addButton(option);
+        m_options.push_back({format.id, option});
+        ++row;
+    }
     okButton = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), 1440, 2760, 1455, 615, 12);
     cancelButton = addButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), 3600, 2760, 1455, 615, 12);
     okButton->setDefault(true);
@@ -180,89 +180,50 @@ ExportDialog::ExportDialog(SharedState &state)
     connect(cancelButton, &QPushButton::clicked, this, [this] { pressCancel(); });
 }
 
-void ExportDialog::prepare(bool withCsv)
+void ExportDialog::prepare(ExchangeSide side)
 {
-    m_accepted = false;
-    m_withCsv = withCsv;
-    csvOption->setVisible(withCsv);
-    giftOption->setChecked(true);
+    for (const auto &[id, option] : m_options)
+        option->setVisible(exchangeFormat(id).writtenFor(side));
+    m_options.front().second->setChecked(true);
+}
+
+QRadioButton *ExportDialog::option(ImportFormat format) const
+{
+    for (const auto &[id, option] : m_options)
+        if (id == format)
+            return option;
+    return nullptr;
 }
 
 ImportFormat ExportDialog::format() const
 {
-    if (xmlOption->isChecked())
-        return ImportFormat::MoodleXml;
-    if (csvOption->isChecked() && m_withCsv)
-        return ImportFormat::Csv;
-    return ImportFormat::Gift;
+    for (const auto &[id, option] : m_options)
+        if (option->isChecked() && !option->isHidden())
+            return id;
+    return m_options.front().first;
 }
 
 void ExportDialog::choose(ImportFormat format)
 {
-    switch (format) {
-    case ImportFormat::MoodleXml:
-        xmlOption->setChecked(true);
-        break;
-    case ImportFormat::Csv:
-        csvOption->setChecked(true);
-        break;
-    case ImportFormat::Gift:
-    case ImportFormat::Aiken:
-        giftOption->setChecked(true);
-        break;
-    }
+    if (QRadioButton *chosen = option(format))
+        chosen->setChecked(true);
 }
 
 void ExportDialog::pressOk()
 {
-    m_accepted = true;
-    finish();
+    done(QDialog::Accepted);
 }
 
 void ExportDialog::pressCancel()
 {
-    m_accepted = false;
-    finish();
-}
-
-QString exportExtension(ImportFormat format)
-{
-    switch (format) {
-    case ImportFormat::MoodleXml:
-        return QStringLiteral(".xml");
-    case ImportFormat::Csv:
-        return QStringLiteral(".csv");
-    case ImportFormat::Gift:
-    case ImportFormat::Aiken:
-        break;
-    }
-    return QStringLiteral(".gift");
-}
-
-QString exportFilter(ImportFormat format)
-{
-    switch (format) {
-    case ImportFormat::MoodleXml:
-        return QStringLiteral("Moodle XML (*.xml)");
-    case ImportFormat::Csv:
-        return QStringLiteral("CSV (*.csv)");
-    case ImportFormat::Gift:
-    case ImportFormat::Aiken:
-        break;
-    }
-    return QStringLiteral("GIFT (*.gift *.txt)");
+    done(QDialog::Rejected);
 }
 
 QString withExportExtension(const QString &path, ImportFormat format)
 {
     if (!QFileInfo(path).suffix().isEmpty())
         return path;
-    return path + exportExtension(format);
-}
-
-QString importFilter()
-{
-    return QStringLiteral("Questions (*.gift *.txt *.xml *.csv *.tsv)");
+    return path + exchangeFormat(format).exportSuffix;
 }
 
 QString chooseExportPath(Prompts &prompts, QWidget *owner, ImportFormat format, const QString &folder,
@@ -272,8 +233,9 @@ QString chooseExportPath(Prompts &prompts, QWidget *owner, ImportFormat format, 
     if (!start.isEmpty() && !start.endsWith(u'/') && !start.endsWith(QDir::separator()))
         start += u'/';
     for (;;) {
-        const QString chosen = prompts.saveFile(owner, QStringLiteral("Export"), exportFilter(format), start,
-                                                name + exportExtension(format));
+        const QString chosen =
+            prompts.saveFile(owner, QStringLiteral("Export"), exchangeFormat(format).exportFilter, start,
+                             name + exchangeFormat(format).exportSuffix);
         if (chosen.isEmpty())
             return {};
         const QString path = withExportExtension(chosen, format);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "questions/exchangeformats.h"
 #include "questions/questionimport.h"
 #include "shell/shareddialog.h"
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class Prompts;
 class QCheckBox;
@@ -19,7 +22,7 @@ class QRadioButton;
 // copied; in the games editor the level of the questions whose file gives
 // none; and the choice to replace what a Pondera file cannot store with the
 // closest letter. "Import" takes the questions in, "Cancel" leaves the list
-// as it was. Both editors use it.
+// as it was. Both editors use it; it is accepted by "Import".
 class ImportDialog final : public SharedDialog
 {
     Q_OBJECT
@@ -34,7 +37,6 @@ public:
     // withLevel), and the report of that choice.
     void prepare(const QString &path, ImportFormat format, bool withLevel, Preview preview);
 
-    bool accepted() const { return m_accepted; }
     Category level() const { return m_level; }
     bool replace() const;
     const ImportReport &report() const { return m_report; }
@@ -63,45 +65,35 @@ private:
     Preview m_preview;
     ImportReport m_report;
     Category m_level = Category::Easy;
-    bool m_accepted = false;
 };
 
-// "ExportQuestions": the format an editor's questions are written in: GIFT
-// or Moodle XML for a learning platform, or CSV for a spreadsheet (the games
-// editor only).
+// "ExportQuestions": the format an editor's questions are written in, one
+// option a format of the table that the editor's side writes. Accepted by OK.
 class ExportDialog final : public SharedDialog
 {
     Q_OBJECT
 public:
     explicit ExportDialog(SharedState &state);
 
-    // GIFT chosen; CSV offered only withCsv.
-    void prepare(bool withCsv);
-    bool accepted() const { return m_accepted; }
+    // The side's formats offered, the first chosen.
+    void prepare(ExchangeSide side);
     ImportFormat format() const;
+    // The option of a format; null for one the program does not write.
+    QRadioButton *option(ImportFormat format) const;
     void choose(ImportFormat format);
     void pressOk();
     void pressCancel();
     void reject() override { pressCancel(); }
 
-    QRadioButton *giftOption = nullptr;  // Option1
-    QRadioButton *xmlOption = nullptr;   // Option2
-    QRadioButton *csvOption = nullptr;   // Option3
     QPushButton *okButton = nullptr;     // Command1
     QPushButton *cancelButton = nullptr; // Command2
 
 private:
-    bool m_accepted = false;
-    bool m_withCsv = true;
+    std::vector<std::pair<ImportFormat, QRadioButton *>> m_options; // Option1, Option2, ...
 };
 
-// The file name an export proposes and the filter of the save dialog for a
-// format; the extension a chosen name is given when it has none.
-QString exportFilter(ImportFormat format);
-QString exportExtension(ImportFormat format);
+// A chosen name without an extension given the format's.
 QString withExportExtension(const QString &path, ImportFormat format);
-// The open dialog's filter of the files an editor imports.
-QString importFilter();
 
 // The save dialog of an export, titled "Export", with the format's filter,
 // proposing name and the format's extension in folder. The extension is

@@ -60,12 +60,10 @@ bool QtPrompts::chooseFont(QWidget *owner, QFont &font)
     return ok;
 }
 
-void QtPrompts::showModal(QWidget *window)
+int QtPrompts::showModal(QWidget *window)
 {
-    if (auto *dialog = qobject_cast<QDialog *>(window)) {
-        dialog->exec();
-        return;
-    }
+    if (auto *dialog = qobject_cast<QDialog *>(window))
+        return dialog->exec();
     // A plain window shown modally: wait until it is hidden.
     QPointer<QWidget> guard(window);
     window->setWindowModality(Qt::ApplicationModal);
@@ -73,6 +71,7 @@ void QtPrompts::showModal(QWidget *window)
     QEventLoop loop;
     while (guard && guard->isVisible())
         loop.processEvents(QEventLoop::WaitForMoreEvents);
+    return 0;
 }
 
 void QtPrompts::beep()

@@ -33,8 +33,10 @@ public:
     // The font dialog; false when the user cancels.
     virtual bool chooseFont(QWidget *owner, QFont &font) = 0;
 
-    // Shows a window modally and returns when it is closed.
-    virtual void showModal(QWidget *window) = 0;
+    // Shows a window modally and returns when it is closed: a dialog's
+    // result code (QDialog::Accepted or Rejected, or what it was done with),
+    // 0 for another window.
+    virtual int showModal(QWidget *window) = 0;
 
     // The system's beep, alone (a refused key, for instance).
     virtual void beep() = 0;
@@ -73,7 +75,7 @@ public:
     QString saveFile(QWidget *owner, const QString &title, const QString &filter, const QString &folder,
                      const QString &name) override;
     bool chooseFont(QWidget *owner, QFont &font) override;
-    void showModal(QWidget *window) override;
+    int showModal(QWidget *window) override;
     void beep() override;
     void notice(QWidget *owner, const QString &title, const QString &text) override;
     PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) override;

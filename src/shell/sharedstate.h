@@ -12,14 +12,6 @@
 
 class Prompts;
 
-// Answers of the shared dialogs, read by the window that showed them.
-struct DialogAnswers
-{
-    int dialogCancelled = 0; // -1 go back or cancel, 0 go on
-    int yesNoAnswer = 0;     // -1 yes, 0 no
-    int saveAnswer = 0;      // 1 yes, 2 no, 0 cancel
-};
-
 // The two sides of the two-player games.
 struct TwoPlayerState
 {
@@ -41,7 +33,6 @@ public:
     RunSettings run;
     ViewSettings view; // the user's own: full screen or not
     TwoPlayerState twoPlayer;
-    DialogAnswers answers;
     int helpPage = 0;
     QString editorFolder; // the editors' and tests' current folder
 

@@ -316,9 +316,11 @@ private Q_SLOTS:
         f.inWindow = [option](QWidget *modal) {
             QCOMPARE(modal->objectName(), QStringLiteral("ExportQuestions"));
             auto *d = static_cast<ExportDialog *>(modal);
-            QVERIFY(d->giftOption->isChecked());
-            QVERIFY(d->csvOption->isVisible());
-            QList<QRadioButton *>{d->giftOption, d->xmlOption, d->csvOption}[option]->click();
+            QVERIFY(d->option(ImportFormat::Gift)->isChecked());
+            QVERIFY(d->option(ImportFormat::Csv)->isVisible());
+            QList<QRadioButton *>{d->option(ImportFormat::Gift), d->option(ImportFormat::MoodleXml),
+                                  d->option(ImportFormat::Csv)}[option]
+                ->click();
             d->okButton->click();
         };
         // A name without its extension is given the format's.

@@ -20,10 +20,10 @@ namespace {
 class ScriptedEditorDialogs final : public TestEditorDialogs
 {
 public:
-    TestEditorAnswer askSave() override
+    EditorAnswer askSave() override
     {
         log << QStringLiteral("save?");
-        return saveAnswers.isEmpty() ? TestEditorAnswer::Cancel : saveAnswers.takeFirst();
+        return saveAnswers.isEmpty() ? EditorAnswer::Cancel : saveAnswers.takeFirst();
     }
     QString openTestPath(const QString &) override
     {
@@ -35,10 +35,10 @@ public:
         log << QStringLiteral("save as: ") + proposed;
         return paths.isEmpty() ? QString() : paths.takeFirst();
     }
-    TestEditorAnswer askReplace() override
+    EditorAnswer askReplace() override
     {
         log << QStringLiteral("replace?");
-        return replaceAnswers.isEmpty() ? TestEditorAnswer::Cancel : replaceAnswers.takeFirst();
+        return replaceAnswers.isEmpty() ? EditorAnswer::Cancel : replaceAnswers.takeFirst();
     }
     void tell(const QString &sound, const QString &text) override { told << sound + u'|' + text; }
     ChangedFileAnswer askChangedFile(const QString &fileName) override
@@ -48,8 +48,8 @@ public:
     }
 
     QList<ChangedFileAnswer> changedAnswers;
-    QList<TestEditorAnswer> saveAnswers;
-    QList<TestEditorAnswer> replaceAnswers;
+    QList<EditorAnswer> saveAnswers;
+    QList<EditorAnswer> replaceAnswers;
     QStringList paths;
     QStringList log;
     QStringList told;
@@ -629,10 +629,10 @@ private slots:
         QTest::addColumn<bool>("writable");
         QTest::addColumn<bool>("goesOn");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("yes") << int(TestEditorAnswer::Yes) << true << true << true;
-        QTest::newRow("yes, write fails") << int(TestEditorAnswer::Yes) << false << false << false;
-        QTest::newRow("no") << int(TestEditorAnswer::No) << true << true << false;
-        QTest::newRow("cancel") << int(TestEditorAnswer::Cancel) << true << false << false;
+        QTest::newRow("yes") << int(EditorAnswer::Yes) << true << true << true;
+        QTest::newRow("yes, write fails") << int(EditorAnswer::Yes) << false << false << false;
+        QTest::newRow("no") << int(EditorAnswer::No) << true << true << false;
+        QTest::newRow("cancel") << int(EditorAnswer::Cancel) << true << false << false;
     }
     void askToSave()
     {
@@ -656,7 +656,7 @@ private slots:
         // A folder that has gone away cannot be written to, whoever runs the test.
         if (!writable)
             QVERIFY(QDir(dir.path()).removeRecursively());
-        d.saveAnswers = {static_cast<TestEditorAnswer>(answer)};
+        d.saveAnswers = {static_cast<EditorAnswer>(answer)};
         QCOMPARE(doc.askToSave(), goesOn);
         QCOMPARE(d.log, QStringList{QStringLiteral("save?")});
         QCOMPARE(doc.changed(), !saved);
@@ -853,7 +853,7 @@ private slots:
         fill(doc, 1);
         QVERIFY(doc.writeTo(path(QStringLiteral("Stop.pdt"))));
         doc.type(2, QString()); // the question is no longer complete
-        d.saveAnswers = {TestEditorAnswer::Yes};
+        d.saveAnswers = {EditorAnswer::Yes};
         QVERIFY(!doc.askToSave());
         QVERIFY(doc.changed());
         QVERIFY(doc.editing());
@@ -920,7 +920,7 @@ private slots:
         doc.goTo(1);
         doc.newQuestion(NewQuestionPlace::Before);
         writeQuestion(doc, QStringLiteral("Fresh"));
-        d.saveAnswers = {TestEditorAnswer::No};
+        d.saveAnswers = {EditorAnswer::No};
         QVERIFY(doc.askToSave());
 
         const TestReadResult saved = ReadTestFile(file, TestReader::Runner);
@@ -1080,12 +1080,12 @@ private slots:
         writeQuestion(doc, QStringLiteral("Other"));
         // "No" asks for another name; "Cancel" on the second abandons it all.
         d.paths = {path(QStringLiteral("Taken")), path(QStringLiteral("Taken.pdt"))};
-        d.replaceAnswers = {TestEditorAnswer::No, TestEditorAnswer::Cancel};
+        d.replaceAnswers = {EditorAnswer::No, EditorAnswer::Cancel};
         QVERIFY(!doc.saveAs(QString()));
         QCOMPARE(fileBytes(path(QStringLiteral("Taken.pdt"))), before);
         QVERIFY(doc.changed());
         d.paths = {path(QStringLiteral("Taken"))};
-        d.replaceAnswers = {TestEditorAnswer::Yes};
+        d.replaceAnswers = {EditorAnswer::Yes};
         QVERIFY(doc.saveAs(QString()));
         QVERIFY(fileBytes(path(QStringLiteral("Taken.pdt"))).contains("Other"));
     }

@@ -200,8 +200,8 @@ private Q_SLOTS:
             w.inWindow = [xml](QWidget *modal) {
                 QCOMPARE(modal->objectName(), QStringLiteral("ExportQuestions"));
                 auto *d = static_cast<ExportDialog *>(modal);
-                QVERIFY(!d->csvOption->isVisible());
-                (xml ? d->xmlOption : d->giftOption)->click();
+                QVERIFY(!d->option(ImportFormat::Csv)->isVisible());
+                d->option(xml ? ImportFormat::MoodleXml : ImportFormat::Gift)->click();
                 d->okButton->click();
             };
             const QString target = w.path(xml ? QStringLiteral("out.xml") : QStringLiteral("out.gift"));

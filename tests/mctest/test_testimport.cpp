@@ -2,6 +2,7 @@
 // for a learning platform and read back.
 #include "mctest/testfile.h"
 #include "mctest/testimport.h"
+#include "questions/gameimport.h"
 #include "questions/questionexport.h"
 #include "questions/questionimport.h"
 
@@ -87,6 +88,17 @@ private Q_SLOTS:
         lonely.questions[0].options.removeLast();
         QCOMPARE(leftOutLines(FitForTest(lonely, false, kTestCapacity).report.leftOut),
                  QStringList{"line 1: has 1 answer; a test question has 2 to 5"});
+        // Both sides leave out an empty answer and keep one of blanks alone,
+        // which either editor saves and reads back as it is.
+        ImportRead four = ReadGift("Four? {=a ~b ~c ~d}\n");
+        for (const QString &text : {QString(), QStringLiteral("\u00A0")}) {
+            four.questions[0].options[1].text = text;
+            const QStringList expected =
+                text.isEmpty() ? QStringList{"line 1: answer 2 has no text"} : QStringList{};
+            QCOMPARE(leftOutLines(FitForTest(four, false, kTestCapacity).report.leftOut), expected);
+            QCOMPARE(leftOutLines(FitForGames(four, Category::Easy, false, kMaxQuestions).report.leftOut),
+                     expected);
+        }
     }
 
     // What the fitting that the games share refuses or changes, in every

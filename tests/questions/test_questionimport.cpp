@@ -1,5 +1,6 @@
 // The readers of GIFT, Aiken, Moodle XML and CSV files, what makes a text
 // storable, and the game questions made of what they read.
+#include "questions/exchangeformats.h"
 #include "questions/gameimport.h"
 #include "questions/questionbank.h"
 #include "questions/questionexport.h"
@@ -114,6 +115,42 @@ class QuestionImportTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every format the program writes, saved under its own ending, is found
+    // as that format by its name and content, offered by the import dialog's
+    // filter, and read back with the same questions.
+    void everyWrittenFormatReadsBack()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ImportedQuestion q;
+        q.text = QStringLiteral("Which is a fruit?");
+        q.options = {{QStringLiteral("Apple"), 100},
+                     {QStringLiteral("Carrot"), 0},
+                     {QStringLiteral("Leek"), 0},
+                     {QStringLiteral("Onion"), 0}};
+        q.category = QStringLiteral("$course$/Food/Easy");
+        q.level = Category::Easy;
+        int written = 0;
+        for (const ExchangeFormat &format : exchangeFormats()) {
+            if (!format.write)
+                continue;
+            ++written;
+            const QString path = dir.filePath(QStringLiteral("Food") + format.exportSuffix);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(format.write({q}, QStringLiteral("Food")));
+            file.close();
+            QVERIFY2(importFilter().contains(u'*' + format.exportSuffix), qPrintable(format.name));
+            const ImportRead read = ReadImportFile(path);
+            QVERIFY2(read.ok, qPrintable(format.name + u' ' + read.message));
+            QCOMPARE(importFormatName(read.format), format.name);
+            QCOMPARE(read.questions.size(), 1);
+            QCOMPARE(read.questions[0].text, q.text);
+            QCOMPARE(read.questions[0].options.size(), q.options.size());
+        }
+        QVERIFY(written >= 3);
+    }
+
     // ---------------------------------------------------------------- GIFT
     void gift_data()
     {

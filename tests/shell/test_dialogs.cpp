@@ -79,31 +79,31 @@ void TestDialogs::buttonsSetTheirAnswerAndHide_data()
     QTest::addColumn<int>("expected");
     QTest::newRow("MessageBox Ignore") << "MessageBox"
                                        << "Command1"
-                                       << "cancelled" << 0;
+                                       << "code" << int(QDialog::Accepted);
     QTest::newRow("MessageBox Go back") << "MessageBox"
                                         << "Command2"
-                                        << "cancelled" << -1;
+                                        << "code" << int(QDialog::Rejected);
     QTest::newRow("MessageBox2 Yes") << "MessageBox2"
                                      << "Command1"
-                                     << "yesno" << -1;
+                                     << "code" << int(QDialog::Accepted);
     QTest::newRow("MessageBox2 No") << "MessageBox2"
                                     << "Command2"
-                                    << "yesno" << 0;
+                                    << "code" << int(QDialog::Rejected);
     QTest::newRow("QueryStop End") << "QueryStop"
                                    << "Command1"
-                                   << "cancelled" << 0;
+                                   << "code" << int(QDialog::Accepted);
     QTest::newRow("QueryStop Cancel") << "QueryStop"
                                       << "Command2"
-                                      << "cancelled" << -1;
+                                      << "code" << int(QDialog::Rejected);
     QTest::newRow("SaveBox Yes") << "SaveBox"
                                  << "ComYes"
-                                 << "save" << 1;
+                                 << "save" << int(EditorAnswer::Yes);
     QTest::newRow("SaveBox No") << "SaveBox"
                                 << "ComNo"
-                                << "save" << 2;
+                                << "save" << int(EditorAnswer::No);
     QTest::newRow("SaveBox Cancel") << "SaveBox"
                                     << "ComCancel"
-                                    << "save" << 0;
+                                    << "save" << int(EditorAnswer::Cancel);
 }
 
 void TestDialogs::buttonsSetTheirAnswerAndHide()
@@ -122,20 +122,19 @@ void TestDialogs::buttonsSetTheirAnswerAndHide()
             window = d;
     QVERIFY(window);
 
-    int *field = answer == "cancelled" ? &env.state.answers.dialogCancelled
-                 : answer == "yesno"   ? &env.state.answers.yesNoAnswer
-                                       : &env.state.answers.saveAnswer;
-    *field = 99;
     bool hiddenByButton = false;
     env.prompts.onModal = [&](QWidget *shown) {
         QCOMPARE(shown, window);
+        // Neither answer yet: the button must give one.
+        window->setResult(99);
         auto *b = shown->findChild<QPushButton *>(button);
         QVERIFY(b);
         QTest::mouseClick(b, Qt::LeftButton);
         hiddenByButton = !shown->isVisible();
     };
-    env.state.prompts->showModal(window);
-    QCOMPARE(*field, expected);
+    const int code = env.state.prompts->showModal(window);
+    const int given = answer == "code" ? code : int(dialogs.saveBox().answer());
+    QCOMPARE(given, expected);
     QVERIFY(hiddenByButton);
     QCOMPARE(env.prompts.log, QStringList{"modal: " + dialog});
 }
@@ -182,21 +181,19 @@ void TestDialogs::enterOnQueryStopKeepsTheTestRunning()
 {
     Env env;
     SharedDialogs dialogs(env.state);
-    env.state.answers.dialogCancelled = 0;
     dialogs.queryStop().startFocusTimer();
     env.prompts.onModal = [&](QWidget *shown) {
+        // Accepted until a button says otherwise.
+        static_cast<QDialog *>(shown)->setResult(QDialog::Accepted);
         fireTimer(shown, "Timer1");
         QTest::keyClick(shown->focusWidget(), Qt::Key_Return);
         QVERIFY(!shown->isVisible());
     };
-    env.state.prompts->showModal(&dialogs.queryStop());
-    QCOMPARE(env.state.answers.dialogCancelled, -1);
+    QCOMPARE(env.state.prompts->showModal(&dialogs.queryStop()), int(QDialog::Rejected));
 
     // The same for the warning of too many answers: Enter means "Go back".
-    env.state.answers.dialogCancelled = 0;
     dialogs.messageBox().startFocusTimer();
-    env.state.prompts->showModal(&dialogs.messageBox());
-    QCOMPARE(env.state.answers.dialogCancelled, -1);
+    QCOMPARE(env.state.prompts->showModal(&dialogs.messageBox()), int(QDialog::Rejected));
 }
 
 void TestDialogs::onlyTheButtonsCloseAWindow()
@@ -225,12 +222,12 @@ void TestDialogs::windowsAreReusedAcrossShowings()
     env.prompts.onModal = [&](QWidget *shown) {
         shown->findChild<QPushButton *>(script.takeFirst())->click();
     };
-    QList<int> seen;
+    QList<EditorAnswer> seen;
     for (int i = 0; i < 3; ++i) {
         env.state.prompts->showModal(&dialogs.saveBox());
-        seen << env.state.answers.saveAnswer;
+        seen << dialogs.saveBox().answer();
     }
-    QCOMPARE(seen, (QList<int>{2, 1, 0}));
+    QCOMPARE(seen, (QList<EditorAnswer>{EditorAnswer::No, EditorAnswer::Yes, EditorAnswer::Cancel}));
 }
 
 // Places, texts, fonts and colours as a user sees them.

@@ -1,5 +1,6 @@
 #include "support/scriptedprompts.h"
 
+#include <QDialog>
 #include <QPrinter>
 #include <QWidget>
 
@@ -69,13 +70,17 @@ bool ScriptedPrompts::chooseFont(QWidget *, QFont &font)
     return true;
 }
 
-void ScriptedPrompts::showModal(QWidget *window)
+int ScriptedPrompts::showModal(QWidget *window)
 {
     log << QStringLiteral("modal: ") + window->objectName();
+    auto *dialog = qobject_cast<QDialog *>(window);
+    if (dialog)
+        dialog->setResult(QDialog::Rejected);
     window->show();
     if (onModal)
         onModal(window);
     window->hide();
+    return dialog ? dialog->result() : 0;
 }
 
 ScriptedPrompts::ScriptedPrompts() = default;

@@ -18,7 +18,8 @@ public:
     QString saveFile(QWidget *owner, const QString &title, const QString &filter, const QString &folder,
                      const QString &name) override;
     bool chooseFont(QWidget *owner, QFont &font) override;
-    void showModal(QWidget *window) override;
+    // A dialog the script leaves open ends as rejected.
+    int showModal(QWidget *window) override;
     void beep() override;
     void notice(QWidget *owner, const QString &title, const QString &text) override;
     PromptAnswer askYesNoCancel(QWidget *owner, const QString &text) override;
