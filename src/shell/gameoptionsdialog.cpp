@@ -37,17 +37,16 @@ GameOptionsDialog::GameOptionsDialog(SharedState &state, QWidget *owner, const Q
 void GameOptionsDialog::addSoundBox(QWidget *parent, const QString &name, int left, int top, int width,
                                     int height)
 {
-    soundBox = new QCheckBox(QStringLiteral("Sound on"), parent);
+    soundBox = new QCheckBox(tr("Sound on"), parent);
     soundBox->setObjectName(name);
     placeTw(soundBox, left, top, width, height);
 }
 
 void GameOptionsDialog::addOkCancel(int okLeft, int cancelLeft, int top, bool teal)
 {
-    okButton =
-        verdanaButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), okLeft, top, 1575, 615, 12);
-    cancelButton = verdanaButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), cancelLeft, top,
-                                 1575, 615, 12);
+    okButton = verdanaButton(this, QStringLiteral("Command1"), tr("OK"), okLeft, top, 1575, 615, 12);
+    cancelButton =
+        verdanaButton(this, QStringLiteral("Command2"), tr("Cancel"), cancelLeft, top, 1575, 615, 12);
     if (teal) {
         setButtonFace(okButton, colours::Teal);
         setButtonFace(cancelButton, colours::Teal);
@@ -92,12 +91,12 @@ TwoPlayerOptionsDialog::TwoPlayerOptionsDialog(SharedState &state, QWidget *owne
 void TwoPlayerOptionsDialog::addPlayer(int player, const QRect &frameTw, int labelTop, int boxTop)
 {
     const auto k = static_cast<size_t>(player);
-    auto *frame = new QGroupBox(QStringLiteral("Player %1").arg(player + 1), this);
+    auto *frame = new QGroupBox(tr("Player %1").arg(player + 1), this);
     frame->setObjectName(QStringLiteral("Frame%1").arg(player + 1));
     placeTw(frame, frameTw.x(), frameTw.y(), frameTw.width(), frameTw.height());
     frames[k] = frame;
 
-    auto *label = new QLabel(QStringLiteral("Name:"), frame);
+    auto *label = new QLabel(tr("Name:"), frame);
     label->setObjectName(QStringLiteral("Label1(%1)").arg(player));
     placeTw(label, 120, labelTop, 975, 375);
     nameLabels[k] = label;

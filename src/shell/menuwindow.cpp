@@ -94,7 +94,7 @@ MenuWindow::MenuWindow(SharedState &state, SharedDialogs &dialogs, QWidget *pare
         selectButtons[static_cast<size_t>(gameNumber(game))] = button;
     }
 
-    editorButton = new QPushButton(QStringLiteral("Editor"), backGround);
+    editorButton = new QPushButton(tr("Editor"), backGround);
     editorButton->setObjectName(QStringLiteral("Command2"));
     placeTw(editorButton, 13680, 7560, 1575, 615);
     editorButton->setFont(pointFont(Verdana, 15.75));
@@ -102,7 +102,7 @@ MenuWindow::MenuWindow(SharedState &state, SharedDialogs &dialogs, QWidget *pare
     editorButton->hide();
     connect(editorButton, &QPushButton::clicked, this, [this] { showEditor(); });
 
-    exitButton = new QPushButton(QStringLiteral("Exit"), backGround);
+    exitButton = new QPushButton(tr("Exit"), backGround);
     exitButton->setObjectName(QStringLiteral("Command1"));
     placeTw(exitButton, 13680, 8760, 1575, 615);
     exitButton->setFont(pointFont(Verdana, 15.75));
@@ -124,20 +124,19 @@ MenuWindow::MenuWindow(SharedState &state, SharedDialogs &dialogs, QWidget *pare
 
 void MenuWindow::buildMenus()
 {
-    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    openAction = fileMenu->addAction(QStringLiteral("&Open"), this, [this] { openFile(); });
-    closeAction = fileMenu->addAction(QStringLiteral("&Close"), this, [this] { closeFile(); });
+    fileMenu = menuBar()->addMenu(tr("&File"));
+    openAction = fileMenu->addAction(tr("&Open"), this, [this] { openFile(); });
+    closeAction = fileMenu->addAction(tr("&Close"), this, [this] { closeFile(); });
     closeAction->setEnabled(false);
-    testsAction =
-        fileMenu->addAction(QStringLiteral("&Multiple-Choice Tests"), this, [this] { showTests(); });
+    testsAction = fileMenu->addAction(tr("&Multiple-Choice Tests"), this, [this] { showTests(); });
     testsAction->setEnabled(false);
     fileMenu->addSeparator();
-    exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, [this] {
+    exitAction = fileMenu->addAction(tr("&Exit"), this, [this] {
         if (m_state.mayQuit())
             quitApplication();
     });
 
-    optionsMenu = menuBar()->addMenu(QStringLiteral("&Options"));
+    optionsMenu = menuBar()->addMenu(tr("&Options"));
     const std::pair<GameKind, const char *> options[] = {{GameKind::Connections, "&Connections"},
                                                          {GameKind::Millionaire, "&Millionaire"},
                                                          {GameKind::Races, "&At the races"},
@@ -155,7 +154,7 @@ void MenuWindow::buildMenus()
         optionsActions[i] = action;
     }
     optionsMenu->addSeparator();
-    soundOnAction = optionsMenu->addAction(QStringLiteral("Sound On"), this, [this] { toggleSound(); });
+    soundOnAction = optionsMenu->addAction(tr("Sound On"), this, [this] { toggleSound(); });
     soundOnAction->setCheckable(true);
     soundOnAction->setChecked(true);
     // The mark shows the setting whenever the menu opens, whoever changed it.

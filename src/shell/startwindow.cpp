@@ -29,10 +29,10 @@ StartWindow::StartWindow(SharedState &state, TipBoxDialog &tip, QWidget *parent)
     titleLabel->setFont(pointFont(QStringLiteral("Verdana"), 42, true));
     setTextColour(titleLabel, colours::Red);
 
-    const char *texts[2] = {"Pondera Games", "Multiple-Choice Tests"};
+    const char *texts[2] = {QT_TR_NOOP("Pondera Games"), QT_TR_NOOP("Multiple-Choice Tests")};
     const QRect places[2] = {twRect(-120, 2160, 7635, 615), twRect(120, 3240, 7275, 495)};
     for (int i = 0; i < 2; ++i) {
-        auto *label = new QLabel(QString::fromLatin1(texts[i]), this);
+        auto *label = new QLabel(tr(texts[i]), this);
         label->setObjectName(QStringLiteral("HyperLabel(%1)").arg(i));
         label->setGeometry(places[i]);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
