@@ -10,6 +10,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    importfuzz::roundTrip(ReadCsv(bytes));
+    importfuzz::checkBytesRead(bytes, ReadCsv(bytes));
     return 0;
 }

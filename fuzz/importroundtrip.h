@@ -86,4 +86,16 @@ inline void roundTrip(const ImportRead &read)
     }
 }
 
+// The program reads a file of questions only when its bytes are text (a file
+// holding NULs or other control bytes is refused before any reader sees it):
+// every read must keep its bounds, and a read of text must come back
+// unchanged from every written format.
+inline void checkBytesRead(const QByteArray &bytes, const ImportRead &read)
+{
+    if (HoldsOnlyText(DecodeExchangeText(bytes)))
+        roundTrip(read);
+    else
+        checkRead(read);
+}
+
 } // namespace importfuzz
