@@ -97,9 +97,8 @@ void announceChange(QWidget *widget)
 {
     if (!widget->isVisible())
         return;
-    QAccessibleEvent nameChanged(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
-    // Screen readers read an alert out wherever the focus is.
+    // The label has already told of its new text; an alert is read out
+    // wherever the focus is.
     QAccessibleEvent alert(widget, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

@@ -19,7 +19,6 @@ struct Control
     QString value;           // the state or value, where the control has one
     QString description;     // what is said after the name
     bool actionable = false; // focusable or pressable: it needs a name
-    bool shown = true;
 };
 
 // Every visible node under `window`, in tree order.
