@@ -28,7 +28,8 @@ SHOWING = {"setText", "setWindowTitle", "addAction", "addMenu", "setToolTip", "s
            "setTitle", "QPushButton", "QLabel", "QCheckBox", "QRadioButton", "QGroupBox", "QAction",
            "QMenu", "setHeaderLabels", "setHorizontalHeaderLabels", "setLabelText", "setPrefix",
            "setSuffix", "setSpecialValueText", "addItem", "addItems", "setItemText", "information",
-           "warning", "critical", "question", "setWindowIconText", "tealButton", "plainLabel"}
+           "warning", "critical", "question", "setWindowIconText", "tealButton", "plainLabel",
+           "makeLabel"}
 
 WORDS = re.compile(r"[A-Za-z\u00c0-\u024f]{2,}")
 

@@ -34,7 +34,7 @@ SkyOptionsDialog::SkyOptionsDialog(SharedState &state, QWidget *owner)
     : GameOptionsDialog(state, owner, QStringLiteral("SkyOptions"), tr("Vuz Ivu'v aze Zazid Options"), 5175,
                         4035)
 {
-    passesLabel = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Number of Passes:"), 360, 2775);
+    passesLabel = makeLabel(this, QStringLiteral("Label1"), tr("Number of Passes:"), 360, 2775);
     passesBox = new QComboBox(this);
     passesBox->setObjectName(QStringLiteral("GetPasses"));
     placeTw(passesBox, 3120, 360, 735, 465);
@@ -43,15 +43,15 @@ SkyOptionsDialog::SkyOptionsDialog(SharedState &state, QWidget *owner)
     // Chosen from the list only: a typed key does nothing.
     passesBox->installEventFilter(this);
 
-    timerLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Timer:"), 1080, 975);
+    timerLabel = makeLabel(this, QStringLiteral("Label2"), tr("Timer:"), 1080, 975);
     timerBox = new QComboBox(this);
     timerBox->setObjectName(QStringLiteral("GetTimer"));
     placeTw(timerBox, 1320, 1080, 2535, 465);
     timerBox->setEditable(true);
     timerBox->setInsertPolicy(QComboBox::NoInsert);
     timerBox->addItems(SkyGame::TimerItems());
-    timerBox->setAccessibleName(QStringLiteral("Timer"));
-    timerBox->lineEdit()->setAccessibleName(QStringLiteral("Timer"));
+    timerBox->setAccessibleName(tr("Timer"));
+    timerBox->lineEdit()->setAccessibleName(tr("Timer"));
 
     bestScoreBox = new QCheckBox(tr("Show best score"), this);
     bestScoreBox->setObjectName(QStringLiteral("Check3"));

@@ -108,11 +108,11 @@ void SkyWindow::buildPasses()
         placeTw(shape, 13680, shapeTops[i], 1935, 585);
         // The frame looks like a button: all of it takes the click, not only its word.
         shape->setCursor(Qt::PointingHandCursor);
-        makePressable(shape, [] { return QStringLiteral("Pass"); });
+        makePressable(shape, [] { return tr("Pass"); });
         shape->hide();
         passShapes[k] = shape;
-        auto *label = makeLabel(background, QStringLiteral("Pass(%1)").arg(i + 1), QStringLiteral("Pass"),
-                                13870, labelTops[i], 1530, 405, 14.25);
+        auto *label = makeLabel(background, QStringLiteral("Pass(%1)").arg(i + 1), tr("Pass"), 13870,
+                                labelTops[i], 1530, 405, 14.25);
         label->setCursor(Qt::PointingHandCursor);
         label->hide();
         passLabels[k] = label;
@@ -150,8 +150,7 @@ void SkyWindow::buildWonPanel()
     placeTw(wonPanel, 7500, 2760, 2850, 1215);
     setBackground(wonPanel, colours::Cream);
     wonPanel->hide();
-    wonLabel = makeLabel(wonPanel, QStringLiteral("Label5"), QStringLiteral("You have won"), 120, 120, 2610,
-                         495, 15.75);
+    wonLabel = makeLabel(wonPanel, QStringLiteral("Label5"), tr("You have won"), 120, 120, 2610, 495, 15.75);
     amountLabel = makeLabel(wonPanel, QStringLiteral("Label2"), QString(), 120, 720, 2610, 495, 15.75);
 }
 
