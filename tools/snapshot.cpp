@@ -7,6 +7,9 @@
 // QT_QPA_PLATFORM=offscreen:configfile=tools/screen-1920x1080.json
 // --accessibility writes what a screen reader finds in each window beside its
 // picture (NAME.accessible.txt) and fails when a control has no name.
+// --language CODE speaks that language ("fr", "de", "es"; English without).
+// --check-text writes no pictures: it fails when the text of a visible label
+// or button does not show whole in its box, listing each one.
 #include "editor/quizeditorwindow.h"
 #include "games/connections/blockoptions.h"
 #include "games/connections/connectionswindow.h"
@@ -26,6 +29,7 @@
 #include "mctest/testdialogs.h"
 #include "questions/seams.h"
 #include "shell/dialogs.h"
+#include "shell/language.h"
 #include "shell/menuwindow.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
@@ -36,6 +40,7 @@
 #include "widgets/answerarea.h"
 #include "widgets/charpalettes.h"
 #include "widgets/uikit.h"
+#include "widgets/wrapcheckbox.h"
 
 #include "mctest/livetest.h"
 #include "mctest/livetestwindow.h"
@@ -51,6 +56,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -59,6 +65,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -100,6 +107,73 @@ bool checkNames(QWidget *window, const QString &folder, const QString &name)
     return missing.isEmpty();
 }
 
+// Each window's labels and buttons are measured instead of pictured.
+bool g_checkText = false;
+
+// The text a label or a button draws, in the font it draws it in, needs no
+// more room than its box leaves it: across, and down where it takes more
+// than one line. Each text that does not is listed.
+bool checkTextWhole(QWidget *window, const QString &name)
+{
+    bool whole = true;
+    QList<QWidget *> controls = window->findChildren<QWidget *>();
+    controls.prepend(window);
+    for (QWidget *control : controls) {
+        if (!control->isVisible() || control->isWindow())
+            continue;
+        QString text;
+        QRect box;
+        int flags = Qt::AlignLeft | Qt::AlignTop;
+        if (auto *label = qobject_cast<QLabel *>(control)) {
+            if (!label->pixmap().isNull() || label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+                continue;
+            text = label->text();
+            const int m = label->margin();
+            box = label->contentsRect().adjusted(m, m, -m, -m);
+            if (label->wordWrap())
+                flags |= Qt::TextWordWrap;
+        } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            text = button->text();
+            text.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+            if (auto *wrapping = dynamic_cast<WrapCheckBox *>(button)) {
+                box = wrapping->captionRect();
+                flags |= Qt::TextWordWrap;
+            } else {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = button->text();
+                const QStyle::SubElement part =
+                    qobject_cast<QRadioButton *>(button) ? QStyle::SE_RadioButtonContents
+                    : qobject_cast<QCheckBox *>(button)  ? QStyle::SE_CheckBoxContents
+                                                         : QStyle::SE_PushButtonContents;
+                box = button->style()->subElementRect(part, &option, button) & button->rect();
+                if (!button->icon().isNull())
+                    box.setLeft(box.left() + button->iconSize().width() + 4);
+            }
+        } else {
+            continue;
+        }
+        if (text.trimmed().isEmpty())
+            continue;
+        const QFontMetrics metrics(control->font());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, text);
+        // One line keeps its letters inside the box: the spacing above and
+        // below them may overhang it.
+        const bool oneLine = needed.height() <= metrics.lineSpacing();
+        const bool across = needed.width() <= box.width();
+        const bool down = oneLine ? metrics.tightBoundingRect(text).height() <= box.height()
+                                  : needed.height() <= box.height();
+        if (across && down)
+            continue;
+        whole = false;
+        std::printf("CUT %s: %s \"%s\" needs %dx%d, has %dx%d at %.2f pt\n", qPrintable(name),
+                    qPrintable(control->objectName()), qPrintable(text), needed.width(), needed.height(),
+                    box.width(), box.height(), control->font().pointSizeF());
+    }
+    return whole;
+}
+
 bool save(QWidget *window, const QString &folder, const QString &name)
 {
     if (g_fullScreen && qobject_cast<QMainWindow *>(window)) {
@@ -112,6 +186,10 @@ bool save(QWidget *window, const QString &folder, const QString &name)
         window->show();
     }
     settle();
+    if (g_checkText) {
+        window->grab(); // drawn once, as on the screen
+        return checkTextWhole(window, name);
+    }
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     const bool ok = window->grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
@@ -1423,7 +1501,19 @@ int main(int argc, char *argv[])
     registerFontSubstitutes();
     installProgramStyle();
     installFocusRing();
+    installTextFitting();
     QStringList args = app.arguments().mid(1);
+    if (const qsizetype i = args.indexOf(QStringLiteral("--language")); i >= 0 && i + 1 < args.size()) {
+        if (!installInterfaceLanguage(args[i + 1])) {
+            std::fprintf(stderr, "no translation for %s\n", qPrintable(args[i + 1]));
+            return 2;
+        }
+        args.remove(i, 2);
+    }
+    if (const qsizetype i = args.indexOf(QStringLiteral("--check-text")); i >= 0) {
+        g_checkText = true;
+        args.remove(i);
+    }
     const auto registry = shots();
     if (args.contains(QStringLiteral("--list"))) {
         for (const auto &entry : registry)

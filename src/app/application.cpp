@@ -57,6 +57,7 @@ Application::Application(const QString &applicationFolder)
     installProgramStyle();
     installEnterClicksButtons();
     installFocusRing();
+    installTextFitting();
     // The icon is drawn once the first window is up: it need not hold it back.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(appIcon()); });
     PrepareStartup(m_state, applicationFolder);

@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMovie>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -406,14 +408,63 @@ QFont fittingFont(const QFont &font, const QString &text, QSize box, bool wordWr
 
 namespace {
 
+// The room a label, a check box, an option or a push button leaves its text,
+// with the text it shows (accelerator marks taken out) and whether it wraps.
+QSize textRoomOf(const QWidget *control, const QFont &font, QString &text, bool &wrap)
+{
+    if (auto *label = qobject_cast<const QLabel *>(control)) {
+        text = label->text();
+        wrap = label->wordWrap();
+        // Inside its frame and margin, less the indent a framed label
+        // gives text set against one side.
+        QSize box = label->contentsRect().size() - 2 * QSize(label->margin(), label->margin());
+        if (label->indent() < 0 && label->frameWidth() > 0 &&
+            (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+            box.rwidth() -= QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2;
+        return box;
+    }
+    auto *button = qobject_cast<const QAbstractButton *>(control);
+    if (!button)
+        return control->size();
+    text = button->text();
+    text.remove(QLatin1Char('&'));
+    wrap = false;
+    if (auto *wrapping = dynamic_cast<const WrapCheckBox *>(button)) {
+        wrap = true;
+        return wrapping->captionRect().size();
+    }
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement element =
+        qobject_cast<const QRadioButton *>(button) ? QStyle::SE_RadioButtonContents
+        : qobject_cast<const QCheckBox *>(button)  ? QStyle::SE_CheckBoxContents
+                                                   : QStyle::SE_PushButtonContents;
+    return (button->style()->subElementRect(element, &option, button) & button->rect()).size();
+}
+
+bool sameFont(const QFont &a, const QFont &b)
+{
+    return a.family() == b.family() && a.bold() == b.bold() && a.italic() == b.italic() &&
+           a.stretch() == b.stretch() && qAbs(a.pointSizeF() - b.pointSizeF()) < 0.01;
+}
+
 // Fits a control's font to its text at the scale it is drawn at, again at
-// every change of its size or of its screen.
+// every change of its size, of its screen or of its text.
+//
+// A keeper given its font (keepTextWhole) sets that font or a smaller one.
+// A keeper put in place for every control (installTextFitting) leaves the
+// control the font its window gives it, and only where the text would not
+// show whole takes it smaller, or, for a label whose box has room for
+// another line, wraps it first; a font the window sets later is taken as the
+// control's own again.
 class TextKeeper final : public QObject
 {
 public:
     static constexpr char kName[] = "ponderaTextKeeper";
 
-    explicit TextKeeper(QWidget *control) : QObject(control), m_control(control)
+    explicit TextKeeper(QWidget *control, bool followsWindow = false)
+        : QObject(control), m_control(control), m_followsWindow(followsWindow)
     {
         setObjectName(QString::fromLatin1(kName));
         control->installEventFilter(this);
@@ -421,91 +472,197 @@ public:
 
     void keep(const QFont &font, double smallestPoints)
     {
+        m_followsWindow = false;
         m_font = font;
         m_smallest = smallestPoints;
         fit();
     }
 
+    // Follows the font the window gives the control (at scale 1).
+    void follow()
+    {
+        m_followsWindow = true;
+        takeWindowFont();
+    }
+
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::ScreenChangeInternal)
-            fit();
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::ScreenChangeInternal:
+        case QEvent::Show:
+            // Following its window, the control is fitted when it is next
+            // drawn, once its window has given it its text as well as its
+            // size: a window that measures a text in the control's font to
+            // size its box never measures in a font fitted to the last text.
+            if (m_followsWindow)
+                m_dirty = true;
+            else
+                fit();
+            break;
+        case QEvent::FontChange:
+            // A font the window sets is the control's own from now on; the
+            // keeper's own, or its own at a new scale, is not.
+            if (m_followsWindow && !m_setting && !sameFont(unscaledFont(m_control), m_setAtOne))
+                takeWindowFont();
+            break;
+        case QEvent::Paint:
+            // The text may have changed since: what is drawn is fitted first.
+            if (m_dirty || shownText() != m_fittedText)
+                fit();
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
 private:
-    // The room the control leaves its text, in the font it would be drawn in.
-    QSize room(const QFont &font, QString &text, bool &wrap) const
+    QString shownText() const
     {
-        if (auto *label = qobject_cast<QLabel *>(m_control)) {
-            text = label->text();
-            wrap = label->wordWrap();
-            // Inside its frame and margin, less the indent a framed label
-            // gives text set against one side.
-            QSize box = label->contentsRect().size() - 2 * QSize(label->margin(), label->margin());
-            if (label->indent() < 0 && label->frameWidth() > 0 &&
-                (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
-                box.rwidth() -= QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2;
-            return box;
-        }
-        auto *button = qobject_cast<QAbstractButton *>(m_control);
-        if (!button)
-            return m_control->size();
-        text = button->text();
-        text.remove(QLatin1Char('&'));
-        wrap = false;
-        if (auto *wrapping = dynamic_cast<WrapCheckBox *>(button)) {
-            wrap = true;
-            return wrapping->captionRect().size();
-        }
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QStyle::SubElement element =
-            qobject_cast<QRadioButton *>(button) ? QStyle::SE_RadioButtonContents
-            : qobject_cast<QCheckBox *>(button)  ? QStyle::SE_CheckBoxContents
-                                                 : QStyle::SE_PushButtonContents;
-        return (button->style()->subElementRect(element, &option, button) & button->rect()).size();
+        if (auto *label = qobject_cast<QLabel *>(m_control))
+            return label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(m_control))
+            return button->text();
+        return {};
+    }
+
+    void takeWindowFont()
+    {
+        m_font = unscaledFont(m_control);
+        // Smaller, but still read from the back of the class.
+        m_smallest = std::min(m_font.pointSizeF(), std::max(7.0, m_font.pointSizeF() * 0.6));
+        m_setAtOne = QFont();
+        m_dirty = true; // fitted afresh when next drawn
     }
 
     void fit()
     {
+        if (m_font.pointSizeF() <= 0)
+            return;
         const double scale = uiScale(m_control);
         QFont shown = m_font;
         shown.setPointSizeF(m_font.pointSizeF() * scale);
         QString text;
         bool wrap = false;
-        QSize box = room(shown, text, wrap);
+        auto *label = qobject_cast<QLabel *>(m_control);
+        if (label && m_wrappedByMe) {
+            label->setWordWrap(false); // the text it was wrapped for may have gone
+            m_wrappedByMe = false;
+        }
+        const QSize room = textRoomOf(m_control, shown, text, wrap);
+        m_fittedText = shownText();
+        m_dirty = false;
         // One line is measured across only: its height is the table's, and
         // the line's spacing above and below its letters may overhang it.
-        if (!wrap)
-            box.setHeight(1 << 20);
-        const QFont fitted = fittingFont(shown, text, box, wrap, m_smallest * scale);
-        const QFont now = m_control->font();
-        if (now.family() == fitted.family() && now.bold() == fitted.bold() &&
-            now.italic() == fitted.italic() && now.stretch() == fitted.stretch() &&
-            qAbs(now.pointSizeF() - fitted.pointSizeF()) < 0.01)
+        const QSize across(room.width(), 1 << 20);
+        QFont fitted = shown;
+        bool wrapNow = false;
+        if (!m_followsWindow) {
+            fitted = fittingFont(shown, text, wrap ? room : across, wrap, m_smallest * scale);
+        } else {
+            const double smallest = m_smallest * scale;
+            fitted.setPointSizeF(smallest);
+            for (double points = shown.pointSizeF(); points >= smallest - 0.001; points -= 1.0) {
+                QFont f = shown;
+                f.setPointSizeF(std::max(points, smallest));
+                if (textFits(f, text, wrap ? room : across, wrap)) {
+                    fitted = f;
+                    break;
+                }
+                // A label whose box has room for more than one line wraps
+                // before it is made smaller.
+                if (label && !wrap && text.contains(QLatin1Char(' ')) &&
+                    QFontMetrics(f).lineSpacing() * 2 <= room.height() && textFits(f, text, room, true)) {
+                    fitted = f;
+                    wrapNow = true;
+                    break;
+                }
+            }
+        }
+        if (wrapNow) {
+            label->setWordWrap(true);
+            m_wrappedByMe = true;
+        }
+        if (sameFont(m_control->font(), fitted))
             return;
         // Set as a size at scale 1: the scale takes it to the size fitted.
         QFont atOne = fitted;
         atOne.setPointSizeF(fitted.pointSizeF() / scale);
+        m_setting = true;
         m_control->setFont(atOne);
+        m_setting = false;
+        m_setAtOne = atOne;
     }
 
     QWidget *m_control;
+    bool m_followsWindow = false;
     QFont m_font;
     double m_smallest = 1;
+    QFont m_setAtOne;
+    QString m_fittedText;
+    bool m_setting = false;
+    bool m_wrappedByMe = false;
+    bool m_dirty = false;
+};
+
+TextKeeper *keeperOf(QWidget *control)
+{
+    return control->findChild<TextKeeper *>(QString::fromLatin1(TextKeeper::kName),
+                                            Qt::FindDirectChildrenOnly);
+}
+
+// Puts a keeper on each label and button in a fixed box as it is first shown.
+class TextFitting final : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *control = static_cast<QWidget *>(watched);
+        if (fitted(control) && !keeperOf(control))
+            (new TextKeeper(control))->follow();
+        return false;
+    }
+
+private:
+    static bool fitted(const QWidget *control)
+    {
+        if (control->isWindow() || placedByLayout(control) || control->font().pointSizeF() <= 0 ||
+            control->objectName().startsWith(QLatin1String("qt_")))
+            return false;
+        if (auto *label = qobject_cast<const QLabel *>(control)) {
+            // Pictures and rich text lay themselves out.
+            if (!label->pixmap().isNull() || label->movie() || label->textFormat() == Qt::RichText ||
+                label->textFormat() == Qt::MarkdownText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+                return false;
+            return true;
+        }
+        return qobject_cast<const QPushButton *>(control) || qobject_cast<const QCheckBox *>(control) ||
+               qobject_cast<const QRadioButton *>(control);
+    }
 };
 
 } // namespace
 
 void keepTextWhole(QWidget *control, const QFont &font, double smallestPoints)
 {
-    auto *keeper =
-        control->findChild<TextKeeper *>(QString::fromLatin1(TextKeeper::kName), Qt::FindDirectChildrenOnly);
+    TextKeeper *keeper = keeperOf(control);
     if (!keeper)
         keeper = new TextKeeper(control);
     keeper->keep(font, smallestPoints);
+}
+
+void installTextFitting()
+{
+    static QPointer<TextFitting> filter;
+    if (filter || !qApp)
+        return;
+    filter = new TextFitting(qApp);
+    qApp->installEventFilter(filter);
 }
 
 namespace {

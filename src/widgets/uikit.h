@@ -105,9 +105,19 @@ QFont fittingFont(const QFont &font, const QString &text, QSize box, bool wordWr
 // every scale and pixel ratio: its font is `font` (a size at scale 1, as the
 // tables give it) or, where the text would not show whole at the scale the
 // control is drawn, the largest size down to `smallestPoints` at which it
-// does. The control is fitted again whenever its size changes (a new scale);
-// call it again after its text changes.
+// does. The control is fitted again whenever its size, its screen or its
+// text changes.
 void keepTextWhole(QWidget *control, const QFont &font, double smallestPoints);
+
+// Keeps the text of every label, push button, check box and option placed in
+// a box of its own (not by a layout) whole, in every window of the program
+// and in every language: a text that fits keeps the font its window gives
+// it; one that does not is wrapped where the label's box has room for
+// another line, else drawn a point smaller at a time, down to six tenths of
+// its size (never below 7 points). Pictures and rich text are left alone, as
+// are controls given a font by keepTextWhole. Put in place once for the
+// application, before the first window.
+void installTextFitting();
 
 // Registers free look-alikes for the fonts the program names, once per run.
 void registerFontSubstitutes();

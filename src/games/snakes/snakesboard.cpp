@@ -2,6 +2,7 @@
 
 #include "shell/sharedstate.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 
@@ -126,13 +127,13 @@ QString squareWords(int square)
     const SquareEffect e = squareEffect(square);
     switch (e.kind) {
     case SquareKind::Back:
-        return QStringLiteral("Back %1").arg(e.count);
+        return QCoreApplication::translate("Snakes", "Back %1").arg(e.count);
     case SquareKind::Forward:
-        return QStringLiteral("Forward %1").arg(e.count);
+        return QCoreApplication::translate("Snakes", "Forward %1").arg(e.count);
     case SquareKind::MissTurn:
-        return QStringLiteral("Miss a turn");
+        return QCoreApplication::translate("Snakes", "Miss a turn");
     case SquareKind::PlayAgain:
-        return QStringLiteral("Play again");
+        return QCoreApplication::translate("Snakes", "Play again");
     default:
         return {};
     }

@@ -2,7 +2,9 @@
 
 #include "games/snakes/snakesboard.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -79,6 +81,16 @@ struct SquareText
     QString text;
 };
 
+// The words of a square keep to their square: in a language whose words are
+// longer, a pixel smaller at a time, down to a size still read at a glance.
+QFont fittedAcross(QFont font, const QString &text, double width)
+{
+    constexpr int kSmallest = 7;
+    while (font.pixelSize() > kSmallest && QFontMetricsF(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 std::vector<SquareText> squareTexts(QSize size)
 {
     const double h = size.height() / 10.0;
@@ -97,14 +109,16 @@ std::vector<SquareText> squareTexts(QSize size)
         texts.push_back({square, cell.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop, numberFont,
                          QColor(60, 60, 90), QString::number(square)});
         const QString words = squareWords(square);
+        const QRectF room = cell.adjusted(2, 2, -2, -3);
         if (!words.isEmpty())
-            texts.push_back({square, cell.adjusted(2, 2, -2, -3), Qt::AlignHCenter | Qt::AlignBottom,
-                             wordFont, QColor(170, 0, 60), words});
+            texts.push_back({square, room, Qt::AlignHCenter | Qt::AlignBottom,
+                             fittedAcross(wordFont, words, room.width()), QColor(170, 0, 60), words});
     }
     // The finish square says so.
-    texts.push_back({kSnakesFinish, cellOf(kSnakesFinish, size).adjusted(2, 2, -2, -4),
-                     Qt::AlignHCenter | Qt::AlignBottom, finishFont, QColor(0, 110, 0),
-                     QStringLiteral("Finish")});
+    const QString finish = QCoreApplication::translate("Snakes", "Finish");
+    const QRectF finishRoom = cellOf(kSnakesFinish, size).adjusted(2, 2, -2, -4);
+    texts.push_back({kSnakesFinish, finishRoom, Qt::AlignHCenter | Qt::AlignBottom,
+                     fittedAcross(finishFont, finish, finishRoom.width()), QColor(0, 110, 0), finish});
     return texts;
 }
 
