@@ -637,7 +637,7 @@ TestDocument::InsertResult TestDocument::insertPath(const QString &path)
     }
     const TestEditorState before = snapshot();
     for (int i = 0; i < read.questions.size(); ++i)
-        m_slots.append(EditorSlot{read.questions[i], read.pictures[i]});
+        m_slots.append(EditorSlot{read.questions[i], read.pictures[i], false, {}});
     m_count += static_cast<int>(read.questions.size());
     m_changed = true;
     record(changes::insertFile(path), before);
@@ -683,7 +683,7 @@ bool TestDocument::appendImported(const QList<TestQuestion> &questions)
     const int first = m_count + 1;
     const QList<TestQuestion> taken = questions.mid(0, kTestCapacity - m_count);
     for (const TestQuestion &q : taken)
-        m_slots.append(EditorSlot{q, {}});
+        m_slots.append(EditorSlot{q, {}, false, {}});
     m_count = static_cast<int>(m_slots.size());
     m_changed = true;
     m_current = first;

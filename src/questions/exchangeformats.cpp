@@ -55,7 +55,9 @@ QList<ExchangeFormat> makeTable()
 {
     QList<ExchangeFormat> table;
 
-    ExchangeFormat gift{ImportFormat::Gift, QStringLiteral("GIFT")};
+    ExchangeFormat gift{};
+    gift.id = ImportFormat::Gift;
+    gift.name = QStringLiteral("GIFT");
     gift.commandNames = {QStringLiteral("gift")};
     gift.suffixes = {QStringLiteral("gift")};
     gift.sharedSuffixes = {QStringLiteral("txt")};
@@ -68,13 +70,17 @@ QList<ExchangeFormat> makeTable()
     gift.gamesWrite = gift.testsWrite = true;
     table << gift;
 
-    ExchangeFormat aiken{ImportFormat::Aiken, QStringLiteral("Aiken")};
+    ExchangeFormat aiken{};
+    aiken.id = ImportFormat::Aiken;
+    aiken.name = QStringLiteral("Aiken");
     aiken.sharedSuffixes = {QStringLiteral("txt")};
     aiken.evidence = aikenEvidence;
     aiken.read = [](const QByteArray &bytes, const QString &) { return ReadAiken(bytes); };
     table << aiken;
 
-    ExchangeFormat xml{ImportFormat::MoodleXml, QStringLiteral("Moodle XML")};
+    ExchangeFormat xml{};
+    xml.id = ImportFormat::MoodleXml;
+    xml.name = QStringLiteral("Moodle XML");
     xml.commandNames = {QStringLiteral("xml"), QStringLiteral("moodle"), QStringLiteral("moodlexml")};
     xml.suffixes = {QStringLiteral("xml")};
     xml.read = [](const QByteArray &bytes, const QString &) { return ReadMoodleXml(bytes); };
@@ -88,7 +94,9 @@ QList<ExchangeFormat> makeTable()
     table << xml;
 
     // CSV has a row of one correct and three wrong answers: the games' own.
-    ExchangeFormat csv{ImportFormat::Csv, QStringLiteral("CSV")};
+    ExchangeFormat csv{};
+    csv.id = ImportFormat::Csv;
+    csv.name = QStringLiteral("CSV");
     csv.commandNames = {QStringLiteral("csv")};
     csv.suffixes = {QStringLiteral("csv"), QStringLiteral("tsv")};
     csv.read = [](const QByteArray &bytes, const QString &suffix) {
