@@ -26,6 +26,7 @@
 #include "widgets/uikit.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -318,28 +319,37 @@ bool Application::offerLiveResume(const JournalContents &journal)
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         QFile::rename(journal.path, aside);
         if (journal.valid)
-            m_state.prompts->message(nullptr,
-                                     QStringLiteral("A live test was left open, but its test file has "
-                                                    "changed or cannot be read. Its journal is kept as:\n") +
-                                         aside);
+            m_state.prompts->message(
+                nullptr,
+                QCoreApplication::translate("Application", "A live test was left open, but its test file "
+                                                           "has changed or cannot be read. Its journal "
+                                                           "is kept as:\n") +
+                    aside);
         return false;
     }
     const int open = journal.unfinishedCount();
+    // Two whole sentences, as the number changes more than one word in some languages.
     QString text =
-        QStringLiteral("The live test of \"%1\" was left open when Pondera stopped; %2 not finished.\n")
-            .arg(loaded.test.name,
-                 open == 1 ? QStringLiteral("1 pupil had") : QStringLiteral("%1 pupils had").arg(open));
+        open == 1
+            ? QCoreApplication::translate(
+                  "Application",
+                  "The live test of \"%1\" was left open when Pondera stopped; 1 pupil had not finished.\n")
+                  .arg(loaded.test.name)
+            : QCoreApplication::translate("Application", "The live test of \"%1\" was left open when Pondera "
+                                                         "stopped; %2 pupils had not finished.\n")
+                  .arg(loaded.test.name, QString::number(open));
     // Several tests left open are told apart by when they began.
     if (const QDateTime start = liveJournalStart(journal.path); start.isValid()) {
         const QDateTime local = start.toLocalTime();
         const QLocale locale = QLocale::system();
-        text += QStringLiteral("It began on %1 at %2.\n")
+        text += QCoreApplication::translate("Application", "It began on %1 at %2.\n")
                     .arg(locale.toString(local.date(), QLocale::LongFormat),
                          locale.toString(local.time(), QLocale::ShortFormat));
     }
-    text += QStringLiteral("\nYes: take it up again (the pupils reconnect and go on).\n"
-                           "No: record their answers as they stand.\n"
-                           "Cancel: decide at the next start.");
+    text += QCoreApplication::translate("Application",
+                                        "\nYes: take it up again (the pupils reconnect and go on).\n"
+                                        "No: record their answers as they stand.\n"
+                                        "Cancel: decide at the next start.");
     switch (m_state.prompts->askYesNoCancel(nullptr, text)) {
     case PromptAnswer::Yes:
         StartWithTestFile(journal.testPath);
@@ -376,9 +386,10 @@ LiveTestPanel *Application::liveTestWindow()
     if (m_makeLiveTest)
         m_liveTestWindow.reset(m_makeLiveTest(m_state));
     if (!m_liveTestWindow)
-        m_state.prompts->message(nullptr, QStringLiteral("The live test cannot be opened: a part of Pondera "
-                                                         "is missing or damaged (%1).")
-                                              .arg(m_liveModule.errorString()));
+        m_state.prompts->message(
+            nullptr, QCoreApplication::translate("Application", "The live test cannot be opened: a part of "
+                                                                "Pondera is missing or damaged (%1).")
+                         .arg(m_liveModule.errorString()));
     return m_liveTestWindow.get();
 }
 

@@ -7,6 +7,7 @@
 #include "questions/questionbank.h"
 #include "questions/questionimport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -37,17 +38,23 @@ ImportCommandOutput importCommand(const QString &source, const QString &out, boo
     ImportCommandOutput result;
     const bool game = hasSuffix(out, "pdg");
     if (!game && !hasSuffix(out, "pdt")) {
-        result.error =
-            QStringLiteral("pondera: %1 must end in .pdg (a game question file) or .pdt (a test)").arg(out);
+        result.error = QStringLiteral("pondera: ") +
+                       QCoreApplication::translate(
+                           "CommandLine", "%1 must end in .pdg (a game question file) or .pdt (a test)")
+                           .arg(out);
         return result;
     }
     if (QFileInfo::exists(out)) {
-        result.error = QStringLiteral("pondera: %1 exists already; it is not overwritten").arg(out);
+        result.error =
+            QStringLiteral("pondera: ") +
+            QCoreApplication::translate("CommandLine", "%1 exists already; it is not overwritten").arg(out);
         return result;
     }
     if (const QFileInfo folder(QFileInfo(out).absolutePath()); !folder.isDir()) {
-        result.error = QStringLiteral("pondera: %1 cannot be written: the folder %2 does not exist")
-                           .arg(out, QDir::toNativeSeparators(folder.filePath()));
+        result.error =
+            QStringLiteral("pondera: ") +
+            QCoreApplication::translate("CommandLine", "%1 cannot be written: the folder %2 does not exist")
+                .arg(out, QDir::toNativeSeparators(folder.filePath()));
         return result;
     }
     const ImportRead read = ReadImportFile(source);
@@ -79,7 +86,8 @@ ImportCommandOutput importCommand(const QString &source, const QString &out, boo
     }
     if (!written) {
         result.report.clear();
-        result.error = QStringLiteral("pondera: %1 cannot be written").arg(out);
+        result.error = QStringLiteral("pondera: ") +
+                       QCoreApplication::translate("CommandLine", "%1 cannot be written").arg(out);
         return result;
     }
     result.exitCode = playable ? 0 : 1;
@@ -91,7 +99,8 @@ ExportCommandOutput exportCommand(const QString &format, const QString &file)
     ExportCommandOutput result;
     const std::optional<ImportFormat> id = exchangeFormatByCommandName(format);
     if (!id || !exchangeFormat(*id).write) {
-        result.error = QStringLiteral("pondera: --export writes %1, not \"%2\"")
+        result.error = QStringLiteral("pondera: ") +
+                       QCoreApplication::translate("CommandLine", "--export writes %1, not \"%2\"")
                            .arg(exportCommandNames(ExchangeSide::Games), format);
         return result;
     }
@@ -101,20 +110,25 @@ ExportCommandOutput exportCommand(const QString &format, const QString &file)
     if (hasSuffix(file, "pdt")) {
         if (!chosen.writtenFor(ExchangeSide::Tests)) {
             result.error =
-                QStringLiteral("pondera: %1 is written for game question files only").arg(chosen.name);
+                QStringLiteral("pondera: ") +
+                QCoreApplication::translate("CommandLine", "%1 is written for game question files only")
+                    .arg(chosen.name);
             return result;
         }
         const TestReadResult read = ReadTestFile(file, TestReader::Editor);
         if (!read.ok) {
-            result.error =
-                QStringLiteral("pondera: cannot read the test %1 (%2)").arg(file, read.message.trimmed());
+            result.error = QStringLiteral("pondera: ") +
+                           QCoreApplication::translate("CommandLine", "cannot read the test %1 (%2)")
+                               .arg(file, read.message.trimmed());
             return result;
         }
         questions = TestQuestionsForExport(read.test.questions, name);
     } else {
         const QuestionListRead read = ReadQuestionList(file, kMaxQuestions, editorFileFont());
         if (read.status != ListReadStatus::Ok) {
-            result.error = QStringLiteral("pondera: cannot read the game question file %1").arg(file);
+            result.error =
+                QStringLiteral("pondera: ") +
+                QCoreApplication::translate("CommandLine", "cannot read the game question file %1").arg(file);
             return result;
         }
         questions = GameQuestionsForExport(read.questions, name);

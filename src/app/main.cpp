@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
@@ -23,6 +24,13 @@
 #endif
 
 namespace {
+
+// The command line's messages to people; what it prints for programs (the
+// JSON of --check, the CSV of --results) is never translated.
+struct CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // --help, --version, --check, --results, --prepare, --import and --export
 // print and quit: they need no display.
@@ -66,7 +74,7 @@ int giveOutput(int exitCode, const QString &error, const QByteArray &bytes)
 #endif
     const size_t written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
     if (std::fflush(stdout) != 0 || written != static_cast<size_t>(bytes.size())) {
-        QTextStream(stderr) << "pondera: the output could not be written\n";
+        QTextStream(stderr) << "pondera: " << CommandLine::tr("the output could not be written") << '\n';
         return 1;
     }
     return 0;
@@ -74,7 +82,7 @@ int giveOutput(int exitCode, const QString &error, const QByteArray &bytes)
 
 // The one file a command works on; false, having said what the command
 // needs, when there is not exactly one.
-bool oneFile(const QCommandLineParser &parser, const char *needs, QString &file)
+bool oneFile(const QCommandLineParser &parser, const QString &needs, QString &file)
 {
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1) {
@@ -110,73 +118,74 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Pondera: quiz games and multiple-choice tests for the classroom."));
+        CommandLine::tr("Pondera: quiz games and multiple-choice tests for the classroom."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption check(QStringLiteral("check"),
-                                   QStringLiteral("Check the given files as the program reads them and print "
-                                                  "one line of JSON for each."));
+    const QCommandLineOption check(
+        QStringLiteral("check"), CommandLine::tr("Check the given files as the program reads them and print "
+                                                 "one line of JSON for each."));
     parser.addOption(check);
     const QCommandLineOption tests(
         QStringLiteral("tests"),
-        QStringLiteral("Open the file in the test runner, even a game question file."));
+        CommandLine::tr("Open the file in the test runner, even a game question file."));
     parser.addOption(tests);
     const QCommandLineOption live(
         QStringLiteral("live"),
-        QStringLiteral("Open the test in the test runner with its live test: the class "
-                       "sits it in their browsers."));
+        CommandLine::tr("Open the test in the test runner with its live test: the class "
+                        "sits it in their browsers."));
     parser.addOption(live);
     const QCommandLineOption port(
         QStringLiteral("port"),
-        QStringLiteral("The port of the live test (the first free from 8400 when not given)."),
+        CommandLine::tr("The port of the live test (the first free from 8400 when not given)."),
         QStringLiteral("N"));
     parser.addOption(port);
     const QCommandLineOption results(QStringLiteral("results"),
-                                     QStringLiteral("Print the class's results at the given test as CSV."));
+                                     CommandLine::tr("Print the class's results at the given test as CSV."));
     parser.addOption(results);
     const QCommandLineOption printPdf(
         QStringLiteral("print-pdf"),
-        QStringLiteral("Print the given game question file or test, as the editors print it, to a PDF file."),
+        CommandLine::tr(
+            "Print the given game question file or test, as the editors print it, to a PDF file."),
         QStringLiteral("OUT.pdf"));
     parser.addOption(printPdf);
     const QCommandLineOption prepare(
         QStringLiteral("prepare"),
-        QStringLiteral("Make this user's settings file, Data folder and copy of the "
-                       "samples as a start would, print where they are, and quit."));
+        CommandLine::tr("Make this user's settings file, Data folder and copy of the "
+                        "samples as a start would, print where they are, and quit."));
     parser.addOption(prepare);
     const QCommandLineOption importOption(
         QStringLiteral("import"),
-        QStringLiteral("Import the questions of a %1 file into a new game question file (OUT.pdg) or test "
-                       "(OUT.pdt), given after it; print what was left out and why.")
+        CommandLine::tr("Import the questions of a %1 file into a new game question file (OUT.pdg) or test "
+                        "(OUT.pdt), given after it; print what was left out and why.")
             .arg(importFormatNames()),
         QStringLiteral("SOURCE"));
     parser.addOption(importOption);
     const QCommandLineOption closestLetters(
         QStringLiteral("closest-letters"),
-        QStringLiteral("With --import: replace what a Pondera file cannot store with the closest letter, "
-                       "instead of leaving the question out."));
+        CommandLine::tr("With --import: replace what a Pondera file cannot store with the closest letter, "
+                        "instead of leaving the question out."));
     parser.addOption(closestLetters);
     const QCommandLineOption levelOption(
         QStringLiteral("level"),
-        QStringLiteral("With --import into a game question file: the level (easy, medium or difficult) of "
-                       "the questions whose file gives none; easy when not given."),
+        CommandLine::tr("With --import into a game question file: the level (easy, medium or difficult) of "
+                        "the questions whose file gives none; easy when not given."),
         QStringLiteral("LEVEL"));
     parser.addOption(levelOption);
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Write the given game question file or test to standard output as %1.")
+        CommandLine::tr("Write the given game question file or test to standard output as %1.")
             .arg(exportCommandHelp()),
         QStringLiteral("FORMAT"));
     parser.addOption(exportOption);
     parser.addPositionalArgument(QStringLiteral("files"),
-                                 QStringLiteral("A file to open, or the files to check."),
+                                 CommandLine::tr("A file to open, or the files to check."),
                                  QStringLiteral("[FILE...]"));
     parser.process(*app);
 
     if (parser.isSet(check)) {
         const QStringList files = parser.positionalArguments();
         if (files.isEmpty()) {
-            QTextStream(stderr) << "pondera: --check needs at least one file\n";
+            QTextStream(stderr) << "pondera: " << CommandLine::tr("--check needs at least one file") << '\n';
             return 2;
         }
         const CheckReport report = checkFiles(files);
@@ -188,14 +197,14 @@ int main(int argc, char *argv[])
 
     QString file;
     if (parser.isSet(results)) {
-        if (!oneFile(parser, "--results needs one test file", file))
+        if (!oneFile(parser, CommandLine::tr("--results needs one test file"), file))
             return 2;
         const ResultsCommandOutput output = resultsCommand(file);
         return giveOutput(output.exitCode, output.error, output.csv);
     }
 
     if (parser.isSet(printPdf)) {
-        if (!oneFile(parser, "--print-pdf needs one game question file or test", file))
+        if (!oneFile(parser, CommandLine::tr("--print-pdf needs one game question file or test"), file))
             return 2;
         registerFontSubstitutes();
         const PrintCommandResult printed = printPdfCommand(parser.value(printPdf), file);
@@ -205,14 +214,17 @@ int main(int argc, char *argv[])
     }
 
     if (parser.isSet(importOption)) {
-        if (!oneFile(parser, "--import needs a source file and one OUT.pdg or OUT.pdt", file))
+        if (!oneFile(parser, CommandLine::tr("--import needs a source file and one OUT.pdg or OUT.pdt"),
+                     file))
             return 2;
         Category level = Category::Easy;
         if (parser.isSet(levelOption)) {
             const std::optional<Category> named = LevelFromCategory(parser.value(levelOption));
             if (!named || parser.value(levelOption).contains(u'/')) {
-                QTextStream(stderr) << "pondera: --level takes easy, medium or difficult, not \""
-                                    << parser.value(levelOption) << "\"\n";
+                QTextStream(stderr) << "pondera: "
+                                    << CommandLine::tr("--level takes easy, medium or difficult, not \"%1\"")
+                                           .arg(parser.value(levelOption))
+                                    << '\n';
                 return 2;
             }
             level = *named;
@@ -229,7 +241,7 @@ int main(int argc, char *argv[])
     }
 
     if (parser.isSet(exportOption)) {
-        if (!oneFile(parser, "--export needs one game question file or test", file))
+        if (!oneFile(parser, CommandLine::tr("--export needs one game question file or test"), file))
             return 2;
         const ExportCommandOutput output = exportCommand(parser.value(exportOption), file);
         return giveOutput(output.exitCode, output.error, output.bytes);
@@ -247,11 +259,12 @@ int main(int argc, char *argv[])
         bool ok = false;
         livePort = parser.value(port).toInt(&ok);
         if (!ok || livePort < 1 || livePort > 65535) {
-            QTextStream(stderr) << "pondera: --port needs a number from 1 to 65535\n";
+            QTextStream(stderr) << "pondera: " << CommandLine::tr("--port needs a number from 1 to 65535")
+                                << '\n';
             return 2;
         }
     }
-    if (parser.isSet(live) && !oneFile(parser, "--live needs one test file", file))
+    if (parser.isSet(live) && !oneFile(parser, CommandLine::tr("--live needs one test file"), file))
         return 2;
 
     Application pondera(QCoreApplication::applicationDirPath());

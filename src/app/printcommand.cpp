@@ -8,6 +8,7 @@
 #include "shell/printrender.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
@@ -50,7 +51,9 @@ PrintableFile readGameFile(const QString &path)
     QuestionListRead read = ReadQuestionList(path, kMaxQuestions, editorFileFont());
     if (read.status != ListReadStatus::Ok) {
         const bool missing = read.status == ListReadStatus::CannotRead && !QFileInfo(path).isFile();
-        file.message = missing ? messages::cantFindFile : messages::invalidFile;
+        file.message = missing ? QCoreApplication::translate("GameFileDocument",
+                                                             messages::cantFindFile.toUtf8().constData())
+                               : messages::invalidFile;
         return file;
     }
     file.ok = true;
@@ -100,7 +103,7 @@ PrintCommandResult printPdfCommand(const QString &pdfPath, const QString &filePa
         pages = PrintListing(file.font, writer, file.layout);
     }
     if (pages == 0 || !writeWholeFile(pdfPath, pdf)) {
-        result.error = QStringLiteral("Cannot write %1").arg(pdfPath);
+        result.error = QCoreApplication::translate("CommandLine", "Cannot write %1").arg(pdfPath);
         return result;
     }
     result.exitCode = 0;

@@ -3,6 +3,7 @@
 #include "mctest/classresults.h"
 #include "mctest/testfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 ResultsCommandOutput resultsCommand(const QString &testPath)
@@ -13,9 +14,12 @@ ResultsCommandOutput resultsCommand(const QString &testPath)
     // read is no test, and its name no test's.
     const TestReadResult read = ReadTestFile(path, TestReader::Runner);
     if (!QFileInfo(path).isFile() || (!read.ok && read.test.questionCount() == 0)) {
-        out.error = QStringLiteral("pondera: cannot read the test %1").arg(testPath);
-        if (const QString why = read.message.trimmed(); !why.isEmpty())
-            out.error += QStringLiteral(" (%1)").arg(why);
+        const QString why = read.message.trimmed();
+        out.error = QStringLiteral("pondera: ") +
+                    (why.isEmpty()
+                         ? QCoreApplication::translate("CommandLine", "cannot read the test %1").arg(testPath)
+                         : QCoreApplication::translate("CommandLine", "cannot read the test %1 (%2)")
+                               .arg(testPath, why));
         return out;
     }
     out.csv = ClassResultsCsv(ReadClassResults(path));

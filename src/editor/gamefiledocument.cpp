@@ -3,12 +3,19 @@
 #include "questions/editormessages.h"
 #include "shell/sharedstate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
 const QString kMistakeSound = QStringLiteral("Mistake.wav");
+
+// One of the editor's messages held in English, in the interface's language.
+QString shown(const QString &message)
+{
+    return QCoreApplication::translate("GameFileDocument", message.toUtf8().constData());
+}
 
 } // namespace
 
@@ -49,7 +56,9 @@ int GameFileDocument::shownNumber() const
 QString GameFileDocument::counterText() const
 {
     const int total = m_pending ? shownNumber() : count();
-    return QStringLiteral(" Question %1 of %2").arg(shownNumber()).arg(total);
+    return QCoreApplication::translate("GameFileDocument", " Question %1 of %2")
+        .arg(shownNumber())
+        .arg(total);
 }
 
 bool GameFileDocument::formComplete() const
@@ -305,11 +314,14 @@ bool GameFileDocument::keepForm()
     }
     if (!typed && m_pending)
         return true;
-    static const std::array<QString, kBoxes> labels = {
-        QStringLiteral("Question"), QStringLiteral("Correct answer"), QStringLiteral("Option 2"),
-        QStringLiteral("Option 3"), QStringLiteral("Option 4")};
+    static const std::array<const char *, kBoxes> labels = {
+        QT_TRANSLATE_NOOP("GameFileDocument", "Question"),
+        QT_TRANSLATE_NOOP("GameFileDocument", "Correct answer"),
+        QT_TRANSLATE_NOOP("GameFileDocument", "Option 2"), QT_TRANSLATE_NOOP("GameFileDocument", "Option 3"),
+        QT_TRANSLATE_NOOP("GameFileDocument", "Option 4")};
     m_state.sound.play(kMistakeSound);
-    m_dialogs.tell(messages::unfinishedQuestion(labels[static_cast<size_t>(empty)]));
+    m_dialogs.tell(messages::unfinishedQuestion(
+        QCoreApplication::translate("GameFileDocument", labels[static_cast<size_t>(empty)])));
     m_boxToFinish = empty;
     m_paletteTarget = empty;
     return false;
@@ -347,7 +359,8 @@ bool GameFileDocument::open()
 {
     if (!mayLeave())
         return false;
-    const QString path = m_dialogs.openPath(QStringLiteral("Open"), startFolder());
+    const QString path =
+        m_dialogs.openPath(QCoreApplication::translate("GameFileDocument", "Open"), startFolder());
     if (path.isEmpty())
         return false;
     QuestionListRead read = ReadQuestionList(path, kMaxQuestions, editorFileFont());
@@ -356,7 +369,7 @@ bool GameFileDocument::open()
         const bool invalid = read.status == ListReadStatus::NoQuestions ||
                              read.status == ListReadStatus::BadCount ||
                              read.status == ListReadStatus::Garbled;
-        m_dialogs.tell(invalid ? messages::invalidFile : messages::cantFindFile);
+        m_dialogs.tell(invalid ? messages::invalidFile : shown(messages::cantFindFile));
         return false;
     }
     m_slots = std::move(read.questions);
@@ -375,7 +388,8 @@ bool GameFileDocument::insertFile()
 {
     if (!controls().insertFile)
         return false;
-    const QString path = m_dialogs.openPath(QStringLiteral("Insert File"), startFolder());
+    const QString path =
+        m_dialogs.openPath(QCoreApplication::translate("GameFileDocument", "Insert File"), startFolder());
     if (path.isEmpty())
         return false;
     QuestionListRead read = ReadQuestionList(path, kMaxQuestions - count(), editorFileFont());
@@ -383,7 +397,8 @@ bool GameFileDocument::insertFile()
         return true; // a file of no questions adds nothing
     if (read.status != ListReadStatus::Ok) {
         m_state.sound.play(kMistakeSound);
-        m_dialogs.tell(read.status == ListReadStatus::TooMany ? messages::fileTooBig : messages::invalidFile);
+        m_dialogs.tell(read.status == ListReadStatus::TooMany ? shown(messages::fileTooBig)
+                                                              : messages::invalidFile);
         return false;
     }
     const GameListState before = snapshot();

@@ -7,13 +7,18 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 #include <array>
 
 class SharedState;
 
+// The games editor's own messages, in English; shown through
+// QCoreApplication::translate("GameFileDocument", ...).
 namespace messages {
-inline const QString cantFindFile = QStringLiteral("     Can't find file !       ");
-inline const QString fileTooBig = QStringLiteral("     File too big!       ");
+inline const QString cantFindFile =
+    QStringLiteral(QT_TRANSLATE_NOOP("GameFileDocument", "     Can't find file !       "));
+inline const QString fileTooBig =
+    QStringLiteral(QT_TRANSLATE_NOOP("GameFileDocument", "     File too big!       "));
 } // namespace messages
 
 // What the games editor asks the user. The window answers with its dialogs;

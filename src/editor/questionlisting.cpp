@@ -1,5 +1,7 @@
 #include "editor/questionlisting.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kWholeLine = 110; // characters printed on one line
@@ -39,9 +41,11 @@ Printout LayoutQuestionListing(const QList<GameQuestion> &questions, const QStri
     PrintHead head(metrics);
     for (int i = 0; i < 3; ++i)
         head.print({});
-    head.print({QStringLiteral("Filename: ") + documentName, kPosition, kContinuation});
+    head.print({QCoreApplication::translate("QuestionListing", "Filename: ") + documentName, kPosition,
+                kContinuation});
     head.print({});
-    head.print({kCategoryLegend, kPosition, kContinuation});
+    head.print({QCoreApplication::translate("QuestionListing", kCategoryLegend.toUtf8().constData()),
+                kPosition, kContinuation});
     head.print({});
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const QString line = QuestionListingLine(static_cast<int>(i + 1), questions.at(i));

@@ -5,11 +5,13 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 // The printed listing of a game question file, as the games editor prints it.
 
 // "A = Easy, B = Medium, C = Difficult"
-inline const QString kCategoryLegend = QStringLiteral("A = Easy, B = Medium, C = Difficult");
+inline const QString kCategoryLegend =
+    QStringLiteral(QT_TRANSLATE_NOOP("QuestionListing", "A = Easy, B = Medium, C = Difficult"));
 
 // Question k's line: two blanks when k is below 10, k, a blank, the question,
 // the correct answer and the three other options each after ", ", and ", "

@@ -73,15 +73,15 @@ QFont qfontOf(const DisplayFont &font)
 
 QuizEditorWindow::QuizEditorWindow(SharedState &state, SharedDialogs &dialogs, QWidget *parent)
     : EditorFrame(state, dialogs,
-                  {QStringLiteral("QuizEditor"), QStringLiteral("QuizEditorClient"),
-                   QStringLiteral("Pondera Editor"), EditorGrey},
+                  {QStringLiteral("QuizEditor"), QStringLiteral("QuizEditorClient"), tr("Pondera Editor"),
+                   EditorGrey},
                   m_document, parent),
       m_document(state, *this), m_fontDialog(state)
 {
     buildForm();
     buildCounts();
-    fontButton = verdanaButton(background, QStringLiteral("ComFont"), QStringLiteral("Font"), 12600, 600,
-                               1575, 615, 14.25);
+    fontButton =
+        verdanaButton(background, QStringLiteral("ComFont"), tr("Font"), 12600, 600, 1575, 615, 14.25);
     connect(fontButton, &QPushButton::clicked, this, [this] { chooseFont(); });
     makeQuestionButtons({{2400, 8520, 1455},
                          {4800, 8520, 2655},
@@ -97,10 +97,12 @@ QuizEditorWindow::QuizEditorWindow(SharedState &state, SharedDialogs &dialogs, Q
     menus.openDocument = [this] { openFile(); };
     menus.closeDocument = [this] { closeList(); };
     menus.goBack = [this] { backToGames(); };
-    menus.backText = QStringLiteral("&Back to games");
-    menus.help = {{"mnuHelpEditor", "&Games Editor", helppages::GamesEditor},
-                  {"mnuHelpTests", "&Multiple-choice Tests", helppages::TestEditor},
-                  {"mnuAbout", "&About Pondera", helppages::EditorAbout}};
+    menus.backText = tr("&Back to games");
+    // The frame shows the items' texts in the interface's language.
+    menus.help = {
+        {"mnuHelpEditor", QT_TRANSLATE_NOOP("EditorFrame", "&Games Editor"), helppages::GamesEditor},
+        {"mnuHelpTests", QT_TRANSLATE_NOOP("EditorFrame", "&Multiple-choice Tests"), helppages::TestEditor},
+        {"mnuAbout", QT_TRANSLATE_NOOP("EditorFrame", "&About Pondera"), helppages::EditorAbout}};
     buildMenus(menus);
     backAction->setEnabled(false);
     watchBoxes({textBoxes.begin(), textBoxes.end()});
@@ -131,26 +133,25 @@ QuizEditorWindow::~QuizEditorWindow() = default;
 
 void QuizEditorWindow::buildForm()
 {
-    plainLabel(background, QStringLiteral("Label1"), QStringLiteral("File name:"), 360, 600, 1575, 375, 12);
+    plainLabel(background, QStringLiteral("Label1"), tr("File name:"), 360, 600, 1575, 375, 12);
     fileNameBox = borderedLabel(background, QStringLiteral("FileNameBox"), 2400, 600, 3375, 495, 15.75,
                                 Qt::AlignCenter);
     questionNumber = borderedLabel(background, QStringLiteral("QuestionNumber"), 7440, 600, 3135, 495, 15.75,
                                    Qt::AlignLeft | Qt::AlignVCenter);
 
-    plainLabel(background, QStringLiteral("Label2"), QStringLiteral("Question:"), 360, 1860, 1335, 375, 12);
-    plainLabel(background, QStringLiteral("Label3"), QStringLiteral("Correct answer:"), 360, 3120, 2415, 375,
-               12);
+    plainLabel(background, QStringLiteral("Label2"), tr("Question:"), 360, 1860, 1335, 375, 12);
+    plainLabel(background, QStringLiteral("Label3"), tr("Correct answer:"), 360, 3120, 2415, 375, 12);
     const int optionWidths[3] = {1575, 1455, 1455};
     for (int i = 0; i < 3; ++i)
-        plainLabel(background, QStringLiteral("Label%1").arg(4 + i), QStringLiteral("Option %1:").arg(2 + i),
-                   360, 4080 + 960 * i, optionWidths[i], 375, 12);
+        plainLabel(background, QStringLiteral("Label%1").arg(4 + i), tr("Option %1:").arg(2 + i), 360,
+                   4080 + 960 * i, optionWidths[i], 375, 12);
 
     for (int i = 0; i < GameFileDocument::kBoxes; ++i) {
         auto *box = new QLineEdit(background);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        box->setAccessibleName(i == 0   ? QStringLiteral("Question")
-                               : i == 1 ? QStringLiteral("Correct answer")
-                                        : QStringLiteral("Option %1").arg(i));
+        box->setAccessibleName(i == 0   ? tr("Question")
+                               : i == 1 ? tr("Correct answer")
+                                        : tr("Option %1").arg(i));
         if (i == 0) {
             placeTw(box, 2400, 1860, 15060, 495);
             box->setFont(pointFont(Verdana, 12));
@@ -163,13 +164,12 @@ void QuizEditorWindow::buildForm()
         textBoxes[static_cast<size_t>(i)] = box;
     }
 
-    plainLabel(background, QStringLiteral("Label7"), QStringLiteral("Grade:"), 360, 6960, 1095, 375, 12);
+    plainLabel(background, QStringLiteral("Label7"), tr("Grade:"), 360, 6960, 1095, 375, 12);
     m_gradeGroup = new QButtonGroup(this);
     const std::array<std::pair<const char *, int>, 3> grades{
-        {{"Easy", 2760}, {"Medium", 5040}, {"Difficult", 7560}}};
+        {{QT_TR_NOOP("Easy"), 2760}, {QT_TR_NOOP("Medium"), 5040}, {QT_TR_NOOP("Difficult"), 7560}}};
     for (int i = 0; i < 3; ++i) {
-        auto *option =
-            new QRadioButton(QString::fromLatin1(grades[static_cast<size_t>(i)].first), background);
+        auto *option = new QRadioButton(tr(grades[static_cast<size_t>(i)].first), background);
         option->setObjectName(QStringLiteral("Options(%1)").arg(i + 1));
         placeTw(option, grades[static_cast<size_t>(i)].second, 6960, i == 0 ? 1095 : 1575, 375);
         option->setFont(pointFont(Verdana, 12));
@@ -187,13 +187,13 @@ void QuizEditorWindow::buildCounts()
     setWhiteBoxLook(frame);
     picture1 = frame;
 
-    QLabel *title = plainLabel(frame, QStringLiteral("Label8"), QStringLiteral("Number of questions"), 0, 240,
-                               3375, 375, 12);
+    QLabel *title =
+        plainLabel(frame, QStringLiteral("Label8"), tr("Number of questions"), 0, 240, 3375, 375, 12);
     title->setAlignment(Qt::AlignCenter);
-    const char *names[3] = {"Easy:", "Medium:", "Difficult:"};
+    const char *names[3] = {QT_TR_NOOP("Easy:"), QT_TR_NOOP("Medium:"), QT_TR_NOOP("Difficult:")};
     for (int i = 0; i < 3; ++i) {
-        plainLabel(frame, QStringLiteral("Label%1").arg(9 + i), QString::fromLatin1(names[i]), 360,
-                   840 + 600 * i, 1455, 375, 12);
+        plainLabel(frame, QStringLiteral("Label%1").arg(9 + i), tr(names[i]), 360, 840 + 600 * i, 1455, 375,
+                   12);
         QLabel *count = borderedLabel(frame, QStringLiteral("AddUp(%1)").arg(i + 1), 1920, 840 + 600 * i, 855,
                                       375, 12, Qt::AlignCenter);
         addUp[static_cast<size_t>(i)] = count;
@@ -515,13 +515,13 @@ EditorAnswer QuizEditorWindow::replaceQuestion()
 
 QString QuizEditorWindow::openPath(const QString &title, const QString &folder)
 {
-    return m_state.prompts->openFile(this, title, QStringLiteral("Pondera Files (*.pdg)"), folder);
+    return m_state.prompts->openFile(this, title, tr("Pondera Files") + QStringLiteral(" (*.pdg)"), folder);
 }
 
 QString QuizEditorWindow::savePath(const QString &folder)
 {
-    return m_state.prompts->saveFile(this, QStringLiteral("Save As"),
-                                     QStringLiteral("Pondera Files  (*.pdg)"), folder, QString());
+    return m_state.prompts->saveFile(this, tr("Save As"), tr("Pondera Files") + QStringLiteral("  (*.pdg)"),
+                                     folder, QString());
 }
 
 void QuizEditorWindow::tell(const QString &text)

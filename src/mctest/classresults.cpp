@@ -6,6 +6,7 @@
 #include "questions/itemreader.h"
 #include "questions/textcodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -198,7 +199,7 @@ QString lineNumbers(const QList<int> &lines)
         shown << QString::number(lines[i]);
     QString text = shown.join(QStringLiteral(", "));
     if (lines.size() > kLinesNamed)
-        text += QStringLiteral(" and %1 more").arg(lines.size() - kLinesNamed);
+        text += QCoreApplication::translate("ClassResults", " and %1 more").arg(lines.size() - kLinesNamed);
     return text;
 }
 
@@ -207,15 +208,17 @@ QString damageNote(const QString &fileName, const ResultsFileRead &read)
 {
     QStringList parts;
     if (!read.unreadLines.isEmpty())
-        parts << (read.unreadLines.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) +
-                     lineNumbers(read.unreadLines) + QStringLiteral(" could not be read");
+        parts << (read.unreadLines.size() == 1
+                      ? QCoreApplication::translate("ClassResults", "line %1 could not be read")
+                      : QCoreApplication::translate("ClassResults", "lines %1 could not be read"))
+                     .arg(lineNumbers(read.unreadLines));
     if (!read.attemptsWithoutScore.isEmpty())
-        parts << (read.attemptsWithoutScore.size() == 1 ? QStringLiteral("the attempt at line ")
-                                                        : QStringLiteral("the attempts at lines ")) +
-                     lineNumbers(read.attemptsWithoutScore) + QStringLiteral(" had no score and ") +
-                     (read.attemptsWithoutScore.size() == 1 ? QStringLiteral("was")
-                                                            : QStringLiteral("were")) +
-                     QStringLiteral(" left out");
+        parts << (read.attemptsWithoutScore.size() == 1
+                      ? QCoreApplication::translate("ClassResults",
+                                                    "the attempt at line %1 had no score and was left out")
+                      : QCoreApplication::translate(
+                            "ClassResults", "the attempts at lines %1 had no score and were left out"))
+                     .arg(lineNumbers(read.attemptsWithoutScore));
     if (parts.isEmpty())
         return {};
     return fileName + QStringLiteral(": ") + parts.join(QStringLiteral("; ")) + u'.';
@@ -372,14 +375,14 @@ void ClassResultsReader::readNext()
     // the one before an attempt or the one after it.
     const auto bytes = readWholeFile(QDir(m_results.folder).filePath(fileName), kMaxResultsFileBytes);
     if (!bytes) {
-        m_results.notes << fileName + QStringLiteral(" could not be read.");
+        m_results.notes << QCoreApplication::translate("ClassResults", "%1 could not be read.").arg(fileName);
         return;
     }
     const ResultsFileRead read = ParseResultsFile(*bytes);
     if (const QString note = damageNote(fileName, read); !note.isEmpty())
         m_results.notes << note;
     else if (read.attempts.isEmpty())
-        m_results.notes << fileName + QStringLiteral(" holds no attempt.");
+        m_results.notes << QCoreApplication::translate("ClassResults", "%1 holds no attempt.").arg(fileName);
     if (read.attempts.isEmpty())
         return;
     m_results.candidates << CandidateResults{*candidate, fileName, read.attempts};
@@ -479,17 +482,20 @@ QString OtherVersionsNote(const ClassSummary &summary, int maximum)
         others << QString::number(m);
     QString list = others.join(QStringLiteral(", "));
     if (others.size() > 1)
-        list = others.mid(0, others.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") +
-               others.last();
+        list = QCoreApplication::translate("ClassResults", "%1 or %2")
+                   .arg(others.mid(0, others.size() - 1).join(QStringLiteral(", ")), others.last());
     const int n = summary.otherVersionAttempts;
-    return (n == 1 ? QStringLiteral("1 attempt is") : QStringLiteral("%1 attempts are").arg(n)) +
-           QStringLiteral(" left out of the summary, the chart and the question counts: ") +
-           (n == 1 ? QStringLiteral("it was") : QStringLiteral("they were")) +
-           QStringLiteral(" marked out of %1, and the test as it is now is marked out of %2, so ")
-               .arg(list)
-               .arg(maximum) +
-           (n == 1 ? QStringLiteral("it was an attempt") : QStringLiteral("they were attempts")) +
-           QStringLiteral(" at another version of it.");
+    if (n == 1)
+        return QCoreApplication::translate(
+                   "ClassResults", "1 attempt is left out of the summary, the chart and the question counts: "
+                                   "it was marked out of %1, and the test as it is now is marked out "
+                                   "of %2, so it was an attempt at another version of it.")
+            .arg(list, QString::number(maximum));
+    return QCoreApplication::translate(
+               "ClassResults", "%3 attempts are left out of the summary, the chart and the question counts: "
+                               "they were marked out of %1, and the test as it is now is marked out of "
+                               "%2, so they were attempts at another version of it.")
+        .arg(list, QString::number(maximum), QString::number(n));
 }
 
 QString formatTenths(int tenths)

@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -27,6 +28,15 @@
 #include <optional>
 
 namespace {
+
+// A percent with its tenths as people read it in the interface's language
+// ("72.5", "72,5"); the CSV export keeps its own form.
+QString shownTenths(int tenths)
+{
+    return QCoreApplication::translate("ClassResultsWindow", "%1.%2", "a number and its tenths")
+        .arg(tenths / 10)
+        .arg(tenths % 10);
+}
 
 const QString Verdana = QStringLiteral("Verdana");
 const QColor BarColour = colours::Teal;
@@ -61,10 +71,12 @@ public:
         // marked: its question numbers are not this version's.
         m_otherVersion = a.maximum != maximum;
         if (m_otherVersion) {
-            const QString why = QStringLiteral("Marked out of %1: an attempt at another version of the test, "
-                                               "which is now marked out of %2.")
-                                    .arg(a.maximum)
-                                    .arg(maximum);
+            const QString why =
+                QCoreApplication::translate("ClassResultsWindow",
+                                            "Marked out of %1: an attempt at another version of "
+                                            "the test, which is now marked out of %2.")
+                    .arg(a.maximum)
+                    .arg(maximum);
             for (int c = 0; c < ClassResultsWindow::ColumnCount; ++c) {
                 setForeground(c, OtherVersionColour);
                 setToolTip(c, why);
@@ -102,6 +114,8 @@ public:
             case W::OutOf:
                 return QString::number(m_attempt.maximum);
             case W::Percent:
+                if (const auto p = m_attempt.percentTenths())
+                    return shownTenths(*p);
                 return percentText(m_attempt);
             case W::Wrong:
                 return questionList(m_attempt.wrong);
@@ -219,7 +233,8 @@ void setShownHeight(QWidget *box, int height)
 
 QString candidatesText(int n)
 {
-    return n == 1 ? QStringLiteral("1 candidate") : QStringLiteral("%1 candidates").arg(n);
+    return n == 1 ? QCoreApplication::translate("ClassResultsWindow", "1 candidate")
+                  : QCoreApplication::translate("ClassResultsWindow", "%1 candidates").arg(n);
 }
 
 } // namespace
@@ -352,7 +367,8 @@ void ResultsChart::paintEvent(QPaintEvent *)
     QFont title = pointFont(Verdana, 9 * s, true);
     p.setFont(title);
     p.setPen(InkColour);
-    p.drawText(titleRect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Latest attempts by percent"));
+    p.drawText(titleRect(), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("ClassResultsWindow", "Latest attempts by percent"));
 }
 
 // ---------------------------------------------------------------------------
@@ -361,7 +377,7 @@ void ResultsChart::paintEvent(QPaintEvent *)
 ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("ClassResults"));
-    setWindowTitle(QStringLiteral("Class results"));
+    setWindowTitle(tr("Class results"));
     setFont(pointFont(Verdana, 9));
     resize(kWindowSize);
 
@@ -375,7 +391,7 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
     versionsLabel->setWordWrap(true);
     setTextColour(versionsLabel, OtherVersionColour);
     versionsLabel->hide();
-    versionsBox = new QCheckBox(QStringLiteral("Count the attempts at other versions as well"), this);
+    versionsBox = new QCheckBox(tr("Count the attempts at other versions as well"), this);
     versionsBox->setObjectName(QStringLiteral("OtherVersions"));
     versionsBox->hide();
     connect(versionsBox, &QCheckBox::toggled, this, [this] {
@@ -387,7 +403,7 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
     });
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("Progress"));
-    progressBar->setFormat(QStringLiteral("Reading the results files: %v of %m"));
+    progressBar->setFormat(tr("Reading the results files: %v of %m"));
     progressBar->hide();
     timerRead = makeTimer(this, "TimerRead", 0, [this] { onTimerRead(); });
     timerProgress = makeTimer(this, "TimerProgress", 500, [this] { onTimerProgress(); });
@@ -396,11 +412,10 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
 
     candidates = new QTreeWidget(this);
     candidates->setObjectName(QStringLiteral("Candidates"));
-    candidates->setAccessibleName(QStringLiteral("Candidates"));
+    candidates->setAccessibleName(tr("Candidates"));
     candidates->setColumnCount(ColumnCount);
-    candidates->setHeaderLabels({QStringLiteral("Candidate"), QStringLiteral("Date"), QStringLiteral("Time"),
-                                 QStringLiteral("Score"), QStringLiteral("Out of"), QStringLiteral("Percent"),
-                                 QStringLiteral("Wrong"), QStringLiteral("Unanswered")});
+    candidates->setHeaderLabels({tr("Candidate"), tr("Date"), tr("Time"), tr("Score"), tr("Out of"),
+                                 tr("Percent"), tr("Wrong"), tr("Unanswered")});
     candidates->setRootIsDecorated(true);
     candidates->setAlternatingRowColors(true);
     candidates->setUniformRowHeights(true);
@@ -414,15 +429,14 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
 
     auto *questionsTitle = plainLabel(this, QStringLiteral("QuestionsTitle"));
     questionsTitle->setText(
-        QStringLiteral("Wrong or unanswered in the latest attempts, by question (the hardest first)"));
+        tr("Wrong or unanswered in the latest attempts, by question (the hardest first)"));
     questionsTitle->setFont(pointFont(Verdana, 9, true));
     setTextColour(questionsTitle, InkColour);
     questions = new HintedBox<QTableWidget>(this);
     questions->setObjectName(QStringLiteral("Questions"));
-    questions->setAccessibleName(QStringLiteral("Questions"));
+    questions->setAccessibleName(tr("Questions"));
     questions->setRowCount(3);
-    questions->setVerticalHeaderLabels(
-        {QStringLiteral("Wrong"), QStringLiteral("Unanswered"), QStringLiteral("Together")});
+    questions->setVerticalHeaderLabels({tr("Wrong"), tr("Unanswered"), tr("Together")});
     questions->setEditTriggers(QAbstractItemView::NoEditTriggers);
     questions->setSelectionMode(QAbstractItemView::NoSelection);
     questions->horizontalHeader()->setDefaultSectionSize(kQuestionColumnWidth);
@@ -436,14 +450,14 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
 
     notes = new HintedBox<QPlainTextEdit>(this);
     notes->setObjectName(QStringLiteral("Notes"));
-    notes->setAccessibleName(QStringLiteral("Notes"));
+    notes->setAccessibleName(tr("Notes"));
     notes->setReadOnly(true);
     setTextColour(notes, QColor(150, 0, 0));
 
     help = plainLabel(this, QStringLiteral("Help"));
     help->setWordWrap(true);
     setTextColour(help, QColor(80, 80, 80));
-    help->setText(QStringLiteral(
+    help->setText(tr(
         "Each candidate's results file lies beside the test: the candidate's name, a blank, the test's name "
         "and \".txt\". Where another test in the folder has a name that ends with this one's (\"Maths\" "
         "beside \"Advanced Maths\"), a file that could be either's belongs to the test with the longer name. "
@@ -451,11 +465,11 @@ ClassResultsWindow::ClassResultsWindow(SharedState &state, QWidget *parent) : QD
         "question counts use the latest attempts. Dates and times are shown as the computer that wrote them "
         "wrote them. Results files are only read here, never changed."));
 
-    refreshButton = new QPushButton(QStringLiteral("Refresh"), this);
+    refreshButton = new QPushButton(tr("Refresh"), this);
     refreshButton->setObjectName(QStringLiteral("Refresh"));
-    exportButton = new QPushButton(QStringLiteral("Export CSV\u2026"), this);
+    exportButton = new QPushButton(tr("Export CSV\u2026"), this);
     exportButton->setObjectName(QStringLiteral("Export"));
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton = new QPushButton(tr("Close"), this);
     closeButton->setObjectName(QStringLiteral("Close"));
     connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
     connect(exportButton, &QPushButton::clicked, this, [this] { exportCsv(); });
@@ -588,8 +602,8 @@ void ClassResultsWindow::summarise()
 
 void ClassResultsWindow::fill()
 {
-    setWindowTitle(QStringLiteral("Class results: ") + m_results.testName);
-    titleLabel->setText(QStringLiteral("Class results: ") + m_results.testName);
+    setWindowTitle(tr("Class results: %1").arg(m_results.testName));
+    titleLabel->setText(tr("Class results: %1").arg(m_results.testName));
 
     fillSummary();
     fillCandidates();
@@ -609,19 +623,17 @@ void ClassResultsWindow::fillSummary()
 {
     QString summary;
     if (m_questionCount == 0) {
-        summary = QStringLiteral("This test has no questions, so there are no marks to sum up.");
+        summary = tr("This test has no questions, so there are no marks to sum up.");
     } else if (m_summary.candidates == 0) {
-        summary = m_results.candidates.isEmpty()
-                      ? QStringLiteral("No results yet for this test.")
-                      : QStringLiteral("No results yet for this version of the test.");
+        summary = m_results.candidates.isEmpty() ? tr("No results yet for this test.")
+                                                 : tr("No results yet for this version of the test.");
     } else {
         summary = candidatesText(m_summary.candidates);
         if (m_summary.meanTenths)
-            summary += QStringLiteral("     Mean ") + formatTenths(*m_summary.meanTenths) +
-                       QStringLiteral("%     Median ") + formatTenths(*m_summary.medianTenths) +
-                       QStringLiteral("%     (latest attempts)");
+            summary += tr("     Mean %1%     Median %2%     (latest attempts)")
+                           .arg(shownTenths(*m_summary.meanTenths), shownTenths(*m_summary.medianTenths));
         if (m_summary.withoutPercent > 0)
-            summary += QStringLiteral("     (%1 out of 0, without a percent)").arg(m_summary.withoutPercent);
+            summary += tr("     (%1 out of 0, without a percent)").arg(m_summary.withoutPercent);
     }
     summaryLabel->setText(summary);
     chart->setBands(m_summary.bands);
@@ -630,9 +642,12 @@ void ClassResultsWindow::fillSummary()
     QString line;
     if (others && versionsBox->isChecked()) {
         const int n = m_versions.otherVersionAttempts;
-        line = (n == 1 ? QStringLiteral("1 attempt at another version of the test is")
-                       : QStringLiteral("%1 attempts at other versions of the test are").arg(n)) +
-               QStringLiteral(" counted with the rest: their question numbers may not be this version's.");
+        line = n == 1
+                   ? tr("1 attempt at another version of the test is counted with the rest: their question "
+                        "numbers may not be this version's.")
+                   : tr("%1 attempts at other versions of the test are counted with the rest: their question "
+                        "numbers may not be this version's.")
+                         .arg(n);
     } else if (others) {
         line = OtherVersionsNote(m_versions, m_maximum);
     }
@@ -710,7 +725,7 @@ void ClassResultsWindow::fillQuestions()
 void ClassResultsWindow::exportCsv()
 {
     QString path =
-        m_state.prompts->saveFile(this, QStringLiteral("Export CSV"), QStringLiteral("CSV files (*.csv)"),
+        m_state.prompts->saveFile(this, tr("Export CSV"), tr("CSV files") + QStringLiteral(" (*.csv)"),
                                   m_results.folder, m_results.testName + QStringLiteral(" results.csv"));
     if (path.isEmpty())
         return;

@@ -378,6 +378,13 @@ void LiveServer::respond(const LiveHttpRequest &request)
         file.open(QIODevice::ReadOnly);
         reply.contentType = page.type;
         reply.body = file.readAll();
+        // The page speaks the language of the pupil's browser.
+        if (request.path == "/") {
+            const PageLanguages &languages = m_test.pageLanguages();
+            reply.body = FillLivePage(reply.body,
+                                      languages.speech(languages.choose(request.header("Accept-Language"))));
+            reply.headers << qMakePair(QByteArray("Vary"), QByteArray("Accept-Language"));
+        }
         break;
     }
     if (!served) {
@@ -387,6 +394,7 @@ void LiveServer::respond(const LiveHttpRequest &request)
         live.body = request.body;
         live.cookie = request.header("Cookie");
         live.contentType = request.header("Content-Type");
+        live.acceptLanguage = request.header("Accept-Language");
         live.address = addressName(request.remote);
         reply = m_test.handle(live);
     }

@@ -17,21 +17,28 @@ namespace {
 
 constexpr qint64 kMaxPictureBytes = 16 * 1024 * 1024;
 
+// What the pupils are told, in the language of their browser.
 namespace text {
-const QString wrongCode = QStringLiteral("That is not the code on the board. Please try again.");
-const QString lockedOut = QStringLiteral("Too many wrong codes. Please wait a minute, then try again.");
-const QString badName = QStringLiteral("Please type your name (letters, numbers and blanks).");
-const QString nameInUse = QStringLiteral("Someone has already joined with this name. Please type another.");
-const QString full = QStringLiteral("The class is full: no more pupils can join this test.");
-const QString over = QStringLiteral("The test is over.");
-const QString notStarted = QStringLiteral("The test has not started yet.");
-const QString finished = QStringLiteral("You have finished this test.");
-const QString joinFirst = QStringLiteral("Please join the test first.");
-const QString paused = QStringLiteral("Joining is paused for a moment. Please try again in a minute.");
-const QString badRequest = QStringLiteral("The request could not be understood.");
-const QString tooLarge = QStringLiteral("The request is too large.");
-const QString notFound = QStringLiteral("There is no such page.");
-const QString noPicture = QStringLiteral("Picture file not found");
+const char *const wrongCode =
+    QT_TRANSLATE_NOOP("LivePage", "That is not the code on the board. Please try again.");
+const char *const lockedOut =
+    QT_TRANSLATE_NOOP("LivePage", "Too many wrong codes. Please wait a minute, then try again.");
+const char *const badName =
+    QT_TRANSLATE_NOOP("LivePage", "Please type your name (letters, numbers and blanks).");
+const char *const nameInUse =
+    QT_TRANSLATE_NOOP("LivePage", "Someone has already joined with this name. Please type another.");
+const char *const full =
+    QT_TRANSLATE_NOOP("LivePage", "The class is full: no more pupils can join this test.");
+const char *const over = QT_TRANSLATE_NOOP("LivePage", "The test is over.");
+const char *const notStarted = QT_TRANSLATE_NOOP("LivePage", "The test has not started yet.");
+const char *const finished = QT_TRANSLATE_NOOP("LivePage", "You have finished this test.");
+const char *const joinFirst = QT_TRANSLATE_NOOP("LivePage", "Please join the test first.");
+const char *const paused =
+    QT_TRANSLATE_NOOP("LivePage", "Joining is paused for a moment. Please try again in a minute.");
+const char *const badRequest = QT_TRANSLATE_NOOP("LivePage", "The request could not be understood.");
+const char *const tooLarge = QT_TRANSLATE_NOOP("LivePage", "The request is too large.");
+const char *const notFound = QT_TRANSLATE_NOOP("LivePage", "There is no such page.");
+const char *const noPicture = QT_TRANSLATE_NOOP("LivePage", "Picture file not found");
 } // namespace text
 
 LiveResponse json(int status, const QJsonObject &object)
@@ -45,6 +52,11 @@ LiveResponse json(int status, const QJsonObject &object)
 LiveResponse refusal(int status, const QString &message)
 {
     return json(status, QJsonObject{{QStringLiteral("error"), message}});
+}
+
+LiveResponse refusal(int status, const char *message, const Speech &say)
+{
+    return refusal(status, say.translate("LivePage", message));
 }
 
 QByteArray hashOf(const QByteArray &token)
@@ -418,7 +430,7 @@ LivePupil *LiveTest::pupilFor(const LiveRequest &request, LiveResponse &refused)
     const QByteArray token = tokenIn(request.cookie);
     const auto it = token.isEmpty() ? m_byToken.cend() : m_byToken.constFind(hashOf(token));
     if (it == m_byToken.cend()) {
-        refused = refusal(401, text::joinFirst);
+        refused = refusal(401, text::joinFirst, m_say);
         return nullptr;
     }
     // The secret token alone names the pupil: a phone that moves to
@@ -428,8 +440,10 @@ LivePupil *LiveTest::pupilFor(const LiveRequest &request, LiveResponse &refused)
 
 LiveResponse LiveTest::handle(const LiveRequest &request)
 {
+    // Everything this request is told is said in the language of its browser.
+    m_say = m_languages.speech(m_languages.choose(request.acceptLanguage));
     if (request.body.size() > kLiveMaxBody)
-        return refusal(413, text::tooLarge);
+        return refusal(413, text::tooLarge, m_say);
 
     const QByteArray &path = request.path;
     enum class Route { None, Join, State, Answer, Go, Finish, Picture } route = Route::None;
@@ -453,21 +467,21 @@ LiveResponse LiveTest::handle(const LiveRequest &request)
             route = Route::Picture;
     }
     if (route == Route::None)
-        return refusal(404, text::notFound);
+        return refusal(404, text::notFound, m_say);
 
     const bool wantsPost = route != Route::State && route != Route::Picture;
     if (request.method != (wantsPost ? "POST" : "GET")) {
-        LiveResponse r = refusal(405, text::badRequest);
+        LiveResponse r = refusal(405, text::badRequest, m_say);
         r.headers << qMakePair(QByteArray("Allow"), QByteArray(wantsPost ? "POST" : "GET"));
         return r;
     }
     std::optional<QHash<QString, QString>> form;
     if (wantsPost) {
         if (!request.contentType.startsWith("application/x-www-form-urlencoded"))
-            return refusal(415, text::badRequest);
+            return refusal(415, text::badRequest, m_say);
         form = parseForm(request.body);
         if (!form)
-            return refusal(400, text::badRequest);
+            return refusal(400, text::badRequest, m_say);
     }
     if (route == Route::Join)
         return join(request);
@@ -490,7 +504,7 @@ LiveResponse LiveTest::handle(const LiveRequest &request)
     default:
         break;
     }
-    return refusal(404, text::notFound);
+    return refusal(404, text::notFound, m_say);
 }
 
 bool LiveTest::wrongCode(qint64 now)
@@ -511,33 +525,33 @@ LiveResponse LiveTest::join(const LiveRequest &request)
 {
     const auto form = parseForm(request.body);
     if (!form || !form->contains(QStringLiteral("code")) || !form->contains(QStringLiteral("name")))
-        return refusal(400, text::badRequest);
+        return refusal(400, text::badRequest, m_say);
     if (m_phase == LivePhase::Stopped)
-        return refusal(409, text::over);
+        return refusal(409, text::over, m_say);
 
     const qint64 now = monotonicMs();
     Lock &lock = m_locks[request.address];
     if (lock.until > now)
-        return refusal(429, text::lockedOut);
+        return refusal(429, text::lockedOut, m_say);
     // While the code is being guessed nobody joins, so no guess is answered.
     if (m_pausedUntil > now)
-        return refusal(429, text::paused);
+        return refusal(429, text::paused, m_say);
     if (form->value(QStringLiteral("code")).trimmed() != m_code) {
         if (wrongCode(now))
-            return refusal(429, text::paused);
+            return refusal(429, text::paused, m_say);
         if (++lock.wrong >= kLiveWrongCodesAllowed) {
             lock.wrong = 0;
             lock.until = now + kLiveLockOutMs;
-            return refusal(429, text::lockedOut);
+            return refusal(429, text::lockedOut, m_say);
         }
-        return refusal(403, text::wrongCode);
+        return refusal(403, text::wrongCode, m_say);
     }
     lock.wrong = 0;
 
     // Only now is the name looked at: what it says tells nothing of the code.
     const QString name = acceptedPupilName(form->value(QStringLiteral("name")));
     if (name.isEmpty())
-        return refusal(400, text::badName);
+        return refusal(400, text::badName, m_say);
     // Two names that differ only in capitals would share a results file.
     for (LivePupil &p : m_pupils) {
         if (p.dropped || p.name.compare(name, Qt::CaseInsensitive) != 0)
@@ -545,7 +559,7 @@ LiveResponse LiveTest::join(const LiveRequest &request)
         if (!p.letBackIn) {
             ++p.nameRefusals;
             notify();
-            return refusal(409, text::nameInUse);
+            return refusal(409, text::nameInUse, m_say);
         }
         // Let back in: a new session takes over the attempt, answers and
         // place; the lost one opens nothing any more.
@@ -561,7 +575,7 @@ LiveResponse LiveTest::join(const LiveRequest &request)
         return withSession(p, token);
     }
     if (m_pupils.size() >= static_cast<size_t>(kLiveMaxPupils))
-        return refusal(503, text::full);
+        return refusal(503, text::full, m_say);
 
     const QByteArray token = newToken();
     LivePupil p;
@@ -629,7 +643,7 @@ LiveResponse LiveTest::state(LivePupil &pupil) const
     QJsonArray options;
     QJsonArray selected;
     if (panel == AnswerPanel::TrueFalse) {
-        options << QStringLiteral("True") << QStringLiteral("False");
+        options << m_say.translate("LivePage", "True") << m_say.translate("LivePage", "False");
     } else {
         for (int p = 0; p < q->optionCount; ++p) {
             const int i = s->optionAt(p);
@@ -641,7 +655,7 @@ LiveResponse LiveTest::state(LivePupil &pupil) const
     o[QStringLiteral("options")] = options;
     o[QStringLiteral("selected")] = selected;
     if (panel == AnswerPanel::SeveralAnswers)
-        o[QStringLiteral("note")] = noteLineFor(*q);
+        o[QStringLiteral("note")] = noteLineFor(*q, m_say);
     o[QStringLiteral("picture")] = q->hasPicture;
     o[QStringLiteral("fit")] = q->fitPicture;
     return json(200, o);
@@ -650,14 +664,14 @@ LiveResponse LiveTest::state(LivePupil &pupil) const
 LiveResponse LiveTest::answer(LivePupil &pupil, const QHash<QString, QString> &form)
 {
     if (pupil.finished || pupil.dropped)
-        return refusal(409, text::finished);
+        return refusal(409, text::finished, m_say);
     if (m_phase != LivePhase::Running)
-        return refusal(409, m_phase == LivePhase::Waiting ? text::notStarted : text::over);
+        return refusal(409, m_phase == LivePhase::Waiting ? text::notStarted : text::over, m_say);
     bool ok = false;
     const int k = form.value(QStringLiteral("q")).toInt(&ok);
     if (!ok || k < 1 || k > pupil.attempt.questionCount() || form.size() != 2 ||
         !form.contains(QStringLiteral("sel")))
-        return refusal(400, text::badRequest);
+        return refusal(400, text::badRequest, m_say);
     const TestQuestion &q = *pupil.attempt.test.question(k);
     const AnswerPanel panel = panelFor(q);
     const int positions = panel == AnswerPanel::TrueFalse ? 2 : q.optionCount;
@@ -668,13 +682,13 @@ LiveResponse LiveTest::answer(LivePupil &pupil, const QHash<QString, QString> &f
         for (const QString &part : sel.split(u',')) {
             const int p = part.toInt(&ok);
             if (!ok || p < 0 || p >= positions || chosen[static_cast<size_t>(p)])
-                return refusal(400, text::badRequest);
+                return refusal(400, text::badRequest, m_say);
             chosen[static_cast<size_t>(p)] = true;
             ++count;
         }
     }
     if (count > 1 && panel != AnswerPanel::SeveralAnswers)
-        return refusal(400, text::badRequest);
+        return refusal(400, text::badRequest, m_say);
     QuestionState &s = pupil.attempt.states[k - 1];
     s.selected = chosen;
     journal("answer " + pupil.tokenHash + ' ' + QByteArray::number(k) + ' ' +
@@ -690,9 +704,9 @@ LiveResponse LiveTest::go(LivePupil &pupil, const QHash<QString, QString> &form)
     bool ok = false;
     const int to = form.value(QStringLiteral("to")).toInt(&ok);
     if (!ok || to < 1 || to > qMax(1, pupil.attempt.questionCount()))
-        return refusal(400, text::badRequest);
+        return refusal(400, text::badRequest, m_say);
     if (form.value(QStringLiteral("check")) != QStringLiteral("0")) {
-        if (const auto warning = pupil.attempt.CheckAnswerCount())
+        if (const auto warning = pupil.attempt.CheckAnswerCount(m_say))
             return json(200, QJsonObject{{QStringLiteral("warning"), *warning}});
     }
     pupil.attempt.GoTo(to);
@@ -709,13 +723,14 @@ LiveResponse LiveTest::finish(LivePupil &pupil, const QHash<QString, QString> &f
     // count, 2 past the unanswered questions too.
     const int passed = form.value(QStringLiteral("passed")).toInt();
     if (passed < 1) {
-        if (const auto warning = pupil.attempt.CheckAnswerCount())
+        if (const auto warning = pupil.attempt.CheckAnswerCount(m_say))
             return json(200,
                         QJsonObject{{QStringLiteral("warning"), *warning}, {QStringLiteral("passed"), 1}});
     }
     if (passed < 2) {
         if (const auto k = pupil.attempt.FirstUnanswered())
-            return json(200, QJsonObject{{QStringLiteral("warning"), messages::questionsUnanswered},
+            return json(200, QJsonObject{{QStringLiteral("warning"),
+                                          messages::shown(messages::questionsUnanswered, m_say)},
                                          {QStringLiteral("passed"), 2},
                                          {QStringLiteral("unanswered"), *k}});
     }
@@ -726,7 +741,7 @@ LiveResponse LiveTest::finish(LivePupil &pupil, const QHash<QString, QString> &f
 
 void LiveTest::endAttempt(LivePupil &pupil)
 {
-    const AttemptEnd end = pupil.attempt.EndAttempt(m_clock, m_locale);
+    const AttemptEnd end = pupil.attempt.EndAttempt(m_clock, m_locale, m_say);
     pupil.mark = end.mark;
     pupil.finished = true;
     if (end.showFeedback)
@@ -742,7 +757,7 @@ LiveResponse LiveTest::picture(LivePupil &, int k)
 {
     const TestQuestion &q = *m_base.test.question(k);
     if (!q.hasPicture)
-        return refusal(404, text::noPicture);
+        return refusal(404, text::noPicture, m_say);
     auto it = m_pictures.find(k);
     if (it == m_pictures.end()) {
         QByteArray bytes;
@@ -754,9 +769,83 @@ LiveResponse LiveTest::picture(LivePupil &, int k)
         it = m_pictures.insert(k, bytes);
     }
     if (it->isEmpty())
-        return refusal(404, text::noPicture);
+        return refusal(404, text::noPicture, m_say);
     LiveResponse r;
     r.contentType = pictureType(*it);
     r.body = *it;
     return r;
+}
+
+namespace {
+
+// Gathered here so that they are translated.
+constexpr const char *kPageTexts[] = {
+    QT_TRANSLATE_NOOP("LivePage", "Pondera live test"),
+    QT_TRANSLATE_NOOP("LivePage", "Question %1 of %2"),
+    QT_TRANSLATE_NOOP("LivePage", "Something went wrong. Please try again."),
+    QT_TRANSLATE_NOOP(
+        "LivePage",
+        "The connection to the teacher's computer was lost. Your answers are kept; trying again\u2026"),
+    QT_TRANSLATE_NOOP("LivePage", "Join the test"),
+    QT_TRANSLATE_NOOP("LivePage", "Code on the board"),
+    QT_TRANSLATE_NOOP("LivePage", "Your name"),
+    QT_TRANSLATE_NOOP("LivePage", "Join"),
+    QT_TRANSLATE_NOOP("LivePage", "Hello, %1."),
+    QT_TRANSLATE_NOOP("LivePage", "Wait for your teacher to start the test."),
+    QT_TRANSLATE_NOOP("LivePage", "The question's picture"),
+    QT_TRANSLATE_NOOP("LivePage", "Answers"),
+    QT_TRANSLATE_NOOP("LivePage", "Back"),
+    QT_TRANSLATE_NOOP("LivePage", "Next"),
+    QT_TRANSLATE_NOOP("LivePage", "Finish"),
+    QT_TRANSLATE_NOOP("LivePage", "You have finished the test."),
+    QT_TRANSLATE_NOOP("LivePage", "Your answers have been handed in."),
+    QT_TRANSLATE_NOOP("LivePage", "Your feedback will show here when your teacher ends the test."),
+    QT_TRANSLATE_NOOP("LivePage", "The test is over."),
+    QT_TRANSLATE_NOOP("LivePage", "Your teacher has stopped the test."),
+    QT_TRANSLATE_NOOP("LivePage", "Ignore"),
+    QT_TRANSLATE_NOOP("LivePage", "Go back"),
+};
+
+QString escapedHtml(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+} // namespace
+
+QStringList LivePageTexts()
+{
+    QStringList texts;
+    for (const char *text : kPageTexts)
+        texts << QString::fromUtf8(text);
+    return texts;
+}
+
+QByteArray FillLivePage(const QByteArray &page, const Speech &say)
+{
+    QByteArray out;
+    out.reserve(page.size() + page.size() / 4);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = page.indexOf("{{", from);
+        const qsizetype close = open < 0 ? -1 : page.indexOf("}}", open + 2);
+        if (close < 0) {
+            out += page.mid(from);
+            return out;
+        }
+        out += page.mid(from, open - from);
+        const QByteArray key = page.mid(open + 2, close - open - 2);
+        if (key == "@lang") {
+            out += escapedHtml(say.translate("LivePage", "en", "the code of the page's language: fr, de, es"))
+                       .toUtf8();
+        } else {
+            const qsizetype bar = key.indexOf('|');
+            const QByteArray source = bar < 0 ? key : key.left(bar);
+            QString text = escapedHtml(say.translate("LivePage", source.constData()));
+            if (bar >= 0)
+                text.replace(QStringLiteral("%1"), QString::fromUtf8(key.mid(bar + 1)));
+            out += text.toUtf8();
+        }
+        from = close + 2;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mctest/livejournal.h"
+#include "mctest/speech.h"
 #include "mctest/testattempt.h"
 
 #include <QByteArray>
@@ -39,9 +40,10 @@ struct LiveRequest
     QByteArray method; // "GET", "POST"
     QByteArray path;   // as sent, without the query
     QByteArray body;
-    QByteArray cookie;      // the Cookie header
-    QByteArray contentType; // the Content-Type header
-    QString address;        // the pupil's address
+    QByteArray cookie;         // the Cookie header
+    QByteArray contentType;    // the Content-Type header
+    QByteArray acceptLanguage; // the Accept-Language header: the languages the pupil reads
+    QString address;           // the pupil's address
 };
 
 struct LiveResponse
@@ -136,6 +138,11 @@ public:
 
     LiveResponse handle(const LiveRequest &request);
 
+    // The languages the pupils are spoken to in: what their browsers ask
+    // for, when the program has it, else the teacher's interface language.
+    const PageLanguages &pageLanguages() const { return m_languages; }
+    void setPageLanguages(const PageLanguages &languages) { m_languages = languages; }
+
     // Called whenever a pupil joins, moves, answers or finishes.
     std::function<void()> changed;
     // The clock of the lock-out, in milliseconds (monotonic by default).
@@ -177,6 +184,8 @@ private:
     QHash<int, QByteArray> m_pictures; // read once, by question number
     LiveJournal m_journal;
     int m_port = 0;
+    PageLanguages m_languages;
+    Speech m_say; // the language of the request being handled
 };
 
 // The form fields of a request body (application/x-www-form-urlencoded).
@@ -192,3 +201,10 @@ QString acceptedPupilName(const QString &typed);
 
 // A fresh four-digit join code, 1000 to 9999.
 QString newJoinCode();
+
+// The pupils' page with its texts in the language of `say`. The page holds
+// each text as {{text}}; {{text|markup}} puts the markup in place of the
+// text's %1, and {{@lang}} is the language's code.
+QByteArray FillLivePage(const QByteArray &page, const Speech &say);
+// The texts the pupils' page may hold, as the translations know them.
+QStringList LivePageTexts();

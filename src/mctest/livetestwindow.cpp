@@ -32,11 +32,6 @@ const QString Verdana = QStringLiteral("Verdana");
 constexpr int kWidthTw = 15000;
 constexpr int kHeightTw = 10000;
 
-QString pupilsText(int n)
-{
-    return n == 1 ? QStringLiteral("1 pupil") : QStringLiteral("%1 pupils").arg(n);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -96,7 +91,7 @@ void QrCodeWidget::paintEvent(QPaintEvent *)
 LiveTestWindow::LiveTestWindow(SharedState &state) : QWidget(nullptr, Qt::Window), m_state(state)
 {
     setObjectName(QStringLiteral("LiveTest"));
-    setWindowTitle(QStringLiteral("Live test"));
+    setWindowTitle(tr("Live test"));
     setWindowIcon(appIcon());
     setBackground(this, colours::Black);
 
@@ -117,7 +112,7 @@ LiveTestWindow::LiveTestWindow(SharedState &state) : QWidget(nullptr, Qt::Window
     statusLabel = label("Status", Qt::AlignLeft | Qt::AlignVCenter);
     statusLabel->setWordWrap(true);
     guessingLabel = label("Guessing", Qt::AlignLeft | Qt::AlignVCenter);
-    guessingLabel->setText(QStringLiteral("Someone is guessing the code"));
+    guessingLabel->setText(tr("Someone is guessing the code"));
     setTextColour(guessingLabel, colours::ChosenOrange);
     guessingLabel->hide();
 
@@ -126,9 +121,8 @@ LiveTestWindow::LiveTestWindow(SharedState &state) : QWidget(nullptr, Qt::Window
 
     pupilsTable = new QTableWidget(0, 4, this);
     pupilsTable->setObjectName(QStringLiteral("Pupils"));
-    pupilsTable->setAccessibleName(QStringLiteral("Pupils"));
-    pupilsTable->setHorizontalHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("Question"), QStringLiteral("Finished"), QString()});
+    pupilsTable->setAccessibleName(tr("Pupils"));
+    pupilsTable->setHorizontalHeaderLabels({tr("Name"), tr("Question"), tr("Finished"), QString()});
     pupilsTable->verticalHeader()->hide();
     pupilsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A row is chosen to let its pupil back in.
@@ -143,8 +137,7 @@ LiveTestWindow::LiveTestWindow(SharedState &state) : QWidget(nullptr, Qt::Window
     pupilsTable->verticalHeader()->setMinimumSectionSize(1);
     pupilsTable->installEventFilter(this);
 
-    feedbackAtOnceBox =
-        new QCheckBox(QStringLiteral("Show each pupil's feedback as soon as they finish"), this);
+    feedbackAtOnceBox = new QCheckBox(tr("Show each pupil's feedback as soon as they finish"), this);
     feedbackAtOnceBox->setObjectName(QStringLiteral("FeedbackAtOnce"));
     setTextColour(feedbackAtOnceBox, colours::White);
     connect(feedbackAtOnceBox, &QCheckBox::toggled, this, [this](bool on) {
@@ -159,11 +152,11 @@ LiveTestWindow::LiveTestWindow(SharedState &state) : QWidget(nullptr, Qt::Window
         b->setAutoDefault(false);
         return b;
     };
-    startButton = button("StartLive", QStringLiteral("Start"));
-    stopButton = button("StopLive", QStringLiteral("Stop"));
-    letBackInButton = button("LetBackIn", QStringLiteral("Let back in"));
-    closeButton = button("CloseLive", QStringLiteral("Close"));
-    newCodeButton = button("NewCode", QStringLiteral("New code"));
+    startButton = button("StartLive", tr("Start"));
+    stopButton = button("StopLive", tr("Stop"));
+    letBackInButton = button("LetBackIn", tr("Let back in"));
+    closeButton = button("CloseLive", tr("Close"));
+    newCodeButton = button("NewCode", tr("New code"));
     newCodeButton->hide();
     connect(startButton, &QPushButton::clicked, this, [this] { startTest(); });
     connect(stopButton, &QPushButton::clicked, this, [this] { stopTest(); });
@@ -174,7 +167,7 @@ LiveTestWindow::LiveTestWindow(SharedState &state) : QWidget(nullptr, Qt::Window
 
     auto *left = new QVBoxLayout;
     auto *join = label("JoinLabel", Qt::AlignHCenter | Qt::AlignBottom);
-    join->setText(QStringLiteral("Open this address and join with the code:"));
+    join->setText(tr("Open this address and join with the code:"));
     join->setWordWrap(true);
     left->addWidget(join);
     left->addWidget(addressLabel);
@@ -237,9 +230,8 @@ bool LiveTestWindow::open(const TestAttempt &loaded, int port, QWidget *owner)
                                         newLiveJournalPath(m_state.folders.data, m_state.clock.now()));
     m_server = std::make_unique<LiveServer>(*m_live);
     if (!m_server->listen(port)) {
-        m_state.prompts->message(owner, port > 0
-                                            ? QStringLiteral("The live test cannot use port %1.").arg(port)
-                                            : QStringLiteral("The live test cannot find a free port."));
+        m_state.prompts->message(owner, port > 0 ? tr("The live test cannot use port %1.").arg(port)
+                                                 : tr("The live test cannot find a free port."));
         end();
         return false;
     }
@@ -257,7 +249,7 @@ bool LiveTestWindow::resume(const JournalContents &journal, const TestAttempt &l
     m_server = std::make_unique<LiveServer>(*m_live);
     // The pages are waiting at the old port; another is taken when it is in use.
     if (!m_server->listen(journal.port) && !m_server->listen(0)) {
-        m_state.prompts->message(owner, QStringLiteral("The live test cannot find a free port."));
+        m_state.prompts->message(owner, tr("The live test cannot find a free port."));
         m_server.reset();
         m_live.reset();
         return false;
@@ -272,7 +264,7 @@ bool LiveTestWindow::begin(QWidget *owner)
         if (!timerRefresh->isActive())
             timerRefresh->start();
     };
-    titleLabel->setText(QStringLiteral("Live test: ") + m_live->base().test.name);
+    titleLabel->setText(tr("Live test: %1").arg(m_live->base().test.name));
     const QString address = m_server->pageAddress();
     addressLabel->setText(address);
     qrCode->setText(address);
@@ -302,7 +294,7 @@ void LiveTestWindow::showCode()
     if (!m_live || !m_server)
         return;
     const QString code = m_live->joinCode();
-    codeLabel->setText(QStringLiteral("Code: ") + code);
+    codeLabel->setText(tr("Code: %1").arg(code));
     if (code == m_shownCode)
         return;
     m_shownCode = code;
@@ -343,12 +335,15 @@ bool LiveTestWindow::settleUnfinished()
     const int open = m_live->unfinishedCount();
     if (open == 0)
         return true;
-    const QString text =
-        QStringLiteral("%1 not finished the test.\n\n"
-                       "Yes: record their answers as they stand.\n"
-                       "No: drop their attempts.\n"
-                       "Cancel: let them go on.")
-            .arg(open == 1 ? QStringLiteral("1 pupil has") : pupilsText(open) + QStringLiteral(" have"));
+    const QString text = open == 1 ? tr("1 pupil has not finished the test.\n\n"
+                                        "Yes: record their answers as they stand.\n"
+                                        "No: drop their attempts.\n"
+                                        "Cancel: let them go on.")
+                                   : tr("%1 pupils have not finished the test.\n\n"
+                                        "Yes: record their answers as they stand.\n"
+                                        "No: drop their attempts.\n"
+                                        "Cancel: let them go on.")
+                                         .arg(open);
     switch (m_state.prompts->askYesNoCancel(this, text)) {
     case PromptAnswer::Yes:
         m_live->stop();
@@ -496,26 +491,25 @@ void LiveTestWindow::showPupils()
     int finished = 0;
     for (int row = 0; row < static_cast<int>(pupils.size()); ++row) {
         const LivePupil &p = pupils[static_cast<size_t>(row)];
-        QString where = QStringLiteral("%1 of %2").arg(p.attempt.current).arg(count);
+        QString where = tr("%1 of %2").arg(p.attempt.current).arg(count);
         QString done;
         if (p.dropped) {
-            done = QStringLiteral("Dropped");
+            done = tr("Dropped");
             where.clear();
         } else if (p.finished) {
             ++finished;
             where.clear();
-            done = feedback ? QStringLiteral("%1 out of %2").arg(p.mark.score).arg(p.mark.maximum)
-                            : QStringLiteral("Yes");
+            done = feedback ? tr("%1 out of %2").arg(p.mark.score).arg(p.mark.maximum) : tr("Yes");
             if (!p.resultsMessage.isEmpty())
-                done += QStringLiteral(" (not recorded)");
+                done += tr(" (not recorded)");
         }
         // What the teacher may need to act on: someone else asked for the
         // name (the pupil may have lost the session), or the pupil may join again.
         QString note;
         if (p.letBackIn)
-            note = QStringLiteral("May join again");
+            note = tr("May join again");
         else if (p.nameRefusals > 0 && !p.dropped)
-            note = QStringLiteral("Name refused: in use");
+            note = tr("Name refused: in use");
         const QStringList cells{p.name, where, done, note};
         for (int c = 0; c < 4; ++c) {
             auto *item = pupilsTable->item(row, c);
@@ -529,21 +523,21 @@ void LiveTestWindow::showPupils()
         }
     }
     const int joined = static_cast<int>(pupils.size());
-    countsLabel->setText(QStringLiteral("%1 joined, %2 finished").arg(joined).arg(finished));
+    countsLabel->setText(tr("%1 joined, %2 finished").arg(joined).arg(finished));
     QString status;
     switch (m_live->phase()) {
     case LivePhase::Waiting:
-        status = QStringLiteral("Press Start when the class is ready.");
+        status = tr("Press Start when the class is ready.");
         break;
     case LivePhase::Running:
-        status = QStringLiteral("The class is answering.");
+        status = tr("The class is answering.");
         break;
     case LivePhase::Stopped:
-        status = QStringLiteral("Stopped.");
+        status = tr("Stopped.");
         break;
     }
     if (m_live->journalFailed())
-        status += QStringLiteral(" The journal in the Data folder cannot be written.");
+        status += tr(" The journal in the Data folder cannot be written.");
     statusLabel->setText(status);
     guessingLabel->setVisible(m_live->guessingSuspected());
     newCodeButton->setVisible(m_live->guessingSuspected());

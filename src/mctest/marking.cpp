@@ -95,39 +95,40 @@ int MaximumMark(const TestFile &test)
     return MarkAttempt(test, {}).maximum;
 }
 
-QString FeedbackText(const TestFile &test, const MarkResult &result, int fontSize)
+QString FeedbackText(const TestFile &test, const MarkResult &result, int fontSize, const Speech &say)
 {
     QString text = kBreak;
     if (fontSize < 14)
         text += kBreak + kBreak;
-    text += QStringLiteral("You scored %1 out of %2").arg(result.score).arg(result.maximum) + kBreak + kBreak;
+    text += say.translate("Marking", "You scored %1 out of %2").arg(result.score).arg(result.maximum) +
+            kBreak + kBreak;
 
     if (result.score < result.maximum) {
         const QList<int> wrong = result.questionsWith(QuestionOutcome::Wrong);
         if (!wrong.isEmpty()) {
-            text += QStringLiteral("Answer") +
-                    (wrong.size() == 1 ? QStringLiteral(" incorrect:") : QStringLiteral("s incorrect:")) +
+            text += (wrong.size() == 1 ? say.translate("Marking", "Answer incorrect:")
+                                       : say.translate("Marking", "Answers incorrect:")) +
                     kBreak + kBreak;
             for (int k : wrong) {
                 const TestQuestion &q = test.questions[k - 1];
                 text += QString::number(k) + QStringLiteral(": ") + q.text;
                 if (q.isTrueFalse())
-                    text += QStringLiteral(": ") +
-                            (q.answerIsTrue ? QStringLiteral("true.") : QStringLiteral("false."));
+                    text += QStringLiteral(": ") + (q.answerIsTrue ? say.translate("Marking", "true.")
+                                                                   : say.translate("Marking", "false."));
                 else
-                    text += kBreak + QStringLiteral("Correct answer: ") +
+                    text += kBreak + say.translate("Marking", "Correct answer: ") +
                             q.correctOptions().join(QStringLiteral(", "));
                 text += kBreak + kBreak;
             }
         }
     } else {
-        text += QStringLiteral("Well done!");
+        text += say.translate("Marking", "Well done!");
     }
 
     const QList<int> unanswered = result.questionsWith(QuestionOutcome::Unanswered);
     if (!unanswered.isEmpty()) {
-        text += QStringLiteral("Question") +
-                (unanswered.size() == 1 ? QStringLiteral(" unanswered:") : QStringLiteral("s unanswered:"));
+        text += unanswered.size() == 1 ? say.translate("Marking", "Question unanswered:")
+                                       : say.translate("Marking", "Questions unanswered:");
         for (int i = 0; i < unanswered.size(); ++i)
             text += (i == 0 ? QStringLiteral(" ") : QStringLiteral(", ")) + QString::number(unanswered[i]);
     }

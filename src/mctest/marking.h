@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mctest/speech.h"
 #include "mctest/testfile.h"
 
 #include <QList>
@@ -46,5 +47,6 @@ MarkResult MarkAttempt(const TestFile &test, const QList<QuestionState> &states)
 // is marked out of.
 int MaximumMark(const TestFile &test);
 
-// The text of the feedback window.
-QString FeedbackText(const TestFile &test, const MarkResult &result, int fontSize);
+// The text of the feedback window, in the interface's language or the one given.
+QString FeedbackText(const TestFile &test, const MarkResult &result, int fontSize,
+                     const Speech &say = Speech());

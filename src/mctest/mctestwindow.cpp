@@ -17,6 +17,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
@@ -148,7 +149,7 @@ McTestWindow::McTestWindow(SharedState &state, SharedDialogs &dialogs, QWidget *
     : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_fontInUse(state.bank.font)
 {
     setObjectName(QStringLiteral("McTest"));
-    setWindowTitle(QStringLiteral("Multiple-Choice Test"));
+    setWindowTitle(tr("Multiple-Choice Test"));
     setBackground(this, colours::Black);
     quitApplication = [] { QApplication::quit(); };
 
@@ -197,14 +198,14 @@ McTestWindow::McTestWindow(SharedState &state, SharedDialogs &dialogs, QWidget *
     buildPanels();
 
     const std::array<std::tuple<QPushButton **, const char *, const char *, int>, 5> buttons{{
-        {&firstButton, "ComFirst", "First", 2355},
-        {&backButton, "ComBack", "Back", 5280},
-        {&startButton, "ComStart", "Start", 8205},
-        {&nextButton, "ComNext", "Next", 11130},
-        {&finishButton, "ComFinish", "Finish", 14040},
+        {&firstButton, "ComFirst", QT_TR_NOOP("First"), 2355},
+        {&backButton, "ComBack", QT_TR_NOOP("Back"), 5280},
+        {&startButton, "ComStart", QT_TR_NOOP("Start"), 8205},
+        {&nextButton, "ComNext", QT_TR_NOOP("Next"), 11130},
+        {&finishButton, "ComFinish", QT_TR_NOOP("Finish"), 14040},
     }};
     for (const auto &[member, name, text, left] : buttons) {
-        auto *button = new QPushButton(QString::fromLatin1(text), background);
+        auto *button = new QPushButton(tr(text), background);
         button->setObjectName(QString::fromLatin1(name));
         placeTw(button, left, 9960, 1575, 615);
         makeTealButton(button);
@@ -216,7 +217,7 @@ McTestWindow::McTestWindow(SharedState &state, SharedDialogs &dialogs, QWidget *
     connect(nextButton, &QPushButton::clicked, this, [this] { goNext(); });
     connect(finishButton, &QPushButton::clicked, this, [this] { finish(); });
 
-    editorButton = new QPushButton(QStringLiteral("Editor"), background);
+    editorButton = new QPushButton(tr("Editor"), background);
     editorButton->setObjectName(QStringLiteral("Command2"));
     placeTw(editorButton, 8160, 9000, 1575, 615);
     makeTealButton(editorButton);
@@ -225,7 +226,7 @@ McTestWindow::McTestWindow(SharedState &state, SharedDialogs &dialogs, QWidget *
     connect(editorButton, &QPushButton::clicked, this, [this] { openEditor(); });
 
     // The class sits the loaded test in their browsers.
-    liveButton = new QPushButton(QStringLiteral("Live test\u2026"), background);
+    liveButton = new QPushButton(tr("Live test\u2026"), background);
     liveButton->setObjectName(QStringLiteral("LiveTest"));
     placeTw(liveButton, 14265, 360, 3255, 615);
     makeTealButton(liveButton);
@@ -296,9 +297,9 @@ void McTestWindow::buildPanels()
     placeTw(type1, 8160, 6360, 1815, 1215);
     setBackground(type1, colours::Black);
     m_trueFalseGroup = new QButtonGroup(this);
-    const char *texts[2] = {"  True", "  False"};
+    const char *texts[2] = {QT_TR_NOOP("  True"), QT_TR_NOOP("  False")};
     for (int i = 0; i < 2; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(texts[i]), type1);
+        auto *option = new QRadioButton(tr(texts[i]), type1);
         option->setObjectName(QStringLiteral("TrueFalseOption(%1)").arg(i));
         placeTw(option, 0, 600 * i, 1695, 495);
         // The caption in the button-face colour; the round button keeps its own.
@@ -383,7 +384,7 @@ void McTestWindow::buildPanels()
     placeTw(noteLine, 600, 3240, 6135, 555);
     noteLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     noteLine->setFont(pointFont(Verdana, 14.25));
-    noteLine->setText(QStringLiteral("You may select more than one answer."));
+    noteLine->setText(QCoreApplication::translate("TestAttempt", "You may select more than one answer."));
     setTextColour(noteLine, face);
 
     type1->hide();
@@ -393,21 +394,20 @@ void McTestWindow::buildPanels()
 
 void McTestWindow::buildMenus()
 {
-    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    loadAction = fileMenu->addAction(QStringLiteral("&Load test"), this, [this] { loadTest(); });
-    closeAction = fileMenu->addAction(QStringLiteral("&Close test"), this, [this] { closeTest(); });
+    fileMenu = menuBar()->addMenu(tr("&File"));
+    loadAction = fileMenu->addAction(tr("&Load test"), this, [this] { loadTest(); });
+    closeAction = fileMenu->addAction(tr("&Close test"), this, [this] { closeTest(); });
     closeAction->setEnabled(false);
     // The class's results, for the teacher: while a test is loaded, and not
     // while a candidate is sitting it.
-    resultsAction =
-        fileMenu->addAction(QStringLiteral("Class &results\u2026"), this, [this] { showClassResults(); });
+    resultsAction = fileMenu->addAction(tr("Class &results\u2026"), this, [this] { showClassResults(); });
     const auto updateResults = [this] {
         resultsAction->setEnabled(closeAction->isEnabled() && !m_attempt.gameFile && !m_attempt.inProgress);
     };
     updateResults();
     connect(closeAction, &QAction::changed, this, updateResults);
     connect(fileMenu, &QMenu::aboutToShow, this, updateResults);
-    liveAction = fileMenu->addAction(QStringLiteral("Li&ve test\u2026"), this, [this] {
+    liveAction = fileMenu->addAction(tr("Li&ve test\u2026"), this, [this] {
         if (m_showLive && m_attempt.isLoaded())
             m_showLive(this);
     });
@@ -419,16 +419,16 @@ void McTestWindow::buildMenus()
     };
     updateLive();
     connect(closeAction, &QAction::changed, this, updateLive);
-    gamesAction = fileMenu->addAction(QStringLiteral("&Pondera Games"), this, [this] { goToGames(); });
+    gamesAction = fileMenu->addAction(tr("&Pondera Games"), this, [this] { goToGames(); });
     gamesAction->setEnabled(false); // until the games menu is connected
     fileMenu->addSeparator();
-    exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, [this] { exitApplication(); });
+    exitAction = fileMenu->addAction(tr("&Exit"), this, [this] { exitApplication(); });
 
-    optionsMenu = menuBar()->addMenu(QStringLiteral("&Options"));
+    optionsMenu = menuBar()->addMenu(tr("&Options"));
     addLanguageMenu(optionsMenu, m_state, this);
 
-    helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    aboutAction = helpMenu->addAction(QStringLiteral("&About Pondera"), this, [this] { showAbout(); });
+    helpMenu = menuBar()->addMenu(tr("&Help"));
+    aboutAction = helpMenu->addAction(tr("&About Pondera"), this, [this] { showAbout(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -575,9 +575,11 @@ void McTestWindow::loadTest()
     disableAllButtons();
     fileNameBox->clear();
     closeAction->setEnabled(false);
-    const QString path = m_state.prompts->openFile(
-        this, QStringLiteral("Open"),
-        QStringLiteral("Multi-Choice Test Files (*.pdt);;Pondera Files (*.pdg)"), m_state.folders.documents);
+    const QString path =
+        m_state.prompts->openFile(this, tr("Open"),
+                                  tr("Multi-Choice Test Files") + QStringLiteral(" (*.pdt);;") +
+                                      tr("Pondera Files") + QStringLiteral(" (*.pdg)"),
+                                  m_state.folders.documents);
     if (path.isEmpty()) {
         m_attempt.CloseTest();
         return;
@@ -724,7 +726,7 @@ void McTestWindow::finish()
     if (!m_attempt.inProgress || !confirmLeaving())
         return;
     if (const auto unanswered = m_attempt.FirstUnanswered()) {
-        if (!warn(messages::questionsUnanswered)) {
+        if (!warn(messages::shown(messages::questionsUnanswered))) {
             m_attempt.GoTo(*unanswered);
             showQuestion();
             showNavigation();
@@ -764,9 +766,10 @@ bool McTestWindow::settlePendingResults(ResultsWrite last)
                 return true;
         }
         justTried = false;
-        const int choice =
-            m_state.prompts->choose(this, messages::resultsNotRecorded(name, last.path, last.heldBy),
-                                    {messages::tryAgain, messages::saveElsewhere, messages::dontRecord});
+        const int choice = m_state.prompts->choose(
+            this, messages::resultsNotRecorded(name, last.path, last.heldBy),
+            {messages::shown(messages::tryAgain), messages::shown(messages::saveElsewhere),
+             messages::shown(messages::dontRecord)});
         switch (choice) {
         case 0:
             again = [this] { return m_attempt.RetryResults(); };
@@ -777,7 +780,7 @@ bool McTestWindow::settlePendingResults(ResultsWrite last)
             break;
         case 1: {
             const QString path = m_state.prompts->saveFile(
-                this, QStringLiteral("Save results"), QStringLiteral("Text Files (*.txt)"), folder, fileName);
+                this, tr("Save results"), tr("Text Files") + QStringLiteral(" (*.txt)"), folder, fileName);
             if (path.isEmpty())
                 break;
             again = [this, path] { return m_attempt.SaveResultsAs(path); };
@@ -788,8 +791,9 @@ bool McTestWindow::settlePendingResults(ResultsWrite last)
             break;
         }
         case 2:
-            if (m_state.prompts->choose(this, messages::dropResults(name),
-                                        {messages::dropThem, messages::keepThem}) == 0) {
+            if (m_state.prompts->choose(
+                    this, messages::dropResults(name),
+                    {messages::shown(messages::dropThem), messages::shown(messages::keepThem)}) == 0) {
                 m_attempt.DropResults();
                 return true;
             }
@@ -911,7 +915,7 @@ void McTestWindow::showQuestion()
     type2b->hide();
 
     const int k = m_attempt.current;
-    numberBox->setText(QStringLiteral("Question %1 of %2").arg(k).arg(m_attempt.questionCount()));
+    numberBox->setText(tr("Question %1 of %2").arg(k).arg(m_attempt.questionCount()));
 
     const TestQuestion *q = m_attempt.test.question(k);
     const QString text = q ? q->text : QString();
@@ -991,7 +995,7 @@ void McTestWindow::showPicture(int k)
     if (image.isNull()) {
         // Said once: the question is shown without its picture from now on.
         q->hasPicture = false;
-        m_state.prompts->notice(this, QString(), messages::pictureNotFound);
+        m_state.prompts->notice(this, QString(), messages::shown(messages::pictureNotFound));
         return;
     }
     image1->setPicture(image, q->fitPicture);

@@ -4,6 +4,7 @@
 #include "questions/itemreader.h"
 #include "questions/textcodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,12 +120,12 @@ QString LockHolder(const QString &lockPath)
         program = QStringLiteral("Pondera");
     host = host.trimmed().left(kLongest);
     if (program.isEmpty())
-        program = QStringLiteral("another program");
+        program = QCoreApplication::translate("Results", "another program");
     if (host.isEmpty())
         return program;
     if (host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0)
-        return program + QStringLiteral(" on this computer");
-    return program + QStringLiteral(" on ") + host;
+        return QCoreApplication::translate("Results", "%1 on this computer").arg(program);
+    return QCoreApplication::translate("Results", "%1 on %2").arg(program, host);
 }
 
 bool isSafeCandidateName(const QString &name)

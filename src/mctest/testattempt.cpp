@@ -1,32 +1,44 @@
 #include "mctest/testattempt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
-QString messages::tooFewAnswers(int correctCount)
+QString messages::shown(const QString &message, const Speech &say)
 {
-    return QStringLiteral("You are asked to answer %1 questions!").arg(correctCount);
+    return say.translate("TestAttempt", message.toUtf8().constData());
+}
+
+QString messages::tooFewAnswers(int correctCount, const Speech &say)
+{
+    return say.translate("TestAttempt", "You are asked to answer %1 questions!").arg(correctCount);
 }
 
 QString messages::resultsNotRecorded(const QString &candidateName, const QString &path, const QString &heldBy)
 {
     QString text = cannotWrite + QStringLiteral("\n\n");
     if (!path.isEmpty())
-        text +=
-            QStringLiteral("The results could not be written to\n%1\n\n").arg(QDir::toNativeSeparators(path));
+        text += QCoreApplication::translate("TestAttempt", "The results could not be written to\n%1\n\n")
+                    .arg(QDir::toNativeSeparators(path));
     if (!heldBy.isEmpty())
         text += resultsFileInUse(heldBy) + QStringLiteral("\n\n");
-    return text + QStringLiteral("%1's answers are kept until the results are saved.").arg(candidateName);
+    return text +
+           QCoreApplication::translate("TestAttempt", "%1's answers are kept until the results are saved.")
+               .arg(candidateName);
 }
 
 QString messages::resultsFileInUse(const QString &heldBy)
 {
-    return heldBy.isEmpty() ? QString() : QStringLiteral("The file is in use by %1.").arg(heldBy);
+    return heldBy.isEmpty()
+               ? QString()
+               : QCoreApplication::translate("TestAttempt", "The file is in use by %1.").arg(heldBy);
 }
 
 QString messages::dropResults(const QString &candidateName)
 {
-    return QStringLiteral("%1's results will not be recorded anywhere, and the answers will be cleared.\n\n"
-                          "Drop the results?")
+    return QCoreApplication::translate(
+               "TestAttempt",
+               "%1's results will not be recorded anywhere, and the answers will be cleared.\n\n"
+               "Drop the results?")
         .arg(candidateName);
 }
 
@@ -39,11 +51,11 @@ AnswerPanel panelFor(const TestQuestion &question)
     return AnswerPanel::SeveralAnswers;
 }
 
-QString noteLineFor(const TestQuestion &question)
+QString noteLineFor(const TestQuestion &question, const Speech &say)
 {
     if (question.tellCandidate)
-        return QString::number(question.correctCount) + QStringLiteral(" answers are correct.");
-    return QStringLiteral("You may select more than one answer.");
+        return say.translate("TestAttempt", "%1 answers are correct.").arg(question.correctCount);
+    return say.translate("TestAttempt", "You may select more than one answer.");
 }
 
 QList<QuestionState> DrawDisplayOrder(const TestFile &test, Random &random)
@@ -128,7 +140,7 @@ void TestAttempt::StartAttempt(const QString &name)
     current = 1;
 }
 
-std::optional<QString> TestAttempt::CheckAnswerCount() const
+std::optional<QString> TestAttempt::CheckAnswerCount(const Speech &say) const
 {
     const TestQuestion *q = currentQuestion();
     const QuestionState *s = state(current);
@@ -137,9 +149,9 @@ std::optional<QString> TestAttempt::CheckAnswerCount() const
     const int c = q->correctCount;
     const int j = s->selectedCount();
     if (j > c)
-        return messages::tooManyAnswers;
+        return messages::shown(messages::tooManyAnswers, say);
     if (j > 0 && j < c)
-        return messages::tooFewAnswers(c);
+        return messages::tooFewAnswers(c, say);
     return std::nullopt;
 }
 
@@ -217,14 +229,14 @@ std::optional<int> TestAttempt::FirstUnanswered() const
     return std::nullopt;
 }
 
-AttemptEnd TestAttempt::EndAttempt(const Clock &clock, const QLocale &locale)
+AttemptEnd TestAttempt::EndAttempt(const Clock &clock, const QLocale &locale, const Speech &say)
 {
     AttemptEnd end;
     end.mark = MarkAttempt(test, states);
     end.when = clock.now();
     if (test.immediateFeedback) {
         end.showFeedback = true;
-        end.feedback = FeedbackText(test, end.mark, test.font.size);
+        end.feedback = FeedbackText(test, end.mark, test.font.size, say);
     }
     m_pending.reset();
     if (test.savePerformance) {

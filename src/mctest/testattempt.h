@@ -9,25 +9,31 @@
 #include <QString>
 #include <optional>
 
+// The runner's messages. The constants hold the English; they are shown
+// through QCoreApplication::translate("TestAttempt", ...).
 namespace messages {
-inline const QString tooManyAnswers =
-    QStringLiteral("You have selected too many answers. You will lose marks for this.");
+inline const QString tooManyAnswers = QStringLiteral(
+    QT_TRANSLATE_NOOP("TestAttempt", "You have selected too many answers. You will lose marks for this."));
 // "You are asked to answer 3 questions!"
-QString tooFewAnswers(int correctCount);
-inline const QString questionsUnanswered = QStringLiteral("You have one or more questions unanswered!");
+QString tooFewAnswers(int correctCount, const Speech &say = Speech());
+inline const QString questionsUnanswered =
+    QStringLiteral(QT_TRANSLATE_NOOP("TestAttempt", "You have one or more questions unanswered!"));
 // The results of an attempt could not be written (to the file at `path`,
 // whose lock was held by `heldBy` when that is known).
 QString resultsNotRecorded(const QString &candidateName, const QString &path, const QString &heldBy = {});
-inline const QString waitingForResults = QStringLiteral("Waiting for the results file\u2026");
+inline const QString waitingForResults =
+    QStringLiteral(QT_TRANSLATE_NOOP("TestAttempt", "Waiting for the results file\u2026"));
 // Who holds the results file, under waitingForResults.
 QString resultsFileInUse(const QString &heldBy);
 // Asked before the results of an attempt are given up.
 QString dropResults(const QString &candidateName);
-inline const QString tryAgain = QStringLiteral("Try again");
-inline const QString saveElsewhere = QStringLiteral("Save elsewhere\u2026");
-inline const QString dontRecord = QStringLiteral("Don't record");
-inline const QString dropThem = QStringLiteral("Drop the results");
-inline const QString keepThem = QStringLiteral("Go back");
+inline const QString tryAgain = QStringLiteral(QT_TRANSLATE_NOOP("TestAttempt", "Try again"));
+inline const QString saveElsewhere = QStringLiteral(QT_TRANSLATE_NOOP("TestAttempt", "Save elsewhere\u2026"));
+inline const QString dontRecord = QStringLiteral(QT_TRANSLATE_NOOP("TestAttempt", "Don't record"));
+inline const QString dropThem = QStringLiteral(QT_TRANSLATE_NOOP("TestAttempt", "Drop the results"));
+inline const QString keepThem = QStringLiteral(QT_TRANSLATE_NOOP("TestAttempt", "Go back"));
+// One of the constants above in the language of `say`.
+QString shown(const QString &message, const Speech &say = Speech());
 } // namespace messages
 
 // How a question is put to the candidate.
@@ -39,7 +45,7 @@ enum class AnswerPanel {
 
 AnswerPanel panelFor(const TestQuestion &question);
 // The note line under the check boxes.
-QString noteLineFor(const TestQuestion &question);
+QString noteLineFor(const TestQuestion &question, const Speech &say = Speech());
 
 // Draws the display order of every question: option k of a question with n
 // options goes to a free position among 0 to n - 1, drawn at random.
@@ -89,7 +95,7 @@ public:
     void StartAttempt(const QString &name);
 
     // The warning due on leaving the current question, if any.
-    std::optional<QString> CheckAnswerCount() const;
+    std::optional<QString> CheckAnswerCount(const Speech &say = Speech()) const;
 
     void GoFirst() { GoTo(1); }
     void GoBack() { GoTo(current - 1); }
@@ -117,7 +123,8 @@ public:
     // attempt stays under way with its results pending, until they are
     // written (RetryResults, SaveResultsAs) or given up (DropResults), or the
     // candidate goes back to the test (ResumeAttempt).
-    AttemptEnd EndAttempt(const Clock &clock, const QLocale &locale = QLocale::system());
+    AttemptEnd EndAttempt(const Clock &clock, const QLocale &locale = QLocale::system(),
+                          const Speech &say = Speech());
 
     bool resultsPending() const { return m_pending.has_value(); }
     // Writes the pending results to the candidate's results file again, with

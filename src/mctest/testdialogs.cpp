@@ -58,8 +58,7 @@ GetName2Dialog::GetName2Dialog(SharedState &state)
 {
     setBackground(this, LightGrey);
 
-    label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Name:"), 120, 120, 1575, 375, 14.25,
-                      Qt::AlignLeft);
+    label1 = addLabel(QStringLiteral("Label1"), tr("Name:"), 120, 120, 1575, 375, 14.25, Qt::AlignLeft);
 
     whiteBox = new QWidget(this);
     whiteBox->setObjectName(QStringLiteral("Picture1"));
@@ -68,7 +67,7 @@ GetName2Dialog::GetName2Dialog(SharedState &state)
 
     text1 = new NameBox(whiteBox);
     text1->setObjectName(QStringLiteral("Text1"));
-    text1->setAccessibleName(QStringLiteral("Name"));
+    text1->setAccessibleName(tr("Name"));
     text1->setGeometry(tw(45), tw(15), whiteBox->width() - tw(90), whiteBox->height() - tw(30));
     text1->setFrame(false);
     text1->setFont(pointFont(Verdana, 14.25));
@@ -77,10 +76,10 @@ GetName2Dialog::GetName2Dialog(SharedState &state)
     text1->installEventFilter(this);
     connect(text1, &QLineEdit::textChanged, this, [this] { updateOk(); });
 
-    okButton = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), 120, 1440, 1575, 615, 12);
+    okButton = addButton(QStringLiteral("Command1"), tr("OK"), 120, 1440, 1575, 615, 12);
     makeButton(okButton, colours::Teal);
     connect(okButton, &QPushButton::clicked, this, [this] { pressOk(); });
-    cancelButton = addButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), 2160, 1440, 1575, 615, 12);
+    cancelButton = addButton(QStringLiteral("Command2"), tr("Cancel"), 2160, 1440, 1575, 615, 12);
     makeButton(cancelButton, colours::Teal);
     connect(cancelButton, &QPushButton::clicked, this, [this] { pressCancel(); });
 
@@ -169,7 +168,7 @@ FeedBackFormDialog::FeedBackFormDialog(SharedState &state)
 
     text1 = new QPlainTextEdit(whiteBox);
     text1->setObjectName(QStringLiteral("Text1"));
-    text1->setAccessibleName(QStringLiteral("Feedback"));
+    text1->setAccessibleName(tr("Feedback"));
     placeTw(text1, 240, 120, 6915, 4455);
     text1->setFrameShape(QFrame::NoFrame);
     text1->setReadOnly(true);
@@ -183,7 +182,7 @@ FeedBackFormDialog::FeedBackFormDialog(SharedState &state)
     text1->viewport()->installEventFilter(this);
     text1->installEventFilter(this);
 
-    okButton = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), 2880, 4800, 1575, 615, 12);
+    okButton = addButton(QStringLiteral("Command1"), tr("OK"), 2880, 4800, 1575, 615, 12);
     makeButton(okButton, LightGrey);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, [this] { pressOk(); });
@@ -227,8 +226,8 @@ WaitResultsDialog::WaitResultsDialog(SharedState &state)
     : SharedDialog(state, QStringLiteral("WaitResults"), Qt::Dialog, 6735, 1695)
 {
     addPicture(SmallPicture::Save, 240, 240);
-    label1 = addLabel(QStringLiteral("Label1"), messages::waitingForResults, 960, 240, 5535, 495, 12,
-                      Qt::AlignLeft);
+    label1 = addLabel(QStringLiteral("Label1"), messages::shown(messages::waitingForResults), 960, 240, 5535,
+                      495, 12, Qt::AlignLeft);
     label2 = addLabel(QStringLiteral("Label2"), QString(), 960, 780, 5535, 735, 9.75, Qt::AlignLeft);
     timerLock = makeTimer(this, "TimerLock", kTryIntervalMs, [this] { onTimerLock(); });
 }

@@ -5,6 +5,7 @@
 #include "questions/stagedsave.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -58,7 +59,7 @@ TestDocument::TestDocument(TestEditorDialogs &dialogs) : m_dialogs(dialogs)
 QString TestDocument::counterText() const
 {
     const int shownCount = m_pending ? m_count + 1 : m_count;
-    return QStringLiteral(" Question %1 of %2").arg(m_current).arg(shownCount);
+    return QCoreApplication::translate("TestDocument", " Question %1 of %2").arg(m_current).arg(shownCount);
 }
 
 QString TestDocument::fileNameText() const
@@ -449,8 +450,9 @@ bool TestDocument::keepForm()
     int empty = 1;
     while (empty < q.optionCount && !m_form[static_cast<size_t>(empty)].isEmpty())
         ++empty;
-    const QString label =
-        empty <= q.correctCount ? QStringLiteral("Correct answer") : QStringLiteral("Option %1").arg(empty);
+    const QString label = empty <= q.correctCount
+                              ? QCoreApplication::translate("TestDocument", "Correct answer")
+                              : QCoreApplication::translate("TestDocument", "Option %1").arg(empty);
     m_dialogs.tell(kMistakeSound, messages::unfinishedQuestion(label));
     m_boxToFinish = empty;
     return false;

@@ -29,11 +29,11 @@ const QColor OptionsGrey(192, 192, 192);
 TestOptionsDialog::TestOptionsDialog(SharedState &state, NoteDialog &noteDialog)
     : SharedDialog(state, QStringLiteral("Options"), Qt::Dialog, 9180, 5760), m_note(noteDialog)
 {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setBackground(this, OptionsGrey);
 
     auto check = [this](const char *name, const char *text, int top) {
-        auto *box = new QCheckBox(QString::fromLatin1(text), this);
+        auto *box = new QCheckBox(tr(text), this);
         box->setObjectName(QString::fromLatin1(name));
         placeTw(box, 240, top, 5775, 615);
         box->setFont(pointFont(Verdana, 14.25));
@@ -41,10 +41,10 @@ TestOptionsDialog::TestOptionsDialog(SharedState &state, NoteDialog &noteDialog)
         connect(box, &QCheckBox::clicked, this, [this] { m_clicked = true; });
         return box;
     };
-    check1 = check("Check1", "Save candidate's performance to disk", 360);
-    check2 = check("Check2", "Give candidate immediate feedback", 960);
-    addLabel(QStringLiteral("Label1"), QStringLiteral("Where there could be more than one correct answer,"),
-             240, 1680, 7695, 375, 14.25, Qt::AlignLeft);
+    check1 = check("Check1", QT_TR_NOOP("Save candidate's performance to disk"), 360);
+    check2 = check("Check2", QT_TR_NOOP("Give candidate immediate feedback"), 960);
+    addLabel(QStringLiteral("Label1"), tr("Where there could be more than one correct answer,"), 240, 1680,
+             7695, 375, 14.25, Qt::AlignLeft);
     auto option = [this](const char *name, MarkingScheme scheme, int top, int width) {
         auto *button = new QRadioButton(markingSchemeText(scheme), this);
         button->setObjectName(QString::fromLatin1(name));
@@ -57,18 +57,17 @@ TestOptionsDialog::TestOptionsDialog(SharedState &state, NoteDialog &noteDialog)
     option2 = option("Option2", MarkingScheme::MarkAllCorrect, 2760, 8295);
     option1->setChecked(true);
 
-    note =
-        addLabel(QStringLiteral("Label3"), QStringLiteral("Note"), 7800, 2280, 615, 375, 12, Qt::AlignLeft);
+    note = addLabel(QStringLiteral("Label3"), tr("Note"), 7800, 2280, 615, 375, 12, Qt::AlignLeft);
     note->setFont(pointFont(Verdana, 12, false, false, true));
     setTextColour(note, colours::Blue);
     note->setCursor(Qt::PointingHandCursor);
     note->installEventFilter(this);
     addLabel(QStringLiteral("Label2"),
-             QStringLiteral("You can change these options at any time by selecting \"Options\" from the "
-                            "\"View\" menu."),
+             tr("You can change these options at any time by selecting \"Options\" from the "
+                "\"View\" menu."),
              240, 3600, 8055, 735, 14.25, Qt::AlignLeft);
-    okButton = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), 2520, 4800, 1455, 615, 12);
-    cancelButton = addButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), 5760, 4800, 1455, 615, 12);
+    okButton = addButton(QStringLiteral("Command1"), tr("OK"), 2520, 4800, 1455, 615, 12);
+    cancelButton = addButton(QStringLiteral("Command2"), tr("Cancel"), 5760, 4800, 1455, 615, 12);
     connect(okButton, &QPushButton::clicked, this, [this] { pressOk(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { pressCancel(); });
 
@@ -84,7 +83,7 @@ TestOptionsDialog::TestOptionsDialog(SharedState &state, NoteDialog &noteDialog)
     // "Note" is pressed like a link.
     AccessibleControl noteLink;
     noteLink.role = QAccessible::Link;
-    noteLink.name = [] { return QStringLiteral("Note"); };
+    noteLink.name = [] { return tr("Note"); };
     noteLink.press = [this] { pressNote(); };
     describeControl(note, noteLink);
 
@@ -173,9 +172,8 @@ void ChoiceDialog::addOption(const QString &name, const QString &text, int left,
 
 void ChoiceDialog::addButtons(int okLeft, int cancelLeft, int top)
 {
-    okButton = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), okLeft, top, 1455, 615, 12);
-    cancelButton =
-        addButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), cancelLeft, top, 1455, 615, 12);
+    okButton = addButton(QStringLiteral("Command1"), tr("OK"), okLeft, top, 1455, 615, 12);
+    cancelButton = addButton(QStringLiteral("Command2"), tr("Cancel"), cancelLeft, top, 1455, 615, 12);
     connect(okButton, &QPushButton::clicked, this, [this] { pressOk(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { pressCancel(); });
     okButton->setEnabled(false);
@@ -217,8 +215,8 @@ void ChoiceDialog::pressCancel()
 NewOrOldDialog::NewOrOldDialog(SharedState &state)
     : ChoiceDialog(state, QStringLiteral("NewOrOld"), 4230, 2565)
 {
-    addOption(QStringLiteral("Option1"), QStringLiteral("Create a new file"), 240, 240, 3735);
-    addOption(QStringLiteral("Option2"), QStringLiteral("Open an existing file"), 240, 840, 3735);
+    addOption(QStringLiteral("Option1"), tr("Create a new file"), 240, 240, 3735);
+    addOption(QStringLiteral("Option2"), tr("Open an existing file"), 240, 840, 3735);
     addButtons(360, 2400, 1680);
 }
 
@@ -238,11 +236,10 @@ NewQuestionBoxDialog::NewQuestionBoxDialog(SharedState &state)
     : ChoiceDialog(state, QStringLiteral("NewQuestionBox"), 4605, 3345)
 {
     timer1->setInterval(50);
-    addLabel(QStringLiteral("Label1"), QStringLiteral("Insert question"), 240, 240, 3975, 375, 14.25,
-             Qt::AlignLeft);
-    addOption(QStringLiteral("Option1"), QStringLiteral("before current question"), 480, 840, 3975);
-    addOption(QStringLiteral("Option2"), QStringLiteral("after current question"), 480, 1320, 3975);
-    addOption(QStringLiteral("Option3"), QStringLiteral("at end of file"), 480, 1800, 3975);
+    addLabel(QStringLiteral("Label1"), tr("Insert question"), 240, 240, 3975, 375, 14.25, Qt::AlignLeft);
+    addOption(QStringLiteral("Option1"), tr("before current question"), 480, 840, 3975);
+    addOption(QStringLiteral("Option2"), tr("after current question"), 480, 1320, 3975);
+    addOption(QStringLiteral("Option3"), tr("at end of file"), 480, 1800, 3975);
     addButtons(360, 2760, 2520);
 }
 
@@ -257,14 +254,14 @@ std::optional<NewQuestionPlace> NewQuestionBoxDialog::place() const
 MoveQuestionBoxDialog::MoveQuestionBoxDialog(SharedState &state)
     : ChoiceDialog(state, QStringLiteral("MoveQuestionBox"), 4710, 3255)
 {
-    addLabel(QStringLiteral("Label1"), QStringLiteral("Move current question to"), 240, 240, 4215, 375, 14.25,
+    addLabel(QStringLiteral("Label1"), tr("Move current question to"), 240, 240, 4215, 375, 14.25,
              Qt::AlignLeft);
-    addOption(QStringLiteral("Option1"), QStringLiteral("beginning of file"), 360, 720, 3975);
-    addOption(QStringLiteral("Option2"), QStringLiteral("end of file"), 360, 1200, 3975);
-    addOption(QStringLiteral("Option3"), QStringLiteral("question number"), 360, 1680, 3015);
+    addOption(QStringLiteral("Option1"), tr("beginning of file"), 360, 720, 3975);
+    addOption(QStringLiteral("Option2"), tr("end of file"), 360, 1200, 3975);
+    addOption(QStringLiteral("Option3"), tr("question number"), 360, 1680, 3015);
     numberBox = new QLineEdit(this);
     numberBox->setObjectName(QStringLiteral("Text1"));
-    numberBox->setAccessibleName(QStringLiteral("Question number"));
+    numberBox->setAccessibleName(tr("Question number"));
     placeTw(numberBox, 3480, 1560, 735, 390);
     numberBox->setFont(pointFont(Verdana, 14.25));
     numberBox->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "mctest/testeditorwindow.h"
 
+#include "mctest/testattempt.h"
 #include "mctest/testeditordialogs.h"
 #include "mctest/testimport.h"
 #include "mctest/testlisting.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -79,7 +81,7 @@ QFont qfontOf(const DisplayFont &font)
 TestEditorWindow::TestEditorWindow(SharedState &state, SharedDialogs &dialogs, QWidget *parent)
     : EditorFrame(state, dialogs,
                   {QStringLiteral("McChoiceEditor"), QStringLiteral("McChoiceEditorClient"),
-                   QStringLiteral("Multiple-Choice Test Editor"), EditorGrey},
+                   tr("Multiple-Choice Test Editor"), EditorGrey},
                   m_document, parent),
       m_document(*this), m_fontDialog(state)
 {
@@ -98,17 +100,22 @@ TestEditorWindow::TestEditorWindow(SharedState &state, SharedDialogs &dialogs, Q
     menus.openDocument = [this] { openTest(); };
     menus.closeDocument = [this] { closeTest(); };
     menus.goBack = [this] { backToTests(); };
-    menus.backText = QStringLiteral("&Back to Tests");
+    menus.backText = tr("&Back to Tests");
     menus.editExtras = [this](QMenu *edit) {
-        moveAction = addItem(edit, "mnuMove", "&Move Question", [this] { moveQuestion(); });
+        moveAction = addItem(edit, "mnuMove", QT_TRANSLATE_NOOP("EditorFrame", "&Move Question"),
+                             [this] { moveQuestion(); });
     };
     menus.viewExtras = [this](QMenu *view) {
         view->addSeparator();
-        optionsAction = addItem(view, "mnuOptions", "&Options", [this] { showOptions(); });
+        optionsAction = addItem(view, "mnuOptions", QT_TRANSLATE_NOOP("EditorFrame", "&Options"),
+                                [this] { showOptions(); });
     };
-    menus.help = {{"mnuHelpTests", "&Multiple-choice Test Editor", helppages::TestEditor},
-                  {"mnuHelpEditor", "&Games Editor", helppages::GamesEditor},
-                  {"mnuAbout", "&About Pondera", helppages::EditorAbout}};
+    // The frame shows the items' texts in the interface's language.
+    menus.help = {
+        {"mnuHelpTests", QT_TRANSLATE_NOOP("EditorFrame", "&Multiple-choice Test Editor"),
+         helppages::TestEditor},
+        {"mnuHelpEditor", QT_TRANSLATE_NOOP("EditorFrame", "&Games Editor"), helppages::GamesEditor},
+        {"mnuAbout", QT_TRANSLATE_NOOP("EditorFrame", "&About Pondera"), helppages::EditorAbout}};
     menus.modalHelp = true;
     buildMenus(menus);
     watchBoxes({textBoxes.begin(), textBoxes.end()});
@@ -144,10 +151,10 @@ TestEditorWindow::~TestEditorWindow() = default;
 
 void TestEditorWindow::buildForm()
 {
-    plainLabel(background, QStringLiteral("Label1"), QStringLiteral("File name:"), 240, 360, 1575, 375);
+    plainLabel(background, QStringLiteral("Label1"), tr("File name:"), 240, 360, 1575, 375);
     fileNameBox = borderedLabel(background, QStringLiteral("FileNameBox"), 1920, 360, 2415, 495);
     questionNumber = borderedLabel(background, QStringLiteral("QuestionNumber"), 7680, 360, 2925, 495);
-    plainLabel(background, QStringLiteral("Label2"), QStringLiteral("Question:"), 240, 1320, 1455, 375);
+    plainLabel(background, QStringLiteral("Label2"), tr("Question:"), 240, 1320, 1455, 375);
 
     auto makeBox = [this](QWidget *parent, int i, int left, int top, int width) {
         auto *box = new QLineEdit(parent);
@@ -169,14 +176,14 @@ void TestEditorWindow::buildForm()
         textBoxes[static_cast<size_t>(i)] = box;
     };
     makeBox(background, 0, 1920, 1320, 11055);
-    textBoxes[0]->setAccessibleName(QStringLiteral("Question"));
+    textBoxes[0]->setAccessibleName(tr("Question"));
 
-    fontButton = new QPushButton(QStringLiteral("Font"), background);
+    fontButton = new QPushButton(tr("Font"), background);
     fontButton->setObjectName(QStringLiteral("ComFont"));
     placeTw(fontButton, 1920, 2160, 1335, 615);
     connect(fontButton, &QPushButton::clicked, this, [this] { chooseFont(); });
 
-    fitCheck = new QCheckBox(QStringLiteral(" Fit picture to frame"), background);
+    fitCheck = new QCheckBox(tr(" Fit picture to frame"), background);
     fitCheck->setObjectName(QStringLiteral("Check2"));
     placeTw(fitCheck, 4440, 2040, 3255, 375);
     fitCheck->setEnabled(false);
@@ -202,25 +209,25 @@ void TestEditorWindow::buildForm()
     image1->setObjectName(QStringLiteral("Image1"));
 
     auto button = [this](const char *name, const char *text, int left, int top, int width, int height) {
-        auto *b = new QPushButton(QString::fromLatin1(text), background);
+        auto *b = new QPushButton(tr(text), background);
         b->setObjectName(QString::fromLatin1(name));
         placeTw(b, left, top, width, height);
         b->setAutoDefault(false);
         return b;
     };
-    pasteButton = button("ComPaste", "Paste Picture", 7080, 4440, 2295, 615);
-    loadPictureButton = button("ComLoadPicture", "Load Picture", 9480, 4440, 2295, 615);
-    removePictureButton = button("ComRemovePicture", "Remove Picture", 8040, 4440, 2775, 615);
+    pasteButton = button("ComPaste", QT_TR_NOOP("Paste Picture"), 7080, 4440, 2295, 615);
+    loadPictureButton = button("ComLoadPicture", QT_TR_NOOP("Load Picture"), 9480, 4440, 2295, 615);
+    removePictureButton = button("ComRemovePicture", QT_TR_NOOP("Remove Picture"), 8040, 4440, 2775, 615);
     removePictureButton->hide();
     connect(pasteButton, &QPushButton::clicked, this, [this] { pastePicture(); });
     connect(loadPictureButton, &QPushButton::clicked, this, [this] { loadPicture(); });
     connect(removePictureButton, &QPushButton::clicked, this, [this] { removePicture(); });
 
     auto *kindGroup = new QButtonGroup(this);
-    trueFalseOption = new QRadioButton(QStringLiteral(" True / False"), background);
+    trueFalseOption = new QRadioButton(tr(" True / False"), background);
     trueFalseOption->setObjectName(QStringLiteral("Option1"));
     placeTw(trueFalseOption, 1920, 3720, 2655, 375);
-    choiceOption = new QRadioButton(QStringLiteral(" Multiple Choice"), background);
+    choiceOption = new QRadioButton(tr(" Multiple Choice"), background);
     choiceOption->setObjectName(QStringLiteral("Option2"));
     placeTw(choiceOption, 1920, 4200, 3135, 375);
     choiceOption->setChecked(true);
@@ -229,7 +236,7 @@ void TestEditorWindow::buildForm()
     connect(trueFalseOption, &QRadioButton::clicked, this, [this] { chooseKind(QuestionKind::TrueFalse); });
     connect(choiceOption, &QRadioButton::clicked, this, [this] { chooseKind(QuestionKind::MultipleChoice); });
 
-    choiceNumberBox = new QGroupBox(QStringLiteral("Number of options"), background);
+    choiceNumberBox = new QGroupBox(tr("Number of options"), background);
     choiceNumberBox->setObjectName(QStringLiteral("ChoiceNumberBox"));
     placeTw(choiceNumberBox, 1920, 5880, 4095, 2895);
     auto *countGroup = new QButtonGroup(this);
@@ -241,8 +248,8 @@ void TestEditorWindow::buildForm()
         countOptions[static_cast<size_t>(n - 2)] = option;
     }
     connect(countGroup, &QButtonGroup::idClicked, this, [this](int n) { chooseOptionCount(n); });
-    QLabel *label3 = plainLabel(choiceNumberBox, QStringLiteral("Label3"),
-                                QStringLiteral("Number of correct answers:"), 240, 960, 2415, 735);
+    QLabel *label3 = plainLabel(choiceNumberBox, QStringLiteral("Label3"), tr("Number of correct answers:"),
+                                240, 960, 2415, 735);
     label3->setWordWrap(true);
     howManyCorrect = new QComboBox(choiceNumberBox);
     howManyCorrect->setObjectName(QStringLiteral("HowManyCorrect"));
@@ -253,8 +260,7 @@ void TestEditorWindow::buildForm()
         m_document.chooseCorrectCount(index + 1);
         showDocument();
     });
-    tellCheck =
-        new WrapCheckBox(QStringLiteral("Tell the candidate how   many are correct."), choiceNumberBox);
+    tellCheck = new WrapCheckBox(tr("Tell the candidate how   many are correct."), choiceNumberBox);
     tellCheck->setObjectName(QStringLiteral("Check1"));
     placeTw(tellCheck, 240, 1800, 3735, 855);
     tellCheck->setChecked(true);
@@ -278,11 +284,11 @@ void TestEditorWindow::buildForm()
     trueFalseBox = new QWidget(background);
     trueFalseBox->setObjectName(QStringLiteral("TrueFalseBox"));
     placeTw(trueFalseBox, 7560, 6360, 4095, 975);
-    plainLabel(trueFalseBox, QStringLiteral("Label8"), QStringLiteral("Correct answer:"), 0, 120, 2415, 375);
-    trueOption = new QRadioButton(QStringLiteral("True"), trueFalseBox);
+    plainLabel(trueFalseBox, QStringLiteral("Label8"), tr("Correct answer:"), 0, 120, 2415, 375);
+    trueOption = new QRadioButton(tr("True"), trueFalseBox);
     trueOption->setObjectName(QStringLiteral("Option7"));
     placeTw(trueOption, 2520, 120, 1455, 375);
-    falseOption = new QRadioButton(QStringLiteral("False"), trueFalseBox);
+    falseOption = new QRadioButton(tr("False"), trueFalseBox);
     falseOption->setObjectName(QStringLiteral("Option8"));
     placeTw(falseOption, 2520, 480, 1455, 375);
     trueOption->setChecked(true);
@@ -334,7 +340,7 @@ void TestEditorWindow::showDocument()
     countOptions[static_cast<size_t>(n - 2)]->setChecked(true);
     for (int i = 1; i <= 5; ++i) {
         QLabel *label = answerLabels[static_cast<size_t>(i - 1)];
-        label->setText(i <= c ? QStringLiteral("Correct answer:") : QStringLiteral("Option %1:").arg(i));
+        label->setText(i <= c ? tr("Correct answer:") : tr("Option %1:").arg(i));
         textBoxes[static_cast<size_t>(i)]->setAccessibleName(label->text().chopped(1));
         label->setVisible(i <= n);
         textBoxes[static_cast<size_t>(i)]->setVisible(i <= n);
@@ -373,7 +379,7 @@ void TestEditorWindow::showPicture()
             // Told once; the question keeps its picture file as it is, and
             // "Remove Picture" or a new picture replaces it.
             m_state.sound.play(kMistake);
-            m_state.prompts->notice(this, QString(), messages::pictureNotFound);
+            m_state.prompts->notice(this, QString(), messages::shown(messages::pictureNotFound));
             m_document.markPictureUnread();
         }
     }
@@ -518,15 +524,15 @@ void TestEditorWindow::loadPicture()
 {
     const QString folder = m_document.test().folder.isEmpty() ? startFolder() : m_document.test().folder;
     const QString path = m_state.prompts->openFile(
-        this, QStringLiteral("Load Picture"),
-        QStringLiteral("Picture Files (*.bmp *.jpg *.jpeg *.gif *.ico *.png)"), folder);
+        this, tr("Load Picture"),
+        tr("Picture Files") + QStringLiteral(" (*.bmp *.jpg *.jpeg *.gif *.ico *.png)"), folder);
     if (path.isEmpty())
         return;
     const auto raw = readWholeFile(path, kMaxPictureFile);
     const auto bytes = raw ? pictureFileBytes(*raw) : std::nullopt;
     if (!bytes) {
         m_state.sound.play(kMistake);
-        m_state.prompts->message(this, QStringLiteral("     Not a valid picture !       "));
+        m_state.prompts->message(this, tr("     Not a valid picture !       "));
         showPicture();
         return;
     }
@@ -814,13 +820,13 @@ EditorAnswer TestEditorWindow::askSave()
 
 QString TestEditorWindow::openTestPath(const QString &folder)
 {
-    return m_state.prompts->openFile(this, QStringLiteral("Open"),
-                                     QStringLiteral("Multi-Choice Test Files (*.pdt)"), folder);
+    return m_state.prompts->openFile(this, tr("Open"),
+                                     tr("Multi-Choice Test Files") + QStringLiteral(" (*.pdt)"), folder);
 }
 
 QString TestEditorWindow::saveTestPath(const QString &folder, const QString &proposed)
 {
-    return m_state.prompts->saveFile(this, QStringLiteral("Save As"), QStringLiteral("Pondera Files (*.pdt)"),
+    return m_state.prompts->saveFile(this, tr("Save As"), tr("Pondera Files") + QStringLiteral(" (*.pdt)"),
                                      folder, proposed);
 }
 

@@ -5,6 +5,7 @@
 #include "questions/stagedsave.h"
 #include "questions/textcodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -165,18 +166,21 @@ bool samePath(const QString &a, const QString &b)
 QString messages::picturesUnread(const QStringList &questions)
 {
     if (questions.size() == 1)
-        return QStringLiteral(" The picture of question %1 could not be read. Its file is kept as it is. ")
+        return QCoreApplication::translate(
+                   "TestFile", " The picture of question %1 could not be read. Its file is kept as it is. ")
             .arg(questions.first());
-    return QStringLiteral(
-               " The pictures of questions %1 could not be read. Their files are kept as they are. ")
+    return QCoreApplication::translate(
+               "TestFile", " The pictures of questions %1 could not be read. Their files are kept as they "
+                           "are. ")
         .arg(questions.join(QStringLiteral(", ")));
 }
 
 QString markingSchemeText(MarkingScheme scheme)
 {
     return scheme == MarkingScheme::MarkEachCorrect
-               ? QStringLiteral("give one mark for each correct answer.")
-               : QStringLiteral("give one mark only if all correct answers are selected.");
+               ? QCoreApplication::translate("TestFile", "give one mark for each correct answer.")
+               : QCoreApplication::translate("TestFile",
+                                             "give one mark only if all correct answers are selected.");
 }
 
 QStringList TestQuestion::correctOptions() const

@@ -81,7 +81,9 @@ bool samePath(const QString &a, const QString &b);
 bool isGameFilePath(const QString &path);
 
 namespace messages {
-inline const QString pictureNotFound = QStringLiteral("Picture file not found");
+// Shown through QCoreApplication::translate("TestAttempt", ...).
+inline const QString pictureNotFound =
+    QStringLiteral(QT_TRANSLATE_NOOP("TestAttempt", "Picture file not found"));
 // The editor opened a test whose pictures of these questions (their numbers)
 // could not be read.
 QString picturesUnread(const QStringList &questions);

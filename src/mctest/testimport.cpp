@@ -2,6 +2,8 @@
 
 #include "questions/questionexport.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString misfit(const ImportedQuestion &q)
@@ -10,11 +12,12 @@ QString misfit(const ImportedQuestion &q)
         return {};
     const qsizetype n = q.options.size();
     if (n < kMinOptions || n > kMaxOptions)
-        return QStringLiteral("has %1 %2; a test question has 2 to 5")
-            .arg(n)
-            .arg(n == 1 ? QStringLiteral("answer") : QStringLiteral("answers"));
+        return n == 1
+                   ? QCoreApplication::translate("TestImport", "has 1 answer; a test question has 2 to 5")
+                   : QCoreApplication::translate("TestImport", "has %1 answers; a test question has 2 to 5")
+                         .arg(n);
     if (q.correctCount() == 0)
-        return QStringLiteral("has no correct answer");
+        return QCoreApplication::translate("TestImport", "has no correct answer");
     return {};
 }
 
@@ -52,10 +55,11 @@ TestImport FitForTest(const ImportRead &read, bool replace, int room)
             step.texts << &test.options[static_cast<size_t>(i)];
         return step;
     };
-    out.report =
-        FitImported(read, replace, room,
-                    QStringLiteral("the test is full: it holds %1 questions at most").arg(kTestCapacity),
-                    shape, [&] { out.questions << test; });
+    out.report = FitImported(
+        read, replace, room,
+        QCoreApplication::translate("TestImport", "the test is full: it holds %1 questions at most")
+            .arg(kTestCapacity),
+        shape, [&] { out.questions << test; });
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "mctest/testlisting.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -18,10 +19,10 @@ QString TestListingLine(int k, const TestQuestion &question)
     QString line = k < 10 ? QStringLiteral("  ") : QString();
     line += QString::number(k) + u' ';
     if (question.hasPicture)
-        line += QStringLiteral("(picture) ");
+        line += QCoreApplication::translate("TestListing", "(picture) ");
     line += question.text;
     if (question.isTrueFalse()) {
-        line += QStringLiteral(" [True / False]");
+        line += QCoreApplication::translate("TestListing", " [True / False]");
     } else {
         const int count = std::clamp<int>(question.optionCount, 0, kMaxOptions);
         QStringList options;
@@ -47,9 +48,9 @@ QString TestListingNote(const TestQuestion &question)
     if (question.isTrueFalse() || question.correctCount <= 1)
         return QString();
     if (question.tellCandidate)
-        return QStringLiteral("(You should choose ") + QString::number(question.correctCount) +
-               QStringLiteral(" answers)");
-    return QStringLiteral("(You may select more than one answer)");
+        return QCoreApplication::translate("TestListing", "(You should choose %1 answers)")
+            .arg(question.correctCount);
+    return QCoreApplication::translate("TestListing", "(You may select more than one answer)");
 }
 
 Printout LayoutTestListing(const TestFile &test, int printedCount, const PageMetrics &metrics)
@@ -57,7 +58,8 @@ Printout LayoutTestListing(const TestFile &test, int printedCount, const PageMet
     PrintHead head(metrics);
     for (int i = 0; i < 3; ++i)
         head.print({});
-    head.print({QStringLiteral("Filename: ") + test.name, kPosition, kContinuation});
+    head.print(
+        {QCoreApplication::translate("TestListing", "Filename: ") + test.name, kPosition, kContinuation});
     head.print({});
     head.print({});
     const int count = std::clamp(printedCount, 0, test.questionCount());

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -60,6 +61,8 @@ public:
         QNetworkRequest request(QUrl(m_base + path));
         if (!type.isEmpty())
             request.setHeader(QNetworkRequest::ContentTypeHeader, type);
+        if (!acceptLanguage.isEmpty())
+            request.setRawHeader("Accept-Language", acceptLanguage);
         QNetworkReply *reply = m_nam.sendCustomRequest(request, verb, body);
         QSignalSpy done(reply, &QNetworkReply::finished);
         if (!reply->isFinished())
@@ -78,6 +81,8 @@ public:
                     form({{QStringLiteral("code"), code}, {QStringLiteral("name"), name}}));
     }
     QNetworkCookieJar *cookies() { return m_nam.cookieJar(); }
+    // The languages the browser asks for, when set.
+    QByteArray acceptLanguage;
 
     static QByteArray form(const QList<QPair<QString, QString>> &fields)
     {
@@ -232,6 +237,17 @@ QByteArray selection(const QList<int> &positions)
 
 } // namespace
 
+// The teacher's interface language in a test: every text marked.
+class InterfaceTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("<interface> ") + QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
+};
+
 class LiveServerTest : public QObject
 {
     Q_OBJECT
@@ -328,6 +344,99 @@ private Q_SLOTS:
         QVERIFY(page.header("Content-Security-Policy").contains("default-src 'self'"));
         QCOMPARE(client.get(QStringLiteral("/live.js")).status, 200);
         QCOMPARE(client.get(QStringLiteral("/live.css")).status, 200);
+    }
+
+    // Every text of the page is one the translations know, and a filled
+    // page holds no marks of its own.
+    void everyTextOfThePageIsTranslatable()
+    {
+        QFile file(QStringLiteral(":/live/index.html"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(file.readAll());
+        const QStringList known = LivePageTexts();
+        static const QRegularExpression mark(QStringLiteral("\\{\\{([^}|]*)(\\|[^}]*)?\\}\\}"));
+        int marks = 0;
+        for (auto it = mark.globalMatch(page); it.hasNext(); ++marks) {
+            const QString text = it.next().captured(1);
+            if (text != QStringLiteral("@lang"))
+                QVERIFY2(known.contains(text), qPrintable(text));
+        }
+        QVERIFY(marks > 15);
+        const QByteArray filled = FillLivePage(page.toUtf8(), Speech::english());
+        QVERIFY(!filled.contains("{{") && !filled.contains("}}"));
+        QVERIFY(filled.contains("<html lang=\"en\">"));
+        QVERIFY(filled.contains("<h1>Hello, <span id=\"waitName\"></span>.</h1>"));
+        // What a translation says is text, never markup.
+        InterfaceTranslator teacher;
+        QVERIFY(QCoreApplication::installTranslator(&teacher));
+        const QByteArray marked = FillLivePage(page.toUtf8(), Speech());
+        QCoreApplication::removeTranslator(&teacher);
+        QVERIFY(marked.contains("<h1>&lt;interface&gt; Join the test</h1>"));
+        QVERIFY(!marked.contains("<interface>"));
+    }
+
+    // The page and everything the server tells a pupil come in the language
+    // the pupil's browser asks for when the program has it, else in the
+    // teacher's; the data the page's script reads stays as it is.
+    void thePageSpeaksThePupilsLanguage()
+    {
+        startLive(false);
+        m_live->setPageLanguages(PageLanguages(QStringLiteral(PONDERA_TEST_I18N)));
+        const QString wrong =
+            m_live->joinCode() == QStringLiteral("1234") ? QStringLiteral("4321") : QStringLiteral("1234");
+
+        Client spanish(m_server->port());
+        spanish.acceptLanguage = "es-ES,es;q=0.9";
+        Reply r = spanish.get(QStringLiteral("/"));
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.header("Vary"), QByteArray("Accept-Language"));
+        QVERIFY(r.body.contains("<html lang=\"es\">"));
+        QVERIFY(r.body.contains("<h1>Unirse a la prueba</h1>"));
+        QVERIFY(r.body.contains(
+            QStringLiteral("<label for=\"code\">C\u00f3digo de la pizarra</label>").toUtf8()));
+        QVERIFY(r.body.contains("data-question-of=\"Pregunta %1 de %2\""));
+        QVERIFY(!r.body.contains("Join the test"));
+        r = spanish.join(wrong, QStringLiteral("Ana"));
+        QCOMPARE(r.status, 403);
+        QCOMPARE(r.json.value(QStringLiteral("error")).toString(),
+                 QStringLiteral("Ese no es el c\u00f3digo de la pizarra. Int\u00e9ntalo de nuevo."));
+
+        Client english(m_server->port());
+        english.acceptLanguage = "en";
+        r = english.get(QStringLiteral("/"));
+        QVERIFY(r.body.contains("<html lang=\"en\">"));
+        QVERIFY(r.body.contains("<h1>Join the test</h1>"));
+        r = english.join(wrong, QStringLiteral("Ben"));
+        QCOMPARE(r.json.value(QStringLiteral("error")).toString(),
+                 QStringLiteral("That is not the code on the board. Please try again."));
+
+        // Italian is not among the translations: the teacher's language.
+        InterfaceTranslator teacher;
+        QVERIFY(QCoreApplication::installTranslator(&teacher));
+        Client italian(m_server->port());
+        italian.acceptLanguage = "it-IT,it;q=0.9";
+        r = italian.get(QStringLiteral("/"));
+        QCoreApplication::removeTranslator(&teacher);
+        QVERIFY(r.body.contains("<h1>&lt;interface&gt; Join the test</h1>"));
+
+        // During the test: the answers of a true or false question, the note
+        // under check boxes and the warnings, in Spanish; the phase, the
+        // numbers and the question's own text as they are.
+        QCOMPARE(spanish.join(m_live->joinCode(), QStringLiteral("Ana")).status, 200);
+        m_live->start();
+        r = spanish.get(QStringLiteral("/state"));
+        QCOMPARE(r.json.value(QStringLiteral("phase")).toString(), QStringLiteral("running"));
+        QCOMPARE(r.json.value(QStringLiteral("text")).toString(), QStringLiteral("Paris is in France."));
+        QCOMPARE(r.json.value(QStringLiteral("options")).toArray(),
+                 QJsonArray({QStringLiteral("Verdadero"), QStringLiteral("Falso")}));
+        r = spanish.post(QStringLiteral("/go"), "check=0&to=3");
+        QCOMPARE(r.json.value(QStringLiteral("panel")).toString(), QStringLiteral("several"));
+        QCOMPARE(r.json.value(QStringLiteral("note")).toString(),
+                 QStringLiteral("Hay 2 respuestas correctas."));
+        r = spanish.post(QStringLiteral("/finish"), "passed=1");
+        QCOMPARE(r.json.value(QStringLiteral("warning")).toString(),
+                 QStringLiteral("\u00a1Tienes una o m\u00e1s preguntas sin responder!"));
+        QCOMPARE(r.json.value(QStringLiteral("passed")).toInt(), 2);
     }
 
     void joiningNeedsTheCodeAndGivesASessionCookie()

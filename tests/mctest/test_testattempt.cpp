@@ -1,5 +1,6 @@
 // One attempt at a test without a window: the display order, choosing, the
 // checks on the way, moving, and finishing.
+#include "mctest/classresults.h"
 #include "mctest/testattempt.h"
 #include "mctestfixtures.h"
 #include "support/testseams.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <algorithm>
 
@@ -35,6 +37,18 @@ struct Loaded
         WriteTestFile(test, path);
         attempt.LoadTest(path, random, DisplayFont{});
     }
+};
+
+// Says every text of the program in a made-up language, so that any text that
+// goes through translation shows.
+class EveryTextTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("[%1] ").arg(QLatin1StringView(context)) + QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
 };
 
 } // namespace
@@ -276,6 +290,53 @@ private Q_SLOTS:
         // The next candidate sees the same order.
         for (int k = 0; k < 2; ++k)
             QCOMPARE(a.states[k].positionOf, order[k].positionOf);
+    }
+
+    // A results file is data: written while the interface speaks another
+    // language it is byte for byte the one written in English, and the class
+    // results read it; only what the candidate is shown is translated.
+    void resultsFilesDoNotFollowTheInterfaceLanguage()
+    {
+        const TestFile test =
+            testOf({trueFalse(QStringLiteral("The sea is wet"), true),
+                    choice(QStringLiteral("Pick the primes"), {"2", "3", "4", "6"}, 2, true),
+                    trueFalse(QStringLiteral("Ice is hot"), false)},
+                   MarkingScheme::MarkEachCorrect, true, true);
+        const FixedClock clock(QDateTime(QDate(2025, 2, 3), QTime(14, 15, 16)));
+        // The same answers each time: one right, one wrong, one left out.
+        const auto sit = [&](Loaded &l) {
+            TestAttempt &a = l.attempt;
+            a.StartAttempt(QStringLiteral("Pupil One"));
+            a.choose(0);
+            a.GoNext();
+            a.toggle(a.states[1].positionOf[2]);
+            return a.EndAttempt(clock, britain());
+        };
+        const QString file = QStringLiteral("Pupil One Maths.txt");
+
+        Loaded english(test);
+        const AttemptEnd inEnglish = sit(english);
+        QCOMPARE(inEnglish.results->status, ResultsStatus::Ok);
+
+        EveryTextTranslator other;
+        QVERIFY(QCoreApplication::installTranslator(&other));
+        Loaded translated(test);
+        const AttemptEnd inOther = sit(translated);
+        QCoreApplication::removeTranslator(&other);
+        QCOMPARE(inOther.results->status, ResultsStatus::Ok);
+
+        // The translator was at work: the feedback is in its language.
+        QVERIFY(inOther.feedback.contains(QStringLiteral("[Marking] Question unanswered:")));
+        QVERIFY(!inEnglish.feedback.contains(u'['));
+
+        const QByteArray bytes = readBytes(translated.dir.filePath(file));
+        QCOMPARE(bytes, readBytes(english.dir.filePath(file)));
+        QCOMPARE(bytes, QByteArray("\r\nDate: 03/02/2025\r\nTime: 14:15:16\r\nScore:  1  out of  4 \r\n"
+                                   "Question incorrect:  2 \r\nQuestion unanswered:  3 "));
+        const ResultsFileRead read = ParseResultsFile(bytes);
+        QCOMPARE(read.attempts.size(), 1);
+        QCOMPARE(read.attempts.first().score, 1);
+        QCOMPARE(read.attempts.first().maximum, 4);
     }
 
     // Results that cannot be written leave the attempt as it was, and are

@@ -4,6 +4,9 @@
 "use strict";
 
 const $ = (id) => document.getElementById(id);
+// The texts the script shows, in the page's language (the teacher's computer
+// fills them in).
+const said = (name) => document.body.dataset[name];
 const views = ["joinView", "waitView", "questionView", "doneView", "stoppedView"];
 let current = null; // the state last shown
 let queue = Promise.resolve(); // requests go one after another, in order
@@ -98,7 +101,7 @@ function showState(s) {
 }
 
 function showQuestion(s) {
-  $("number").textContent = "Question " + s.question + " of " + s.count;
+  $("number").textContent = said("questionOf").replace("%1", s.question).replace("%2", s.count);
   $("questionText").textContent = s.text;
 
   const frame = $("pictureFrame");
@@ -226,7 +229,7 @@ async function join(event) {
   if (status === 200) {
     showState(data);
   } else {
-    $("joinError").textContent = data.error || "Something went wrong. Please try again.";
+    $("joinError").textContent = data.error || said("wentWrong");
     if (status === 409) $("name").focus();
   }
 }
