@@ -68,6 +68,9 @@ void GameWindowFrame::buildMenus(const Look &look)
     closeFileAction = fileMenu->addAction(tr("&Close file"), this, [this] { closeFile(); });
     closeFileAction->setObjectName(QStringLiteral("mnuClose"));
     closeFileAction->setEnabled(false);
+    playWithClassAction = fileMenu->addAction(tr("&Play with the class…"));
+    playWithClassAction->setObjectName(QStringLiteral("mnuPlayWithClass"));
+    playWithClassAction->setVisible(false);
     fileMenu->addSeparator();
     menuAction = fileMenu->addAction(tr("&Menu"), this, [this] { clickMenu(); });
     menuAction->setObjectName(QStringLiteral("mnuMenu"));
@@ -82,6 +85,13 @@ void GameWindowFrame::buildMenus(const Look &look)
     connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
 
     helpMenu = addGamesHelpMenu(menuBar(), m_dialogs, this);
+}
+
+void GameWindowFrame::offerPlayWithClass(std::function<void()> play)
+{
+    disconnect(playWithClassAction, &QAction::triggered, nullptr, nullptr);
+    connect(playWithClassAction, &QAction::triggered, this, [play = std::move(play)] { play(); });
+    playWithClassAction->setVisible(true);
 }
 
 QPushButton *GameWindowFrame::tealButton(const char *name, const QString &text, int left, int top, int width)
@@ -130,6 +140,7 @@ bool GameWindowFrame::readyToStart() const
 void GameWindowFrame::showFileState()
 {
     closeFileAction->setEnabled(m_state.gameFileOpen());
+    playWithClassAction->setEnabled(m_state.gameFileOpen());
     startButton->setEnabled(readyToStart());
 }
 

@@ -47,6 +47,13 @@ public:
     // What "Exit" and closing the window do; the application quits.
     std::function<void()> quitApplication;
 
+    // Whether a game is being played now.
+    bool isPlaying() const { return gameInProgress(); }
+    // File, "Play with the class…": shown once the program gives it a
+    // command (the games the class can play).
+    void offerPlayWithClass(std::function<void()> play);
+    QAction *playWithClassAction = nullptr; // mnuPlayWithClass
+
     // The start-up timer: the games menu starts it when it shows the window.
     void startTimer1();
 
