@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -316,7 +317,6 @@ void ClassGameWindow::build()
     lobby->setObjectName(QStringLiteral("ClassLobby"));
     lobby->setAutoFillBackground(true);
     setBackground(lobby, Night);
-    setTextColour(lobby, Qt::white);
     auto *columns = new QHBoxLayout(lobby);
     columns->setContentsMargins(int(24 * s), int(18 * s), int(24 * s), int(18 * s));
     columns->setSpacing(int(24 * s));
@@ -367,6 +367,12 @@ void ClassGameWindow::build()
     pupilsList->setWrapping(true);
     pupilsList->setResizeMode(QListView::Adjust);
     pupilsList->setUniformItemSizes(true);
+    QPalette listColours = pupilsList->palette();
+    listColours.setColor(QPalette::Base, QColor(16, 16, 96));
+    listColours.setColor(QPalette::Text, Qt::white);
+    listColours.setColor(QPalette::Highlight, Gold);
+    listColours.setColor(QPalette::HighlightedText, Night);
+    pupilsList->setPalette(listColours);
     pupilSide->addWidget(pupilsList, 1);
     auto *timeRow = new QHBoxLayout;
     auto *timeText = new QLabel(tr("Each question stays open:"), lobby);
@@ -374,6 +380,9 @@ void ClassGameWindow::build()
     openTimeBox = new QComboBox(lobby);
     openTimeBox->setObjectName(QStringLiteral("ClassOpenTime"));
     openTimeBox->setFont(panelFont(panel, 12));
+    for (QLabel *label : lobby->findChildren<QLabel *>())
+        if (label != codeLabel)
+            setTextColour(label, Qt::white);
     for (int seconds : kClassOpenSeconds)
         openTimeBox->addItem(seconds > 0 ? tr("%1 seconds").arg(seconds) : tr("until I lock it"), seconds);
     openTimeBox->setCurrentIndex(1);
@@ -410,7 +419,6 @@ void ClassGameWindow::build()
     strip->setObjectName(QStringLiteral("ClassStrip"));
     strip->setAutoFillBackground(true);
     setBackground(strip, Night);
-    setTextColour(strip, Qt::white);
     auto *stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(int(12 * s), int(4 * s), int(12 * s), int(4 * s));
     answeredLabel = new QLabel(strip);
@@ -424,6 +432,7 @@ void ClassGameWindow::build()
     pupilsButton = classButton(strip, "ClassShowPupils", tr("Pupils"));
     for (QPushButton *b : {lockButton, pupilsButton})
         b->setFont(panelFont(panel, 12));
+    setTextColour(answeredLabel, Qt::white);
     stripRow->addWidget(answeredLabel, 1);
     stripRow->addWidget(secondsLabel);
     stripRow->addSpacing(int(12 * s));
@@ -465,13 +474,21 @@ void ClassGameWindow::place()
     const QRect all = m_panel->rect();
     const double s = uiScale(m_panel);
     lobby->setGeometry(all);
-    strip->setGeometry(0, 0, all.width(), int(56 * s));
     votesLayer->setGeometry(all);
+    // The strip stands just above the question bar, clear of the lifelines
+    // and the ladder; the board between it and the answers.
+    const int barTop =
+        m_area && m_area->questionLeft ? m_area->questionLeft->geometry().top() : all.height() / 2;
+    const int stripHeight = int(52 * s);
+    const int stripLeft = m_area && m_area->questionLeft ? m_area->questionLeft->geometry().left() : 0;
+    const int stripWidth = all.width() * 62 / 100 - stripLeft;
+    strip->setGeometry(stripLeft, barTop - stripHeight - int(10 * s), stripWidth, stripHeight);
     const int boardWidth = all.width() * 3 / 5;
-    const int boardHeight = all.height() * 3 / 5;
-    boardLayer->setGeometry((all.width() - boardWidth) / 2, int(70 * s), boardWidth, boardHeight);
-    podiumButtons->setGeometry(boardLayer->geometry().left(), boardLayer->geometry().bottom() + int(12 * s),
-                               boardWidth, int(48 * s));
+    const int boardTop = int(20 * s);
+    const int boardHeight = qMax(int(200 * s), barTop - int(14 * s) - boardTop + stripHeight);
+    boardLayer->setGeometry((all.width() - boardWidth) / 2, boardTop, boardWidth, boardHeight);
+    podiumButtons->setGeometry(boardLayer->geometry().left(), boardLayer->geometry().bottom() + int(10 * s),
+                               boardWidth, int(44 * s));
 }
 
 bool ClassGameWindow::eventFilter(QObject *watched, QEvent *event)
@@ -580,7 +597,9 @@ void ClassGameWindow::showStrip()
     if (!m_game)
         return;
     const bool open = m_game->phase() == ClassPhase::Open;
-    strip->setVisible(m_game->phase() != ClassPhase::Lobby && m_game->phase() != ClassPhase::Over);
+    // The board, while it shows, takes the strip's place.
+    strip->setVisible(m_game->phase() != ClassPhase::Lobby && m_game->phase() != ClassPhase::Over &&
+                      !boardLayer->isVisible());
     strip->raise();
     votesLayer->setVisible(open || m_game->phase() == ClassPhase::Locked);
     if (votesLayer->isVisible())
