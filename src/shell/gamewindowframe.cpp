@@ -68,10 +68,7 @@ void GameWindowFrame::buildMenus(const Look &look)
     closeFileAction = fileMenu->addAction(tr("&Close file"), this, [this] { closeFile(); });
     closeFileAction->setObjectName(QStringLiteral("mnuClose"));
     closeFileAction->setEnabled(false);
-    playWithClassAction = fileMenu->addAction(tr("&Play with the class…"));
-    playWithClassAction->setObjectName(QStringLiteral("mnuPlayWithClass"));
-    playWithClassAction->setVisible(false);
-    fileMenu->addSeparator();
+    m_fileSeparator = fileMenu->addSeparator();
     menuAction = fileMenu->addAction(tr("&Menu"), this, [this] { clickMenu(); });
     menuAction->setObjectName(QStringLiteral("mnuMenu"));
     exitAction = fileMenu->addAction(tr("&Exit"), this, [this] {
@@ -89,9 +86,14 @@ void GameWindowFrame::buildMenus(const Look &look)
 
 void GameWindowFrame::offerPlayWithClass(std::function<void()> play)
 {
+    if (!playWithClassAction) {
+        playWithClassAction = new QAction(tr("&Play with the class…"), fileMenu);
+        playWithClassAction->setObjectName(QStringLiteral("mnuPlayWithClass"));
+        fileMenu->insertAction(m_fileSeparator, playWithClassAction);
+    }
     disconnect(playWithClassAction, &QAction::triggered, nullptr, nullptr);
     connect(playWithClassAction, &QAction::triggered, this, [play = std::move(play)] { play(); });
-    playWithClassAction->setVisible(true);
+    playWithClassAction->setEnabled(m_state.gameFileOpen());
 }
 
 QPushButton *GameWindowFrame::tealButton(const char *name, const QString &text, int left, int top, int width)
@@ -140,7 +142,8 @@ bool GameWindowFrame::readyToStart() const
 void GameWindowFrame::showFileState()
 {
     closeFileAction->setEnabled(m_state.gameFileOpen());
-    playWithClassAction->setEnabled(m_state.gameFileOpen());
+    if (playWithClassAction)
+        playWithClassAction->setEnabled(m_state.gameFileOpen());
     startButton->setEnabled(readyToStart());
 }
 

@@ -29,6 +29,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
@@ -508,13 +509,19 @@ void TestClassGameWindow::theMenuItemOpensTheLobby()
     SharedDialogs dialogs{world.state};
     MillOptionsDialog options{world.state};
     MillionaireWindow window{world.state, dialogs, options};
-    QVERIFY(!window.playWithClassAction->isVisible());
+    QVERIFY(!window.playWithClassAction); // a game the class cannot play has no such item
     ClassGameWindow panel{world.state};
     window.offerPlayWithClass([&] { panel.open(&window, window.answerArea, 0); });
     window.show();
     window.startTimer1();
     fireTimer(&window, QStringLiteral("Timer1"));
-    QVERIFY(window.playWithClassAction->isVisible());
+    QVERIFY(window.playWithClassAction);
+    QStringList file;
+    for (QAction *item : window.fileMenu->actions())
+        file << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    QCOMPARE(file, (QStringList{QStringLiteral("&Open file"), QStringLiteral("&Close file"),
+                                QStringLiteral("&Play with the class…"), QStringLiteral("-"),
+                                QStringLiteral("&Menu"), QStringLiteral("&Exit")}));
     QCOMPARE(window.playWithClassAction->text(), QStringLiteral("&Play with the class…"));
     QVERIFY(window.playWithClassAction->isEnabled());
     window.playWithClassAction->trigger();
