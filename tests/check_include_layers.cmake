@@ -1,7 +1,7 @@
 # Fails when a source file includes a folder of a higher layer, or when one
 # game, the editor or the test subsystem includes another of that layer.
 # The layers, from the floor up:
-#   questions  <  widgets  <  shell  <  games/<game>, editor, mctest  <  app
+#   questions  <  widgets  <  shell  <  games/<game>, editor, mctest  <  classgame  <  app
 # Run: cmake -DSRC=<source folder> -P check_include_layers.cmake
 if(NOT SRC)
   message(FATAL_ERROR "usage: cmake -DSRC=<src folder> -P check_include_layers.cmake")
@@ -22,8 +22,10 @@ function(folder_of path out_unit out_layer)
     set(layer 2)
   elseif(top STREQUAL "games" OR top STREQUAL "editor" OR top STREQUAL "mctest")
     set(layer 3)
-  elseif(top STREQUAL "app")
+  elseif(top STREQUAL "classgame")
     set(layer 4)
+  elseif(top STREQUAL "app")
+    set(layer 5)
   else()
     set(layer -1)
   endif()

@@ -42,6 +42,8 @@
 #include "widgets/uikit.h"
 #include "widgets/wrapcheckbox.h"
 
+#include "classgame/classgame.h"
+#include "classgame/classgamewindow.h"
 #include "mctest/livetest.h"
 #include "mctest/livetestwindow.h"
 #include "mctest/testeditordialogs.h"
@@ -900,6 +902,84 @@ void addSkyShots(std::map<QString, Shot> &all)
 
 // The class results window over a class of twelve made-up candidates, some
 // with earlier attempts, one of them out of a damaged file.
+// The class plays Millionaire on the projector: the lobby with thirty pupils,
+// a question with the votes growing, the board after it and the podium.
+void addClassGameShots(std::map<QString, Shot> &all)
+{
+    for (const char *stage : {"class-lobby", "class-votes", "class-board", "class-podium"}) {
+        const QString name = QString::fromLatin1(stage);
+        all[name] = [name](Environment &env, const QString &out) {
+            GameScene<MillionaireWindow, MillOptionsDialog> scene(env, true);
+            MillionaireWindow &window = scene.window;
+            // A copy of the sample, so that the class's table is written beside it.
+            QTemporaryDir data;
+            const QString quiz = data.filePath(QStringLiteral("General Knowledge.pdg"));
+            QFile::copy(env.state.folders.application + QStringLiteral("General Knowledge.pdg"), quiz);
+            OpenQuestionBank(env.state.bank, quiz);
+            setFullScreen(&window, true);
+            settle();
+            ClassGameWindow panel(env.state);
+            if (!panel.open(&window, window.answerArea, 0))
+                return false;
+            ClassGame &game = *panel.game();
+            game.setJoinCode(QStringLiteral("4827"));
+            auto request = [&game](const QByteArray &path, const QByteArray &body, const QByteArray &cookie) {
+                LiveRequest r;
+                r.method = "POST";
+                r.path = path;
+                r.body = body;
+                r.cookie = cookie;
+                r.contentType = "application/x-www-form-urlencoded";
+                r.address = QStringLiteral("192.168.1.20");
+                return game.handle(r);
+            };
+            const QStringList first{QStringLiteral("Amira"), QStringLiteral("Ben"),   QStringLiteral("Chloe"),
+                                    QStringLiteral("Dev"),   QStringLiteral("Ella"),  QStringLiteral("Finn"),
+                                    QStringLiteral("Grace"), QStringLiteral("Hamza"), QStringLiteral("Isla"),
+                                    QStringLiteral("Jonah")};
+            const QStringList last{QStringLiteral("Khan"), QStringLiteral("Okafor"),
+                                   QStringLiteral("Martin")};
+            QList<QByteArray> cookies;
+            for (int i = 0; i < 28; ++i) {
+                const QString pupil = first[i % 10] + u' ' + last[i / 10];
+                const LiveResponse joined =
+                    request("/join", "code=4827&name=" + QUrl::toPercentEncoding(pupil), QByteArray());
+                for (const auto &h : joined.headers)
+                    if (h.first == "Set-Cookie")
+                        cookies << h.second.left(h.second.indexOf(';'));
+            }
+            fireTimer(&panel, QStringLiteral("TimerClass"));
+            if (name == QStringLiteral("class-lobby"))
+                return save(&window, out, name);
+
+            panel.startGame();
+            for (int k = 0; k < 4; ++k)
+                fireTimer(&window, QStringLiteral("TimerDisplay"));
+            const int right = window.answerArea->round().current().correctBox;
+            // Twenty-three of them vote over a few seconds, most of them right.
+            for (int i = 0; i < 23; ++i) {
+                env.clock.advance(250);
+                const int box = i % 3 == 2 ? (right + 1 + i % 2) % 4 : right;
+                request("/vote", "q=1&box=" + QByteArray::number(box), cookies[i]);
+            }
+            fireTimer(&panel, QStringLiteral("TimerClass"));
+            if (name == QStringLiteral("class-votes"))
+                return save(&window, out, name);
+
+            panel.lockVotes();
+            fireTimer(&window, QStringLiteral("TimerCheck"));
+            fireTimer(&window, QStringLiteral("TimerCheck2"));
+            fireTimer(&panel, QStringLiteral("TimerBoard"));
+            if (name == QStringLiteral("class-board"))
+                return save(&window, out, name);
+
+            window.clickStop();
+            fireTimer(&panel, QStringLiteral("TimerClass"));
+            return save(&window, out, name);
+        };
+    }
+}
+
 void addClassResultsShot(std::map<QString, Shot> &all)
 {
     all[QStringLiteral("classresults")] = [](Environment &env, const QString &out) {
@@ -1318,6 +1398,7 @@ std::map<QString, Shot> shots()
     }
     addTestRunnerShots(all);
     addLiveShots(all);
+    addClassGameShots(all);
     addRaceShots(all);
     addSkyShots(all);
     addClassResultsShot(all);

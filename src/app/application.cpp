@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "classgame/classgamepanel.h"
 #include "editor/quizeditorwindow.h"
 #include "games/connections/blockoptions.h"
 #include "games/connections/connectionswindow.h"
@@ -179,6 +180,14 @@ MillionaireWindow &Application::millionaireWindow()
     if (!m_millionaireWindow) {
         m_millionaireWindow = std::make_unique<MillionaireWindow>(m_state, dialogs(), millOptions());
         m_millionaireWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        m_millionaireWindow->offerPlayWithClass(
+            [this] { playWithClass(*m_millionaireWindow, m_millionaireWindow->answerArea, 0); });
+        // While the class plays, the audience's survey is the class's votes.
+        m_millionaireWindow->game().classAudience = [this]() -> std::optional<SurveyShares> {
+            if (m_classGame && m_classGame->isOpen())
+                return m_classGame->surveyShares();
+            return std::nullopt;
+        };
         addViewMenu(m_millionaireWindow.get(), m_state);
         centreOnScreen(m_millionaireWindow.get());
     }
@@ -233,6 +242,7 @@ SkyWindow &Application::skyWindow()
     if (!m_skyWindow) {
         m_skyWindow = std::make_unique<SkyWindow>(m_state, dialogs(), skyOptions());
         m_skyWindow->showMenu = [this](QWidget *game) { menuWindow().arriveFrom(game); };
+        m_skyWindow->offerPlayWithClass([this] { playWithClass(*m_skyWindow, m_skyWindow->answerArea, 0); });
         addViewMenu(m_skyWindow.get(), m_state);
         centreOnScreen(m_skyWindow.get());
     }
@@ -279,6 +289,63 @@ void Application::StartWithLiveTest(const QString &path, int port)
             });
             live->open(loaded, port, &mcTestWindow());
         }
+}
+
+void Application::StartWithClassGame(const QString &path, GameKind game, int port)
+{
+    StartWithGameFile(path);
+    // A file that cannot be opened is reported by the games menu.
+    if (!m_state.gameFileOpen())
+        return;
+    menuWindow().selectGame(game);
+    if (game == GameKind::Sky)
+        playWithClass(skyWindow(), skyWindow().answerArea, port);
+    else
+        playWithClass(millionaireWindow(), millionaireWindow().answerArea, port);
+}
+
+void Application::playWithClass(GameWindowFrame &game, AnswerArea *area, int port)
+{
+    ClassGamePanel *panel = classGame();
+    if (!panel)
+        return;
+    // A terminal, or a script, that started the class game learns where the
+    // pupils go, and each new code.
+    panel->setJoinShown([](const QString &address, const QString &code) {
+        QTextStream out(stdout);
+        out << address << '\n' << code << '\n';
+        out.flush();
+    });
+    panel->open(&game, area, port);
+}
+
+ClassGamePanel *Application::classGame()
+{
+    if (m_classGame)
+        return m_classGame.get();
+    if (!m_makeClassGame) {
+        if (const auto make = reinterpret_cast<MakeClassGamePanel>(resolveInLiveModule(kMakeClassGamePanel)))
+            m_makeClassGame = make;
+    }
+    if (m_makeClassGame)
+        m_classGame.reset(m_makeClassGame(m_state));
+    if (!m_classGame)
+        m_state.prompts->message(
+            nullptr, QCoreApplication::translate("Application", "The class game cannot be opened: a part of "
+                                                                "Pondera is missing or damaged (%1).")
+                         .arg(m_liveModule.errorString()));
+    return m_classGame.get();
+}
+
+QFunctionPointer Application::resolveInLiveModule(const char *name)
+{
+    // Every symbol is bound as it loads, so that a module that does not fit
+    // this program fails here, not in the middle of a class's game.
+    if (m_liveModule.fileName().isEmpty()) {
+        m_liveModule.setFileName(QDir(m_applicationFolder).filePath(QStringLiteral("pondera_live")));
+        m_liveModule.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    }
+    return m_liveModule.resolve(name);
 }
 
 bool Application::OfferLiveResume()
@@ -376,11 +443,7 @@ LiveTestPanel *Application::liveTestWindow()
     if (m_liveTestWindow)
         return m_liveTestWindow.get();
     if (!m_makeLiveTest) {
-        // Every symbol is bound as it loads, so that a module that does not
-        // fit this program fails here, not in the middle of a class's test.
-        m_liveModule.setFileName(QDir(m_applicationFolder).filePath(QStringLiteral("pondera_live")));
-        m_liveModule.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        if (const auto make = reinterpret_cast<MakeLiveTestPanel>(m_liveModule.resolve(kMakeLiveTestPanel)))
+        if (const auto make = reinterpret_cast<MakeLiveTestPanel>(resolveInLiveModule(kMakeLiveTestPanel)))
             m_makeLiveTest = make;
     }
     if (m_makeLiveTest)

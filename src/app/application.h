@@ -1,5 +1,6 @@
 #pragma once
 
+#include "questions/gamekind.h"
 #include "questions/seams.h"
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
@@ -17,6 +18,9 @@ class SnakeOptionsDialog;
 class SnakesWindow;
 class McTestWindow;
 class LiveTestPanel;
+class ClassGamePanel;
+class GameWindowFrame;
+class AnswerArea;
 class SkyOptionsDialog;
 class SkyWindow;
 class MenuWindow;
@@ -58,6 +62,10 @@ public:
     // stand, or to decide at the next start. True when one was taken up (its
     // window is open); the others then wait for the next start.
     bool OfferLiveResume();
+    // Starts in a game (Millionaire or Vuz Ivu'v aze Zazid) with a game
+    // question file open and the class's lobby over it, on the given port
+    // (0: the first free from 8400). The address and the code are printed.
+    void StartWithClassGame(const QString &path, GameKind game, int port);
 
     StartWindow &startWindow();
     TipBoxDialog &tipBox();
@@ -88,7 +96,19 @@ public:
         m_makeLiveTest = std::move(make);
     }
 
+    // The class game, made at its first use by the same module; null, after
+    // telling the teacher, when the module cannot be loaded.
+    ClassGamePanel *classGame();
+    void setClassGameMaker(std::function<ClassGamePanel *(SharedState &)> make)
+    {
+        m_makeClassGame = std::move(make);
+    }
+
 private:
+    // The live test's module, loaded once; null when it cannot be.
+    QFunctionPointer resolveInLiveModule(const char *name);
+    // Opens the class's lobby over a game window.
+    void playWithClass(GameWindowFrame &game, AnswerArea *area, int port);
     // Asks about one journal left open (claimed); true when it was taken up.
     bool offerLiveResume(const JournalContents &journal);
 
@@ -118,4 +138,6 @@ private:
     QLibrary m_liveModule;
     std::function<LiveTestPanel *(SharedState &)> m_makeLiveTest;
     std::unique_ptr<LiveTestPanel> m_liveTestWindow;
+    std::function<ClassGamePanel *(SharedState &)> m_makeClassGame;
+    std::unique_ptr<ClassGamePanel> m_classGame;
 };

@@ -134,9 +134,19 @@ int main(int argc, char *argv[])
         CommandLine::tr("Open the test in the test runner with its live test: the class "
                         "sits it in their browsers."));
     parser.addOption(live);
+    const QCommandLineOption classGame(
+        QStringLiteral("class"),
+        CommandLine::tr("Open the game question file in the game given by --game with the class's lobby: "
+                        "the class plays together from their own devices."));
+    parser.addOption(classGame);
+    const QCommandLineOption gameName(QStringLiteral("game"),
+                                      CommandLine::tr("The game the class plays: millionaire or vuz."),
+                                      QStringLiteral("GAME"));
+    parser.addOption(gameName);
     const QCommandLineOption port(
         QStringLiteral("port"),
-        CommandLine::tr("The port of the live test (the first free from 8400 when not given)."),
+        CommandLine::tr("The port of the live test or the class game (the first free from 8400 when not "
+                        "given)."),
         QStringLiteral("N"));
     parser.addOption(port);
     const QCommandLineOption results(QStringLiteral("results"),
@@ -266,6 +276,18 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(live) && !oneFile(parser, CommandLine::tr("--live needs one test file"), file))
         return 2;
+    GameKind classKind = GameKind::Millionaire;
+    if (parser.isSet(classGame)) {
+        if (!oneFile(parser, CommandLine::tr("--class needs one game question file"), file))
+            return 2;
+        const QString which = parser.value(gameName).toLower();
+        if (which == QStringLiteral("vuz")) {
+            classKind = GameKind::Sky;
+        } else if (which != QStringLiteral("millionaire")) {
+            QTextStream(stderr) << "pondera: " << CommandLine::tr("--class needs --game millionaire or --game vuz") << '\n';
+            return 2;
+        }
+    }
 
     Application pondera(QCoreApplication::applicationDirPath());
     // A live test left open when the program stopped comes first.
@@ -273,6 +295,10 @@ int main(int argc, char *argv[])
         return app->exec();
     if (parser.isSet(live)) {
         pondera.StartWithLiveTest(file, livePort);
+        return app->exec();
+    }
+    if (parser.isSet(classGame)) {
+        pondera.StartWithClassGame(file, classKind, livePort);
         return app->exec();
     }
     // A test file on the command line opens straight in the test runner, a

@@ -251,6 +251,16 @@ QString csvLine(const QStringList &fields)
 
 } // namespace
 
+QString csvRow(const QStringList &fields)
+{
+    return csvLine(fields);
+}
+
+QString csvText(const QString &text)
+{
+    return notAFormula(text);
+}
+
 std::optional<int> ResultsAttempt::percentTenths() const
 {
     if (maximum <= 0)

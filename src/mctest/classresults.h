@@ -154,6 +154,12 @@ QString questionList(const QList<int> &numbers);
 // runs it. Percent is empty for a maximum of 0.
 QByteArray ClassResultsCsv(const ClassResults &results);
 
+// One row of a CSV file: fields quoted where they must be, ended by CR LF.
+QString csvRow(const QStringList &fields);
+// A text from a user put in a CSV field so that a spreadsheet never takes it
+// for a formula.
+QString csvText(const QString &text);
+
 // When the attempt took place, read in the given locale's forms (the forms the
 // runner writes in); none when the date cannot be read that way.
 std::optional<QDateTime> AttemptMoment(const ResultsAttempt &attempt, const QLocale &locale);

@@ -18,17 +18,14 @@ constexpr qint64 kMaxRequestBytes = kLiveMaxBody + 16 * 1024;
 constexpr qint64 kMaxDiscardedBytes = 8 * 1024 * 1024;
 constexpr int kPortsTried = 100;
 
-struct PageFile
+QList<LivePageFile> liveTestPage()
 {
-    const char *route;
-    const char *resource;
-    const char *type;
-};
-constexpr PageFile kPageFiles[] = {
-    {"/", ":/live/index.html", "text/html; charset=utf-8"},
-    {"/live.css", ":/live/live.css", "text/css; charset=utf-8"},
-    {"/live.js", ":/live/live.js", "text/javascript; charset=utf-8"},
-};
+    return {
+        {"/", QStringLiteral(":/live/index.html"), "text/html; charset=utf-8"},
+        {"/live.css", QStringLiteral(":/live/live.css"), "text/css; charset=utf-8"},
+        {"/live.js", QStringLiteral(":/live/live.js"), "text/javascript; charset=utf-8"},
+    };
+}
 
 const char *reasonPhrase(int status)
 {
@@ -112,7 +109,13 @@ private:
     LiveServer &m_owner;
 };
 
-LiveServer::LiveServer(LiveTest &test, QObject *parent) : QObject(parent), m_test(test)
+LiveServer::LiveServer(LiveTest &test, QObject *parent)
+    : LiveServer([&test](const LiveRequest &request) { return test.handle(request); }, liveTestPage(), parent)
+{
+}
+
+LiveServer::LiveServer(Handler handle, QList<LivePageFile> pages, QObject *parent)
+    : QObject(parent), m_handle(std::move(handle)), m_pages(std::move(pages))
 {
     // Children, so that they can be found by name.
     idleSweep.setParent(this);
@@ -363,7 +366,7 @@ void LiveServer::respond(const LiveHttpRequest &request)
 
     LiveResponse reply;
     bool served = false;
-    for (const PageFile &page : kPageFiles) {
+    for (const LivePageFile &page : std::as_const(m_pages)) {
         if (request.path != page.route)
             continue;
         served = true;
@@ -374,7 +377,7 @@ void LiveServer::respond(const LiveHttpRequest &request)
             reply.headers << qMakePair(QByteArray("Allow"), QByteArray("GET, HEAD"));
             break;
         }
-        QFile file(QString::fromLatin1(page.resource));
+        QFile file(page.resource);
         file.open(QIODevice::ReadOnly);
         reply.contentType = page.type;
         reply.body = file.readAll();
@@ -396,7 +399,7 @@ void LiveServer::respond(const LiveHttpRequest &request)
         live.contentType = request.header("Content-Type");
         live.acceptLanguage = request.header("Accept-Language");
         live.address = addressName(request.remote);
-        reply = m_test.handle(live);
+        reply = m_handle(live);
     }
 
     QByteArray out =

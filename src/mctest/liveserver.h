@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 class LiveHttp;
 class LiveTest;
+struct LiveRequest;
+struct LiveResponse;
 class QTcpSocket;
 class LiveTcpServer;
 struct LiveHttpRequest;
@@ -27,6 +32,14 @@ inline constexpr qint64 kLiveIdleMs = 120 * 1000;
 // A request on its way longer than this marks its address as slow.
 inline constexpr qint64 kLiveSlowRequestMs = 1000;
 
+// A file of the pupils' page, served from the program's resources.
+struct LivePageFile
+{
+    QByteArray route; // "/", "/live.js"
+    QString resource; // ":/live/live.js"
+    QByteArray type;  // its Content-Type
+};
+
 // Serves a live test to the pupils' browsers: the page from the program's
 // resources, and every other request handed to the LiveTest. It listens only
 // between listen() and close(). A request larger than the live test allows is
@@ -40,6 +53,10 @@ class LiveServer final : public QObject
     Q_OBJECT
 public:
     explicit LiveServer(LiveTest &test, QObject *parent = nullptr);
+    // Serves the given page and hands every other request to `handle`
+    // (a class game's rules), with the same guards.
+    using Handler = std::function<LiveResponse(const LiveRequest &)>;
+    LiveServer(Handler handle, QList<LivePageFile> pages, QObject *parent = nullptr);
     ~LiveServer() override;
 
     // Listens on the given port, or on the first free one from 8400 when
@@ -95,7 +112,8 @@ private:
     void onReadyRead(QTcpSocket *socket);
     void respond(const LiveHttpRequest &request);
 
-    LiveTest &m_test;
+    Handler m_handle;
+    QList<LivePageFile> m_pages;
     std::unique_ptr<LiveHttp> m_http;
     LiveTcpServer *m_tcp = nullptr;
     int m_port = 0;

@@ -59,37 +59,6 @@ LiveResponse refusal(int status, const char *message, const Speech &say)
     return refusal(status, say.translate("LivePage", message));
 }
 
-QByteArray hashOf(const QByteArray &token)
-{
-    return QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex();
-}
-
-// The session token in a Cookie header: 64 hex digits, or empty.
-QByteArray tokenIn(const QByteArray &cookieHeader)
-{
-    const QByteArray prefix = QByteArray(kLiveCookie) + '=';
-    for (const QByteArray &part : cookieHeader.split(';')) {
-        const QByteArray item = part.trimmed();
-        if (!item.startsWith(prefix))
-            continue;
-        const QByteArray token = item.mid(prefix.size());
-        if (token.size() != 64)
-            return {};
-        for (char c : token)
-            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-                return {};
-        return token;
-    }
-    return {};
-}
-
-QByteArray newToken()
-{
-    std::array<quint32, 8> words{};
-    QRandomGenerator::system()->fillRange(words.data(), words.size());
-    return QByteArray(reinterpret_cast<const char *>(words.data()), sizeof words).toHex();
-}
-
 QByteArray encoded(const QString &s)
 {
     return s.toUtf8().toPercentEncoding();
@@ -132,6 +101,88 @@ int selectionBits(const QuestionState &s)
 }
 
 } // namespace
+
+QByteArray sessionTokenHash(const QByteArray &token)
+{
+    return QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray sessionTokenIn(const QByteArray &cookieHeader, const char *cookieName)
+{
+    const QByteArray prefix = QByteArray(cookieName) + '=';
+    for (const QByteArray &part : cookieHeader.split(';')) {
+        const QByteArray item = part.trimmed();
+        if (!item.startsWith(prefix))
+            continue;
+        const QByteArray token = item.mid(prefix.size());
+        if (token.size() != 64)
+            return {};
+        for (char c : token)
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+                return {};
+        return token;
+    }
+    return {};
+}
+
+QByteArray newSessionToken()
+{
+    std::array<quint32, 8> words{};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return QByteArray(reinterpret_cast<const char *>(words.data()), sizeof words).toHex();
+}
+
+QByteArray sessionCookie(const char *cookieName, const QByteArray &token)
+{
+    return QByteArray(cookieName) + '=' + token + "; Path=/; HttpOnly; SameSite=Strict";
+}
+
+JoinGuard::Verdict JoinGuard::check(const QString &address, const QString &typed, const QString &code,
+                                    qint64 now)
+{
+    m_pauseBegan = false;
+    Lock &lock = m_locks[address];
+    if (lock.until > now)
+        return Verdict::LockedOut;
+    // While the code is being guessed nobody joins, so no guess is answered.
+    if (m_pausedUntil > now)
+        return Verdict::Paused;
+    if (typed.trimmed() != code) {
+        if (wrongCode(now)) {
+            m_pauseBegan = true;
+            return Verdict::Paused;
+        }
+        if (++lock.wrong >= kLiveWrongCodesAllowed) {
+            lock.wrong = 0;
+            lock.until = now + kLiveLockOutMs;
+            return Verdict::LockedOut;
+        }
+        return Verdict::WrongCode;
+    }
+    lock.wrong = 0;
+    return Verdict::Admitted;
+}
+
+bool JoinGuard::wrongCode(qint64 now)
+{
+    while (!m_wrongCodes.isEmpty() && m_wrongCodes.first() <= now - 60 * 1000)
+        m_wrongCodes.removeFirst();
+    m_wrongCodes << now;
+    if (m_wrongCodes.size() <= kLiveWrongCodesPerMinute)
+        return false;
+    m_wrongCodes.clear();
+    m_pausedUntil = now + kLiveGuessPauseMs;
+    m_guessing = true;
+    return true;
+}
+
+void JoinGuard::reset()
+{
+    m_guessing = false;
+    m_pausedUntil = 0;
+    m_wrongCodes.clear();
+    m_locks.clear();
+}
 
 std::optional<QHash<QString, QString>> parseForm(const QByteArray &body, int maxFields)
 {
@@ -325,16 +376,13 @@ void LiveTest::newCode()
     QString code = newJoinCode();
     while (code == m_code)
         code = newJoinCode();
-    m_guessing = false;
-    m_pausedUntil = 0;
-    m_wrongCodes.clear();
-    m_locks.clear();
+    m_guard.reset();
     setJoinCode(code);
 }
 
 bool LiveTest::joiningPaused() const
 {
-    return m_pausedUntil > monotonicMs();
+    return m_guard.paused(monotonicMs());
 }
 
 void LiveTest::letBackIn(size_t index)
@@ -427,8 +475,8 @@ void LiveTest::notify()
 
 LivePupil *LiveTest::pupilFor(const LiveRequest &request, LiveResponse &refused)
 {
-    const QByteArray token = tokenIn(request.cookie);
-    const auto it = token.isEmpty() ? m_byToken.cend() : m_byToken.constFind(hashOf(token));
+    const QByteArray token = sessionTokenIn(request.cookie, kLiveCookie);
+    const auto it = token.isEmpty() ? m_byToken.cend() : m_byToken.constFind(sessionTokenHash(token));
     if (it == m_byToken.cend()) {
         refused = refusal(401, text::joinFirst, m_say);
         return nullptr;
@@ -507,20 +555,6 @@ LiveResponse LiveTest::handle(const LiveRequest &request)
     return refusal(404, text::notFound, m_say);
 }
 
-bool LiveTest::wrongCode(qint64 now)
-{
-    while (!m_wrongCodes.isEmpty() && m_wrongCodes.first() <= now - 60 * 1000)
-        m_wrongCodes.removeFirst();
-    m_wrongCodes << now;
-    if (m_wrongCodes.size() <= kLiveWrongCodesPerMinute)
-        return false;
-    m_wrongCodes.clear();
-    m_pausedUntil = now + kLiveGuessPauseMs;
-    m_guessing = true;
-    notify();
-    return true;
-}
-
 LiveResponse LiveTest::join(const LiveRequest &request)
 {
     const auto form = parseForm(request.body);
@@ -529,24 +563,18 @@ LiveResponse LiveTest::join(const LiveRequest &request)
     if (m_phase == LivePhase::Stopped)
         return refusal(409, text::over, m_say);
 
-    const qint64 now = monotonicMs();
-    Lock &lock = m_locks[request.address];
-    if (lock.until > now)
-        return refusal(429, text::lockedOut, m_say);
-    // While the code is being guessed nobody joins, so no guess is answered.
-    if (m_pausedUntil > now)
-        return refusal(429, text::paused, m_say);
-    if (form->value(QStringLiteral("code")).trimmed() != m_code) {
-        if (wrongCode(now))
-            return refusal(429, text::paused, m_say);
-        if (++lock.wrong >= kLiveWrongCodesAllowed) {
-            lock.wrong = 0;
-            lock.until = now + kLiveLockOutMs;
-            return refusal(429, text::lockedOut, m_say);
-        }
+    switch (m_guard.check(request.address, form->value(QStringLiteral("code")), m_code, monotonicMs())) {
+    case JoinGuard::Verdict::Admitted:
+        break;
+    case JoinGuard::Verdict::WrongCode:
         return refusal(403, text::wrongCode, m_say);
+    case JoinGuard::Verdict::LockedOut:
+        return refusal(429, text::lockedOut, m_say);
+    case JoinGuard::Verdict::Paused:
+        if (m_guard.pauseBegan())
+            notify();
+        return refusal(429, text::paused, m_say);
     }
-    lock.wrong = 0;
 
     // Only now is the name looked at: what it says tells nothing of the code.
     const QString name = acceptedPupilName(form->value(QStringLiteral("name")));
@@ -563,10 +591,10 @@ LiveResponse LiveTest::join(const LiveRequest &request)
         }
         // Let back in: a new session takes over the attempt, answers and
         // place; the lost one opens nothing any more.
-        const QByteArray token = newToken();
+        const QByteArray token = newSessionToken();
         const QByteArray oldHash = p.tokenHash;
         m_byToken.remove(oldHash);
-        p.tokenHash = hashOf(token);
+        p.tokenHash = sessionTokenHash(token);
         p.letBackIn = false;
         p.nameRefusals = 0;
         m_byToken.insert(p.tokenHash, static_cast<size_t>(&p - m_pupils.data()));
@@ -577,10 +605,10 @@ LiveResponse LiveTest::join(const LiveRequest &request)
     if (m_pupils.size() >= static_cast<size_t>(kLiveMaxPupils))
         return refusal(503, text::full, m_say);
 
-    const QByteArray token = newToken();
+    const QByteArray token = newSessionToken();
     LivePupil p;
     p.name = name;
-    p.tokenHash = hashOf(token);
+    p.tokenHash = sessionTokenHash(token);
     p.address = request.address;
     p.attempt = m_base;
     p.attempt.StartAttempt(name);
@@ -594,8 +622,7 @@ LiveResponse LiveTest::join(const LiveRequest &request)
 LiveResponse LiveTest::withSession(LivePupil &pupil, const QByteArray &token)
 {
     LiveResponse r = state(pupil);
-    r.headers << qMakePair(QByteArray("Set-Cookie"),
-                           QByteArray(kLiveCookie) + '=' + token + "; Path=/; HttpOnly; SameSite=Strict");
+    r.headers << qMakePair(QByteArray("Set-Cookie"), sessionCookie(kLiveCookie, token));
     return r;
 }
 

@@ -54,6 +54,52 @@ struct LiveResponse
     QList<QPair<QByteArray, QByteArray>> headers;
 };
 
+// Who may try a join code: an address that gives a few wrong codes waits a
+// minute, and wrong codes from many addresses within a minute pause joining
+// for everyone a while, so that the code cannot be guessed.
+class JoinGuard
+{
+public:
+    enum class Verdict {
+        Admitted,  // the code is right
+        WrongCode, // try again
+        LockedOut, // this address waits a minute
+        Paused,    // joining is paused for everyone
+    };
+    // A join from the address with the code typed, against the room's code.
+    Verdict check(const QString &address, const QString &typed, const QString &code, qint64 now);
+    // Wrong codes from many addresses went past the minute's budget.
+    bool guessingSuspected() const { return m_guessing; }
+    bool paused(qint64 now) const { return m_pausedUntil > now; }
+    // The last check began a pause (the budget was just passed).
+    bool pauseBegan() const { return m_pauseBegan; }
+    // A fresh code: every count starts again.
+    void reset();
+
+private:
+    struct Lock
+    {
+        int wrong = 0;
+        qint64 until = 0;
+    };
+    bool wrongCode(qint64 now);
+
+    QHash<QString, Lock> m_locks; // by address
+    QList<qint64> m_wrongCodes;   // when, over the last minute, from any address
+    qint64 m_pausedUntil = 0;
+    bool m_guessing = false;
+    bool m_pauseBegan = false;
+};
+
+// A pupil's session: a secret token in a cookie; the program keeps only its hash.
+QByteArray newSessionToken();
+QByteArray sessionTokenHash(const QByteArray &token);
+// The session token the named cookie carries in a Cookie header: 64 hex
+// digits, or empty.
+QByteArray sessionTokenIn(const QByteArray &cookieHeader, const char *cookieName);
+// The Set-Cookie value that gives a browser its session.
+QByteArray sessionCookie(const char *cookieName, const QByteArray &token);
+
 enum class LivePhase {
     Waiting, // pupils join; nobody answers yet
     Running, // pupils answer; latecomers may still join
@@ -104,7 +150,7 @@ public:
     // Wrong codes from many addresses went past the minute's budget: joining
     // pauses for everyone a while, and the teacher is told until a new code
     // is given.
-    bool guessingSuspected() const { return m_guessing; }
+    bool guessingSuspected() const { return m_guard.guessingSuspected(); }
     bool joiningPaused() const;
 
     // Lets the pupil in the given place back in (see LivePupil::letBackIn).
@@ -149,12 +195,6 @@ public:
     std::function<qint64()> monotonicMs;
 
 private:
-    struct Lock
-    {
-        int wrong = 0;
-        qint64 until = 0;
-    };
-
     LiveResponse join(const LiveRequest &request);
     LiveResponse state(LivePupil &pupil) const;
     LiveResponse answer(LivePupil &pupil, const QHash<QString, QString> &form);
@@ -164,7 +204,6 @@ private:
 
     LivePupil *pupilFor(const LiveRequest &request, LiveResponse &refusal);
     LiveResponse withSession(LivePupil &pupil, const QByteArray &token);
-    bool wrongCode(qint64 now);
     void endAttempt(LivePupil &pupil);
     void journal(const QByteArray &line);
     void notify();
@@ -176,10 +215,7 @@ private:
     LivePhase m_phase = LivePhase::Waiting;
     std::vector<LivePupil> m_pupils;
     QHash<QByteArray, size_t> m_byToken; // token hash -> pupil
-    QHash<QString, Lock> m_locks;        // by address
-    QList<qint64> m_wrongCodes;          // when, over the last minute, from any address
-    qint64 m_pausedUntil = 0;
-    bool m_guessing = false;
+    JoinGuard m_guard;
     bool m_feedbackAtOnce = false;
     QHash<int, QByteArray> m_pictures; // read once, by question number
     LiveJournal m_journal;

@@ -68,7 +68,7 @@ void GameWindowFrame::buildMenus(const Look &look)
     closeFileAction = fileMenu->addAction(tr("&Close file"), this, [this] { closeFile(); });
     closeFileAction->setObjectName(QStringLiteral("mnuClose"));
     closeFileAction->setEnabled(false);
-    fileMenu->addSeparator();
+    m_fileSeparator = fileMenu->addSeparator();
     menuAction = fileMenu->addAction(tr("&Menu"), this, [this] { clickMenu(); });
     menuAction->setObjectName(QStringLiteral("mnuMenu"));
     exitAction = fileMenu->addAction(tr("&Exit"), this, [this] {
@@ -82,6 +82,18 @@ void GameWindowFrame::buildMenus(const Look &look)
     connect(optionsAction, &QAction::triggered, this, [this] { showOptions(); });
 
     helpMenu = addGamesHelpMenu(menuBar(), m_dialogs, this);
+}
+
+void GameWindowFrame::offerPlayWithClass(std::function<void()> play)
+{
+    if (!playWithClassAction) {
+        playWithClassAction = new QAction(tr("&Play with the class…"), fileMenu);
+        playWithClassAction->setObjectName(QStringLiteral("mnuPlayWithClass"));
+        fileMenu->insertAction(m_fileSeparator, playWithClassAction);
+    }
+    disconnect(playWithClassAction, &QAction::triggered, nullptr, nullptr);
+    connect(playWithClassAction, &QAction::triggered, this, [play = std::move(play)] { play(); });
+    playWithClassAction->setEnabled(m_state.gameFileOpen());
 }
 
 QPushButton *GameWindowFrame::tealButton(const char *name, const QString &text, int left, int top, int width)
@@ -130,6 +142,8 @@ bool GameWindowFrame::readyToStart() const
 void GameWindowFrame::showFileState()
 {
     closeFileAction->setEnabled(m_state.gameFileOpen());
+    if (playWithClassAction)
+        playWithClassAction->setEnabled(m_state.gameFileOpen());
     startButton->setEnabled(readyToStart());
 }
 

@@ -47,6 +47,13 @@ public:
     // What "Exit" and closing the window do; the application quits.
     std::function<void()> quitApplication;
 
+    // Whether a game is being played now.
+    bool isPlaying() const { return gameInProgress(); }
+    // File, "Play with the class…": made when the program gives it a
+    // command (in the games the class can play), enabled with a quiz open.
+    void offerPlayWithClass(std::function<void()> play);
+    QAction *playWithClassAction = nullptr; // mnuPlayWithClass
+
     // The start-up timer: the games menu starts it when it shows the window.
     void startTimer1();
 
@@ -137,7 +144,8 @@ protected:
     GameOptionsDialog &m_options;
 
 private:
-    QPointer<QWidget> m_focusLeft; // the control that lost the focus last
+    QPointer<QWidget> m_focusLeft;      // the control that lost the focus last
+    QAction *m_fileSeparator = nullptr; // before Menu in the File menu
 
     void buildMenus(const Look &look);
     bool pressesFocusedControl(QObject *watched, QKeyEvent *key);

@@ -231,6 +231,7 @@ void AnswerArea::showCorrect()
 {
     m_round.stopAccepting();
     setGroupColour(m_round.current().correctBox, colours::CorrectGreen);
+    Q_EMIT correctShown(m_round.current().correctBox);
 }
 
 void AnswerArea::clearQuestionArea()

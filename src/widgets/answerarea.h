@@ -127,6 +127,8 @@ Q_SIGNALS:
     void answersShown();
     // The player chose a box; the game starts its check delay.
     void answerChosen(int box);
+    // The right box is shown in green (after a choice, or without one).
+    void correctShown(int box);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -238,12 +238,16 @@ QString MillionaireGame::expertAdvice()
 
 bool MillionaireGame::surveyByComputer() const
 {
-    return m_state.run.surveyByComputer;
+    return m_state.run.surveyByComputer || classAudience;
 }
 
 SurveyShares MillionaireGame::takeSurvey()
 {
     m_state.playGameSound(QStringLiteral("ding.wav"));
+    if (const auto shares = classAudience ? classAudience() : std::nullopt) {
+        m_shares = *shares;
+        return m_shares;
+    }
     m_shares = TakeSurvey(m_L, m_round.current().correctBox, m_visible, m_state.random);
     return m_shares;
 }

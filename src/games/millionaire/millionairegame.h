@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 
 class SharedState;
 
@@ -105,9 +107,14 @@ public:
     // The expert's advice, drawn when the expert speaks.
     QString expertAdvice();
     // Whether the computer does the survey (otherwise the people in the room).
+    // When a class plays, the class is the audience and the survey is theirs.
     bool surveyByComputer() const;
-    // The audience's votes, drawn when the survey is complete.
+    // The audience's votes, drawn when the survey is complete, or the class's
+    // votes while a class plays and has voted.
     SurveyShares takeSurvey();
+    // The class's votes on the question as shares of the boxes, when a class
+    // plays the game; none leaves the survey to its own draw.
+    std::function<std::optional<SurveyShares>()> classAudience;
 
     // --- What the window shows ---
     MillionairePhase phase() const { return m_phase; }
