@@ -4,7 +4,9 @@
 #   ./pondera.sh test   the same set-up, then the whole test suite headless:
 #                       a normal build, a build with AddressSanitizer and
 #                       UndefinedBehaviorSanitizer, and a bounded fuzz run of
-#                       the file readers. Exits non-zero on any failure.
+#                       the file readers. The three builds treat compiler
+#                       warnings as errors, and clang-tidy checks the
+#                       program's changed sources. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -15,7 +17,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgif-dev
   qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
   fonts-dejavu-core fonts-comic-neue
-  libbenchmark-dev clang libclang-rt-14-dev clang-format
+  libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy
   poppler-utils
   chromium chromium-driver python3-selenium
   desktop-file-utils libxml2-utils shared-mime-info appstream
@@ -54,6 +56,46 @@ check_format() {
   echo "${#files[@]} C++ files formatted as .clang-format says"
 }
 
+# The program's sources changed on this branch pass the checks .clang-tidy
+# chooses, read with the compile commands of the build in DIR; any finding
+# fails. The whole of src/ takes clang-tidy about ten minutes on two cores, so
+# the check takes the .cpp files of src/ that differ from where the branch
+# left main (the last commit's, on main itself), and the .cpp beside each
+# changed header; PONDERA_TIDY_ALL=1 checks all of src/.
+check_tidy() { # check_tidy DIR
+  local dir=$1 tidy=run-clang-tidy
+  command -v "$tidy" > /dev/null || tidy=run-clang-tidy-14
+  local files=()
+  if [ "${PONDERA_TIDY_ALL:-0}" = 1 ] || ! git -C "$root" rev-parse --verify -q main > /dev/null; then
+    mapfile -t files < <(cd "$root" && find src -name '*.cpp' | sort)
+  else
+    local base
+    base=$(git -C "$root" merge-base HEAD main)
+    [ "$base" != "$(git -C "$root" rev-parse HEAD)" ] || base=$(git -C "$root" rev-parse HEAD^)
+    local changed
+    changed=$(git -C "$root" diff --name-only --diff-filter=d "$base" -- 'src/*.cpp' 'src/*.h')
+    mapfile -t files < <(for f in $changed; do
+      f=${f%.h}; f=${f%.cpp}.cpp
+      [ -f "$root/$f" ] && echo "$f"
+    done | sort -u)
+  fi
+  if [ ${#files[@]} -eq 0 ]; then
+    echo "clang-tidy: no source of src/ changed"
+    return 0
+  fi
+  # run-clang-tidy takes patterns: each file's whole path, quoted.
+  local patterns=()
+  for f in "${files[@]}"; do
+    patterns+=("^$(printf '%s/%s' "$root" "$f" | sed 's/[].[\*^$()+?{|]/\\&/g')\$")
+  done
+  "$tidy" -quiet -j "$jobs" -p "$dir" "${patterns[@]}" > "$dir/clang-tidy.log" 2>&1 || {
+    sed 's/\x1b\[[0-9;]*m//g' "$dir/clang-tidy.log" | grep -E '(warning|error): ' | sort -u >&2
+    echo "clang-tidy found the above (the whole output: $dir/clang-tidy.log)" >&2
+    return 1
+  }
+  echo "clang-tidy: no findings in ${#files[@]} source files of src/"
+}
+
 build() { # build DIR [cmake options...]
   local dir=$1; shift
   cmake -S "$root" -B "$dir" -G Ninja "$@" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; return 1; }
@@ -64,7 +106,8 @@ install_missing
 
 case "${1:-run}" in
   run)
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # A user's build keeps warnings as warnings.
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPONDERA_WERROR=OFF
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       echo "Pondera is built in build/Pondera, but there is no display to show it on." >&2
       echo "Start it from a desktop session: build/Pondera/pondera" >&2
@@ -78,15 +121,17 @@ case "${1:-run}" in
     echo "== Formatting"
     check_format
     echo "== Normal build and tests"
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPONDERA_WERROR=ON
+    echo "== clang-tidy"
+    check_tidy build
     (cd build && ctest --output-on-failure -j "$jobs") | tee build/ctest-summary.log
     echo "== Sanitizer build and tests"
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DPONDERA_SANITIZE=ON -DPONDERA_BENCH=OFF
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DPONDERA_SANITIZE=ON -DPONDERA_BENCH=OFF -DPONDERA_WERROR=ON
     (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
        ctest --output-on-failure -j "$jobs")
     echo "== Fuzzing the readers"
     build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DPONDERA_FUZZ=ON -DPONDERA_SANITIZE=ON \
-      -DCMAKE_CXX_COMPILER=clang++
+      -DCMAKE_CXX_COMPILER=clang++ -DPONDERA_WERROR=ON
     for target in build-fuzz/fuzz/fuzz_*; do
       [ -f "$target" ] && [ -x "$target" ] || continue
       name=$(basename "$target")

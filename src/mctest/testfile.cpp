@@ -224,7 +224,7 @@ QString TestName(const QString &path)
 {
     // Only a test or question file ending is taken off: a file named
     // "algebra" is the test "algebra", not "alg".
-    const QString file = QFileInfo(path).fileName();
+    QString file = QFileInfo(path).fileName();
     if (file.endsWith(QStringLiteral(".pdt"), Qt::CaseInsensitive) ||
         file.endsWith(QStringLiteral(".pdg"), Qt::CaseInsensitive))
         return file.left(file.size() - 4);

@@ -21,9 +21,9 @@ inline constexpr int kTestCapacity = 100;
 inline constexpr int kMaxOptions = 5;
 inline constexpr int kMinOptions = 2;
 // Larger files cannot be a test of at most 100 questions.
-inline constexpr qint64 kMaxTestFileBytes = 8 * 1024 * 1024;
+inline constexpr qint64 kMaxTestFileBytes = qint64(8) * 1024 * 1024;
 // No picture a teacher puts in a test comes near this size.
-inline constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+inline constexpr qint64 kMaxPictureFileBytes = qint64(64) * 1024 * 1024;
 
 struct TestQuestion
 {

@@ -50,7 +50,7 @@ inline constexpr int kMaxQuestions = 500;
 // this many of each; with fewer the games warn.
 inline constexpr int kFullLevelQuestions = 5;
 // Larger files cannot be a question file of at most 500 questions.
-inline constexpr qint64 kMaxQuestionFileBytes = 16 * 1024 * 1024;
+inline constexpr qint64 kMaxQuestionFileBytes = qint64(16) * 1024 * 1024;
 
 namespace messages {
 inline const QString invalidFile = QStringLiteral("     Invalid file !       ");

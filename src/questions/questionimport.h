@@ -79,7 +79,7 @@ struct ImportRead
 };
 
 // Larger files are refused without being read.
-inline constexpr qint64 kMaxImportFileBytes = 16 * 1024 * 1024;
+inline constexpr qint64 kMaxImportFileBytes = qint64(16) * 1024 * 1024;
 // The longest text an editor's box holds.
 inline constexpr int kMaxImportedTextLength = 32767;
 
