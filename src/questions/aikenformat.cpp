@@ -57,8 +57,8 @@ ImportRead ReadAiken(const QByteArray &bytes)
     Pending q;
     auto unfinished = [&read](const Pending &p) {
         leaveOut(read, p.line,
-                 p.options.isEmpty() ? QStringLiteral("the question is not finished: it has no options")
-                                     : QStringLiteral("the question is not finished: it has no ANSWER line"));
+                 p.options.isEmpty() ? ImportText::tr("the question is not finished: it has no options")
+                                     : ImportText::tr("the question is not finished: it has no ANSWER line"));
     };
 
     int lineNo = 0;
@@ -79,17 +79,17 @@ ImportRead ReadAiken(const QByteArray &bytes)
             }
         } else if (!q.open) {
             if (answerLine(t))
-                leaveOut(read, lineNo, QStringLiteral("an ANSWER line with no question before it"));
+                leaveOut(read, lineNo, ImportText::tr("an ANSWER line with no question before it"));
             else
                 q = Pending{lineNo, {t.toString()}, {}, true};
         } else if (const std::optional<QChar> answer = answerLine(t)) {
             if (q.options.isEmpty()) {
-                leaveOut(read, q.line, QStringLiteral("the question has no options"));
+                leaveOut(read, q.line, ImportText::tr("the question has no options"));
             } else if (answer->isNull()) {
                 leaveOut(read, q.line,
-                         QStringLiteral("its ANSWER line (line %1) does not give one letter").arg(lineNo));
+                         ImportText::tr("its ANSWER line (line %1) does not give one letter").arg(lineNo));
             } else if (q.options.size() == 1) {
-                leaveOut(read, q.line, QStringLiteral("the question has only one option"));
+                leaveOut(read, q.line, ImportText::tr("the question has only one option"));
             } else {
                 ImportedQuestion question;
                 question.kind = ImportedKind::SingleAnswer;
@@ -103,10 +103,10 @@ ImportRead ReadAiken(const QByteArray &bytes)
                 }
                 if (!found)
                     leaveOut(read, q.line,
-                             QStringLiteral("the answer letter %1 is not one of the question's options")
+                             ImportText::tr("the answer letter %1 is not one of the question's options")
                                  .arg(*answer));
                 else if (question.correctCount() > 1)
-                    leaveOut(read, q.line, QStringLiteral("two options have the letter %1").arg(*answer));
+                    leaveOut(read, q.line, ImportText::tr("two options have the letter %1").arg(*answer));
                 else
                     read.questions << question;
             }

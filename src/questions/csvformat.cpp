@@ -137,7 +137,7 @@ ImportRead ReadCsv(const QByteArray &bytes, char delimiter)
                 }
                 if (!closed) {
                     leaveOut(read, row.line,
-                             QStringLiteral("a quoted cell is not closed; the rest of the file was "
+                             ImportText::tr("a quoted cell is not closed; the rest of the file was "
                                             "not read"));
                     return read;
                 }
@@ -177,7 +177,7 @@ ImportRead ReadCsv(const QByteArray &bytes, char delimiter)
         if (count > 6) {
             leaveOut(
                 read, row.line,
-                QStringLiteral("the row has %1 cells; a question has at most 6: the question, the correct "
+                ImportText::tr("the row has %1 cells; a question has at most 6: the question, the correct "
                                "answer, three wrong answers and a level")
                     .arg(count));
             continue;
@@ -190,13 +190,13 @@ ImportRead ReadCsv(const QByteArray &bytes, char delimiter)
             q.level = LevelFromColumn(row.cells[5].text);
             if (!q.level) {
                 leaveOut(read, row.line,
-                         QStringLiteral("the level \"%1\" is not Easy, Medium, Difficult, 1, 2 or 3")
+                         ImportText::tr("the level \"%1\" is not Easy, Medium, Difficult, 1, 2 or 3")
                              .arg(row.cells[5].text.left(40)));
                 continue;
             }
         }
         if (count < 2 || row.cells[1].text.trimmed().isEmpty()) {
-            leaveOut(read, row.line, QStringLiteral("the row has no correct answer"));
+            leaveOut(read, row.line, ImportText::tr("the row has no correct answer"));
             continue;
         }
         for (qsizetype k = 1; k < qMin<qsizetype>(count, 5); ++k) {

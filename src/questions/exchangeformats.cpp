@@ -64,7 +64,7 @@ QList<ExchangeFormat> makeTable()
     gift.evidence = giftEvidence;
     gift.read = [](const QByteArray &bytes, const QString &) { return ReadGift(bytes); };
     gift.write = WriteGift;
-    gift.exportChoice = QStringLiteral("GIFT, for a learning platform");
+    gift.exportChoice = QStringLiteral(QT_TRANSLATE_NOOP("ImportText", "GIFT, for a learning platform"));
     gift.exportFilter = QStringLiteral("GIFT (*.gift *.txt)");
     gift.exportSuffix = QStringLiteral(".gift");
     gift.gamesWrite = gift.testsWrite = true;
@@ -87,7 +87,7 @@ QList<ExchangeFormat> makeTable()
     xml.write = [](const QList<ImportedQuestion> &questions, const QString &) {
         return WriteMoodleXml(questions);
     };
-    xml.exportChoice = QStringLiteral("Moodle XML, for a learning platform");
+    xml.exportChoice = QStringLiteral(QT_TRANSLATE_NOOP("ImportText", "Moodle XML, for a learning platform"));
     xml.exportFilter = QStringLiteral("Moodle XML (*.xml)");
     xml.exportSuffix = QStringLiteral(".xml");
     xml.gamesWrite = xml.testsWrite = true;
@@ -103,7 +103,7 @@ QList<ExchangeFormat> makeTable()
         return ReadCsv(bytes, suffix == u"tsv" ? '\t' : 0);
     };
     csv.write = [](const QList<ImportedQuestion> &questions, const QString &) { return WriteCsv(questions); };
-    csv.exportChoice = QStringLiteral("CSV, for a spreadsheet");
+    csv.exportChoice = QStringLiteral(QT_TRANSLATE_NOOP("ImportText", "CSV, for a spreadsheet"));
     csv.exportFilter = QStringLiteral("CSV (*.csv)");
     csv.exportSuffix = QStringLiteral(".csv");
     csv.gamesWrite = true;
@@ -112,11 +112,12 @@ QList<ExchangeFormat> makeTable()
     return table;
 }
 
-QString joinedWithAnd(const QStringList &parts, const QString &last)
+// "a, b and c" by the pattern of the last two, "%1 and %2" or "%1 or %2".
+QString joinedWithAnd(const QStringList &parts, const QString &lastTwo)
 {
     if (parts.size() < 2)
         return parts.join(QString());
-    return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + last + parts.last();
+    return lastTwo.arg(parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")), parts.last());
 }
 
 } // namespace
@@ -164,7 +165,7 @@ QString importFilter()
         for (const QString &suffix : format.suffixes + format.sharedSuffixes)
             if (!patterns.contains(QStringLiteral("*.") + suffix))
                 patterns << QStringLiteral("*.") + suffix;
-    return QStringLiteral("Questions (%1)").arg(patterns.join(u' '));
+    return ImportText::tr("Questions (%1)").arg(patterns.join(u' '));
 }
 
 QString importFormatList()
@@ -174,9 +175,10 @@ QString importFormatList()
         QStringList endings;
         for (const QString &suffix : format.suffixes + format.sharedSuffixes)
             endings << u'.' + suffix;
-        parts << QStringLiteral("%1 (%2)").arg(format.name, endings.join(QStringLiteral(" or ")));
+        parts << QStringLiteral("%1 (%2)").arg(format.name,
+                                               joinedWithAnd(endings, ImportText::tr("%1 or %2")));
     }
-    return joinedWithAnd(parts, QStringLiteral(" and "));
+    return joinedWithAnd(parts, ImportText::tr("%1 and %2"));
 }
 
 QString exportCommandNames(ExchangeSide side)
@@ -190,7 +192,7 @@ QString exportCommandNames(ExchangeSide side)
                       ? first
                       : QStringLiteral("%1 (%2)").arg(first, format.name));
     }
-    return joinedWithAnd(parts, QStringLiteral(" or "));
+    return joinedWithAnd(parts, ImportText::tr("%1 or %2"));
 }
 
 QString importFormatNames()
@@ -198,7 +200,7 @@ QString importFormatNames()
     QStringList names;
     for (const ExchangeFormat &format : exchangeFormats())
         names << format.name;
-    return joinedWithAnd(names, QStringLiteral(" or "));
+    return joinedWithAnd(names, ImportText::tr("%1 or %2"));
 }
 
 QString exportCommandHelp()
@@ -212,10 +214,10 @@ QString exportCommandHelp()
                            ? first
                            : QStringLiteral("%1 (%2)").arg(first, format.name);
         if (!format.testsWrite)
-            part += QStringLiteral(" (game question files only)");
+            part = ImportText::tr("%1 (game question files only)").arg(part);
         parts << part;
     }
-    return joinedWithAnd(parts, QStringLiteral(" or "));
+    return joinedWithAnd(parts, ImportText::tr("%1 or %2"));
 }
 
 std::optional<ImportFormat> DetectImportFormat(const QString &path, const QByteArray &bytes)
@@ -247,23 +249,23 @@ ImportRead ReadImportFile(const QString &path)
     ImportRead read;
     const QFileInfo info(path);
     if (!info.isFile()) {
-        read.message = QStringLiteral("%1 cannot be read: there is no such file.").arg(path);
+        read.message = ImportText::tr("%1 cannot be read: there is no such file.").arg(path);
         return read;
     }
     if (info.size() > kMaxImportFileBytes) {
-        read.message = QStringLiteral("%1 is larger than 16 MiB; Pondera reads files of questions of up to "
+        read.message = ImportText::tr("%1 is larger than 16 MiB; Pondera reads files of questions of up to "
                                       "16 MiB.")
                            .arg(path);
         return read;
     }
     const std::optional<QByteArray> bytes = readWholeFile(path, kMaxImportFileBytes);
     if (!bytes) {
-        read.message = QStringLiteral("%1 cannot be read.").arg(path);
+        read.message = ImportText::tr("%1 cannot be read.").arg(path);
         return read;
     }
     const QString text = DecodeExchangeText(*bytes);
     if (!HoldsOnlyText(text)) {
-        read.message = QStringLiteral("%1 is not a text file: it holds bytes that are no text in UTF-8, "
+        read.message = ImportText::tr("%1 is not a text file: it holds bytes that are no text in UTF-8, "
                                       "UTF-16 or Windows-1252.")
                            .arg(path);
         return read;
@@ -278,7 +280,7 @@ ImportRead ReadImportFile(const QString &path)
             if (!format && f.sharedSuffixes.contains(suffix))
                 format = f.id;
     if (!format) {
-        read.message = QStringLiteral("%1 is not a file of questions Pondera knows: it reads %2.")
+        read.message = ImportText::tr("%1 is not a file of questions Pondera knows: it reads %2.")
                            .arg(path, importFormatList());
         return read;
     }
@@ -290,6 +292,6 @@ ImportRead ReadImportFile(const QString &path)
     }
     read = exchangeFormat(*format).read(*bytes, suffix);
     if (!read.ok && !read.message.isEmpty())
-        read.message = path + QStringLiteral(": ") + read.message;
+        read.message = ImportText::tr("%1: %2", "a file, then what is wrong with it").arg(path, read.message);
     return read;
 }

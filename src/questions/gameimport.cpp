@@ -6,25 +6,34 @@
 
 namespace {
 
-QString count(qsizetype n, const char *one, const char *many)
+// A level's name as the reports show it (the files keep the English one).
+QString shownLevel(Category level)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1StringView(n == 1 ? one : many));
+    switch (level) {
+    case Category::Easy:
+        return ImportText::tr("Easy");
+    case Category::Medium:
+        return ImportText::tr("Medium");
+    case Category::Difficult:
+        return ImportText::tr("Difficult");
+    }
+    return {};
 }
 
 // Why a question is not a game question; empty when it is one.
 QString misfit(const ImportedQuestion &q)
 {
     if (q.kind == ImportedKind::TrueFalse)
-        return QStringLiteral(
+        return ImportText::tr(
             "a true/false question; a game question has one correct answer and three wrong ones");
     const int correct = q.correctCount();
     const qsizetype wrong = q.options.size() - correct;
     if (correct != 1)
-        return QStringLiteral("has %1; a game question needs 1")
-            .arg(count(correct, "correct answer", "correct answers"));
+        return correct == 1 ? ImportText::tr("has 1 correct answer; a game question needs 1")
+                            : ImportText::tr("has %1 correct answers; a game question needs 1").arg(correct);
     if (wrong != 3)
-        return QStringLiteral("has %1; a game question needs 3")
-            .arg(count(wrong, "wrong answer", "wrong answers"));
+        return wrong == 1 ? ImportText::tr("has 1 wrong answer; a game question needs 3")
+                          : ImportText::tr("has %1 wrong answers; a game question needs 3").arg(wrong);
     return {};
 }
 
@@ -50,7 +59,7 @@ GameImport FitForGames(const ImportRead &read, Category defaultLevel, bool repla
     };
     out.report =
         FitImported(read, replace, room,
-                    QStringLiteral("the list is full: it holds %1 questions at most").arg(kMaxQuestions),
+                    ImportText::tr("the list is full: it holds %1 questions at most").arg(kMaxQuestions),
                     shape, [&] { out.questions << game; });
     return out;
 }
@@ -65,27 +74,31 @@ QStringList LevelShortfall(const QList<GameQuestion> &questions, bool *playable)
     QStringList more;
     QStringList had;
     for (size_t i = 0; i < levels.size(); ++i) {
-        const QString name = categoryName(levels[i]);
-        had << QStringLiteral("%1 %2").arg(name).arg(counts[i]);
+        const QString name = shownLevel(levels[i]);
+        had << ImportText::tr("%1 %2", "a level and its count of questions").arg(name).arg(counts[i]);
         if (counts[i] == 0)
             empty << name;
         if (counts[i] < kFullLevelQuestions)
-            more << QStringLiteral("%1 needs %2 more").arg(name).arg(kFullLevelQuestions - counts[i]);
+            more << ImportText::tr("%1 needs %2 more").arg(name).arg(kFullLevelQuestions - counts[i]);
     }
     if (playable)
         *playable = empty.isEmpty();
     if (more.isEmpty())
         return {};
     const QString counted = had.join(QStringLiteral(", "));
-    const QString full = QStringLiteral("For a full game every level needs %1 questions: %2.")
+    const QString full = ImportText::tr("For a full game every level needs %1 questions: %2.")
                              .arg(kFullLevelQuestions)
                              .arg(more.join(QStringLiteral(", ")));
-    if (!empty.isEmpty())
-        return {QStringLiteral("The games cannot play this quiz: it has no %1 questions, and every level "
+    if (!empty.isEmpty()) {
+        QString none = empty.first();
+        for (qsizetype i = 1; i < empty.size(); ++i)
+            none = ImportText::tr("%1 or %2").arg(none, empty[i]);
+        return {ImportText::tr("The games cannot play this quiz: it has no %1 questions, and every level "
                                "needs at least 1 (%2).")
-                    .arg(empty.join(QStringLiteral(" or ")), counted),
+                    .arg(none, counted),
                 full};
-    return {QStringLiteral("The games will say there are not enough questions (%1).").arg(counted), full};
+    }
+    return {ImportText::tr("The games will say there are not enough questions (%1).").arg(counted), full};
 }
 
 QList<ImportedQuestion> GameQuestionsForExport(const QList<GameQuestion> &questions, const QString &fileName)

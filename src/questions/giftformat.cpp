@@ -154,14 +154,14 @@ template <typename Use> void forEachBlock(const QString &text, Use use)
 QString otherKind(QStringView answers)
 {
     if (answers.isEmpty())
-        return QStringLiteral("an essay question");
+        return ImportText::tr("an essay question");
     if (answers.startsWith(u'#'))
-        return QStringLiteral("a numerical question");
+        return ImportText::tr("a numerical question");
     if (findUnescaped(answers, u"~") >= 0)
         return {};
     if (findUnescaped(answers, u"->") >= 0)
-        return QStringLiteral("a matching question");
-    return QStringLiteral("a short-answer question");
+        return ImportText::tr("a matching question");
+    return ImportText::tr("a short-answer question");
 }
 
 std::optional<bool> trueFalseAnswer(QStringView head)
@@ -204,7 +204,7 @@ Parsed parseChoices(QStringView answers, TextFormat format, ImportRead &read)
     while (i < n && answers[i].isSpace())
         ++i;
     if (i < n && answers[i] != u'=' && answers[i] != u'~') {
-        parsed.reason = QStringLiteral("the answers do not begin with \"=\" or \"~\"");
+        parsed.reason = ImportText::tr("the answers do not begin with \"=\" or \"~\"");
         return parsed;
     }
     while (i < n) {
@@ -229,7 +229,7 @@ Parsed parseChoices(QStringView answers, TextFormat format, ImportRead &read)
         if (const std::optional<double> w =
                 close > 0 ? weightNumber(trimmed.mid(1, close - 1)) : std::nullopt) {
             if (*w < -100 || *w > 100) {
-                parsed.reason = QStringLiteral("the weight of answer %1 is not a percentage from -100 to 100")
+                parsed.reason = ImportText::tr("the weight of answer %1 is not a percentage from -100 to 100")
                                     .arg(q.options.size() + 1);
                 return parsed;
             }
@@ -239,14 +239,14 @@ Parsed parseChoices(QStringView answers, TextFormat format, ImportRead &read)
         const qsizetype feedback = findUnescaped(piece, u"#");
         if (feedback >= 0) {
             if (!piece.mid(feedback + 1).trimmed().isEmpty())
-                addNote(read, feedbackNote);
+                addNote(read, feedbackNote());
             piece = piece.left(feedback);
         }
         q.options << ImportedOption{giftText(piece, format, read, true), weight};
     }
     q.kind = anyEquals ? ImportedKind::SingleAnswer : ImportedKind::SeveralAnswers;
     if (q.correctCount() == 0) {
-        parsed.reason = QStringLiteral("no answer is marked correct");
+        parsed.reason = ImportText::tr("no answer is marked correct");
         return parsed;
     }
     parsed.question = q;
@@ -260,7 +260,7 @@ void readQuestion(QStringView s, int line, bool tellHowMany, const QString &cate
     if (s.startsWith(u"::")) {
         const qsizetype close = findUnescaped(s, u"::", 2);
         if (close < 0) {
-            leaveOut(read, line, QStringLiteral("the title is not closed with \"::\""));
+            leaveOut(read, line, ImportText::tr("the title is not closed with \"::\""));
             return;
         }
         s = s.mid(close + 2).trimmed();
@@ -270,12 +270,12 @@ void readQuestion(QStringView s, int line, bool tellHowMany, const QString &cate
 
     const qsizetype open = findUnescaped(s, u"{");
     if (open < 0) {
-        leaveOut(read, line, notAChoiceQuestion(QStringLiteral("a text with no answers (a description)")));
+        leaveOut(read, line, notAChoiceQuestion(ImportText::tr("a text with no answers (a description)")));
         return;
     }
     const qsizetype close = findUnescaped(s, u"}", open + 1);
     if (close < 0) {
-        leaveOut(read, line, QStringLiteral("the answers are not closed with \"}\""));
+        leaveOut(read, line, ImportText::tr("the answers are not closed with \"}\""));
         return;
     }
     // Answers inside the sentence make a missing-word question: the text
@@ -284,7 +284,7 @@ void readQuestion(QStringView s, int line, bool tellHowMany, const QString &cate
     const QStringView after = s.mid(close + 1);
     if (findUnescaped(after, u"{") >= 0) {
         leaveOut(read, line,
-                 QStringLiteral("several questions with no blank line between them; a blank line separates "
+                 ImportText::tr("several questions with no blank line between them; a blank line separates "
                                 "GIFT questions"));
         return;
     }
@@ -324,7 +324,7 @@ void readQuestion(QStringView s, int line, bool tellHowMany, const QString &cate
         q.tellHowMany = tellHowMany && q.kind == ImportedKind::SeveralAnswers;
     }
     if (feedback)
-        addNote(read, feedbackNote);
+        addNote(read, feedbackNote());
     const QString raw =
         missingWord ? s.left(open).toString() + kGap + after.toString() : s.left(open).toString();
     q.text = giftText(raw, format, read, false);

@@ -8,8 +8,8 @@
 // What the four readers share.
 namespace importsupport {
 
-inline const QString feedbackNote = QStringLiteral("Feedback in the file was not taken in.");
-inline const QString pictureNote = QStringLiteral("Pictures and files in the questions were not taken in.");
+QString feedbackNote();
+QString pictureNote();
 
 // A note said once, however many questions give cause for it.
 void addNote(ImportRead &read, const QString &note);

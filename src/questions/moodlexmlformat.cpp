@@ -23,27 +23,27 @@ QString typeName(QStringView type)
         const char *name;
     };
     static constexpr Name names[] = {
-        {u"shortanswer", "a short-answer question"},
-        {u"numerical", "a numerical question"},
-        {u"essay", "an essay question"},
-        {u"matching", "a matching question"},
-        {u"randomsamatch", "a random matching question"},
-        {u"cloze", "an embedded-answers (cloze) question"},
-        {u"multianswer", "an embedded-answers (cloze) question"},
-        {u"description", "a description with no answers"},
-        {u"calculated", "a calculated question"},
-        {u"calculatedsimple", "a calculated question"},
-        {u"calculatedmulti", "a calculated question"},
-        {u"gapselect", "a missing-word question"},
-        {u"ddwtos", "a drag-and-drop question"},
-        {u"ddimageortext", "a drag-and-drop question"},
-        {u"ddmarker", "a drag-and-drop question"},
-        {u"ordering", "an ordering question"},
+        {u"shortanswer", QT_TRANSLATE_NOOP("ImportText", "a short-answer question")},
+        {u"numerical", QT_TRANSLATE_NOOP("ImportText", "a numerical question")},
+        {u"essay", QT_TRANSLATE_NOOP("ImportText", "an essay question")},
+        {u"matching", QT_TRANSLATE_NOOP("ImportText", "a matching question")},
+        {u"randomsamatch", QT_TRANSLATE_NOOP("ImportText", "a random matching question")},
+        {u"cloze", QT_TRANSLATE_NOOP("ImportText", "an embedded-answers (cloze) question")},
+        {u"multianswer", QT_TRANSLATE_NOOP("ImportText", "an embedded-answers (cloze) question")},
+        {u"description", QT_TRANSLATE_NOOP("ImportText", "a description with no answers")},
+        {u"calculated", QT_TRANSLATE_NOOP("ImportText", "a calculated question")},
+        {u"calculatedsimple", QT_TRANSLATE_NOOP("ImportText", "a calculated question")},
+        {u"calculatedmulti", QT_TRANSLATE_NOOP("ImportText", "a calculated question")},
+        {u"gapselect", QT_TRANSLATE_NOOP("ImportText", "a missing-word question")},
+        {u"ddwtos", QT_TRANSLATE_NOOP("ImportText", "a drag-and-drop question")},
+        {u"ddimageortext", QT_TRANSLATE_NOOP("ImportText", "a drag-and-drop question")},
+        {u"ddmarker", QT_TRANSLATE_NOOP("ImportText", "a drag-and-drop question")},
+        {u"ordering", QT_TRANSLATE_NOOP("ImportText", "an ordering question")},
     };
     for (const Name &n : names)
         if (type == QStringView(n.type))
-            return QString::fromLatin1(n.name);
-    return QStringLiteral("a question of the type \"%1\"").arg(type.toString().left(40));
+            return ImportText::tr(n.name);
+    return ImportText::tr("a question of the type \"%1\"").arg(type.toString().left(40));
 }
 
 TextFormat formatOf(const QXmlStreamReader &xml)
@@ -64,7 +64,7 @@ QString readFormattedText(QXmlStreamReader &xml, ImportRead &read)
             raw = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else {
             if (xml.name() == u"file")
-                addNote(read, pictureNote);
+                addNote(read, pictureNote());
             xml.skipCurrentElement();
         }
     }
@@ -75,7 +75,7 @@ QString readFormattedText(QXmlStreamReader &xml, ImportRead &read)
 void dropFeedback(QXmlStreamReader &xml, ImportRead &read)
 {
     if (!readFormattedText(xml, read).isEmpty())
-        addNote(read, feedbackNote);
+        addNote(read, feedbackNote());
 }
 
 bool isFeedback(QStringView name)
@@ -120,7 +120,7 @@ void readChoiceQuestion(QXmlStreamReader &xml, QStringView type, int line, const
                     dropFeedback(xml, read);
                 else {
                     if (xml.name() == u"file")
-                        addNote(read, pictureNote);
+                        addNote(read, pictureNote());
                     xml.skipCurrentElement();
                 }
             }
@@ -130,7 +130,7 @@ void readChoiceQuestion(QXmlStreamReader &xml, QStringView type, int line, const
             dropFeedback(xml, read);
         } else {
             if (name == u"image" || name == u"image_base64" || name == u"file")
-                addNote(read, pictureNote);
+                addNote(read, pictureNote());
             xml.skipCurrentElement();
         }
     }
@@ -149,7 +149,7 @@ void readChoiceQuestion(QXmlStreamReader &xml, QStringView type, int line, const
             }
         if (!answer) {
             leaveOut(read, line,
-                     QStringLiteral("the true/false question does not say which answer is correct"));
+                     ImportText::tr("the true/false question does not say which answer is correct"));
             return;
         }
         q.kind = ImportedKind::TrueFalse;
@@ -161,11 +161,11 @@ void readChoiceQuestion(QXmlStreamReader &xml, QStringView type, int line, const
     q.kind = single ? ImportedKind::SingleAnswer : ImportedKind::SeveralAnswers;
     q.tellHowMany = tell && !single;
     if (q.options.isEmpty()) {
-        leaveOut(read, line, QStringLiteral("the question has no answers"));
+        leaveOut(read, line, ImportText::tr("the question has no answers"));
         return;
     }
     if (q.correctCount() == 0) {
-        leaveOut(read, line, QStringLiteral("no answer is marked correct"));
+        leaveOut(read, line, ImportText::tr("no answer is marked correct"));
         return;
     }
     read.questions << q;
@@ -205,7 +205,7 @@ ImportRead ReadMoodleXml(const QByteArray &bytes)
             read.ok = false;
             read.questions.clear();
             read.leftOut.clear();
-            read.message = QStringLiteral("the file declares a document type of its own, which Moodle XML "
+            read.message = ImportText::tr("the file declares a document type of its own, which Moodle XML "
                                           "does not have; Pondera does not read it.");
             return read;
         }
@@ -213,7 +213,7 @@ ImportRead ReadMoodleXml(const QByteArray &bytes)
             continue;
         if (!inQuiz) {
             if (xml.name() != u"quiz") {
-                read.message = QStringLiteral("the file is not Moodle XML: it holds <%1>, not <quiz>.")
+                read.message = ImportText::tr("the file is not Moodle XML: it holds <%1>, not <quiz>.")
                                    .arg(xml.name().toString().left(40));
                 return read;
             }
@@ -239,18 +239,18 @@ ImportRead ReadMoodleXml(const QByteArray &bytes)
     if (xml.hasError()) {
         if (!inQuiz) {
             read.ok = false;
-            read.message = QStringLiteral("the file is not Moodle XML: %1 at line %2.")
+            read.message = ImportText::tr("the file is not Moodle XML: %1 at line %2.")
                                .arg(xml.errorString())
                                .arg(xml.lineNumber());
             return read;
         }
         leaveOut(read, static_cast<int>(qMin<qint64>(xml.lineNumber(), INT_MAX)),
-                 QStringLiteral("the file is not well-formed XML from here (%1); the rest was not read")
+                 ImportText::tr("the file is not well-formed XML from here (%1); the rest was not read")
                      .arg(xml.errorString()));
     }
     if (!inQuiz) {
         read.ok = false;
-        read.message = QStringLiteral("the file is not Moodle XML: it has no <quiz>.");
+        read.message = ImportText::tr("the file is not Moodle XML: it has no <quiz>.");
     }
     return read;
 }

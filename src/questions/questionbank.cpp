@@ -4,6 +4,8 @@
 #include "questions/itemreader.h"
 #include "questions/textcodec.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr char16_t kEscapedQuote = 165;
@@ -49,14 +51,24 @@ OpenResult invalid(QuestionBank &bank)
 
 QString messages::cannotStoreCharacter(int k, const QString &character)
 {
-    return QStringLiteral(" Question %1 holds \"%2\", a character that a Pondera file cannot keep. ")
+    return QCoreApplication::translate(
+               "Messages", " Question %1 holds \"%2\", a character that a Pondera file cannot keep. ")
         .arg(k)
         .arg(character);
 }
 
 QString messages::cannotStoreFontName(const QString &name)
 {
-    return QStringLiteral(" The font name \"%1\" cannot be kept in a Pondera file. ").arg(name);
+    return QCoreApplication::translate("Messages", " The font name \"%1\" cannot be kept in a Pondera file. ")
+        .arg(name);
+}
+
+QString shownMessage(const QString &text)
+{
+    // A text that is no message of the program has no translation, and
+    // comes back as it is.
+    const QByteArray source = text.toUtf8();
+    return QCoreApplication::translate("Messages", source.constData());
 }
 
 QString categoryName(Category category)

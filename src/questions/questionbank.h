@@ -53,16 +53,26 @@ inline constexpr int kFullLevelQuestions = 5;
 inline constexpr qint64 kMaxQuestionFileBytes = qint64(16) * 1024 * 1024;
 
 namespace messages {
-inline const QString invalidFile = QStringLiteral("     Invalid file !       ");
-inline const QString insufficientQuestions = QStringLiteral("     Insufficient questions !       ");
-inline const QString notEnoughQuestions =
-    QStringLiteral(" There are not enough questions \n to make a meaningful game.");
-inline const QString cannotWrite = QStringLiteral("  Can't write to drive !  ");
+// The program's fixed messages are kept in English, as the command line's
+// reports give them; a message box shows them in the user's language
+// (shownMessage).
+inline const QString invalidFile =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "     Invalid file !       "));
+inline const QString insufficientQuestions =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "     Insufficient questions !       "));
+inline const QString notEnoughQuestions = QStringLiteral(
+    QT_TRANSLATE_NOOP("Messages", " There are not enough questions \n to make a meaningful game."));
+inline const QString cannotWrite =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "  Can't write to drive !  "));
 // A text of question k, or the font name, holds a character that a question
 // file cannot give back.
 QString cannotStoreCharacter(int k, const QString &character);
 QString cannotStoreFontName(const QString &name);
 } // namespace messages
+
+// A message as it is shown to the user: one of the program's fixed messages
+// in the language of the interface, any other text as it is.
+QString shownMessage(const QString &text);
 
 enum class OpenStatus { Ok, Warning, Invalid };
 

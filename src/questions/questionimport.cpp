@@ -23,7 +23,7 @@ int ImportedQuestion::correctCount() const
 
 QString LeftOut::text() const
 {
-    return QStringLiteral("line %1: %2").arg(line).arg(reason);
+    return ImportText::tr("line %1: %2").arg(line).arg(reason);
 }
 
 // ---------------------------------------------------------------------------
@@ -428,30 +428,29 @@ StorableText MakeStorable(const QString &text, bool replace)
         if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < chars.size() && chars[i + 1] == u'\n')
                 ++i;
-            what = QStringLiteral("a line break");
+            what = ImportText::tr("a line break");
             replacement = QStringLiteral(" ");
         } else {
             const QString character = QString::fromUcs4(&c, 1);
-            what = QStringLiteral("the character ") + quoted(character) + QStringLiteral(" (") +
-                   CharacterName(c) + u')';
+            what = ImportText::tr("the character %1 (%2)").arg(quoted(character), CharacterName(c));
             replacement = c <= 0xFFFF ? closestFor(c, 0) : QString();
         }
         if (!replace || replacement.isEmpty()) {
             result.ok = false;
-            result.problem =
-                QStringLiteral("holds ") + what + QStringLiteral(", which a Pondera file cannot store");
+            result.problem = ImportText::tr("holds %1, which a Pondera file cannot store").arg(what);
             return result;
         }
         result.text += replacement;
-        const QString listed =
-            (c == u'\r' || c == u'\n' ? QStringLiteral("a line break") : quoted(QString::fromUcs4(&c, 1))) +
-            QStringLiteral(" became ") + quoted(replacement);
+        const QString listed = ImportText::tr("%1 became %2")
+                                   .arg(c == u'\r' || c == u'\n' ? ImportText::tr("a line break")
+                                                                 : quoted(QString::fromUcs4(&c, 1)),
+                                        quoted(replacement));
         if (!result.replacements.contains(listed))
             result.replacements << listed;
     }
     if (result.text.size() > kMaxImportedTextLength) {
         result.ok = false;
-        result.problem = QStringLiteral("is %1 characters long, more than the %2 an editor's box holds")
+        result.problem = ImportText::tr("is %1 characters long, more than the %2 an editor's box holds")
                              .arg(result.text.size())
                              .arg(kMaxImportedTextLength);
     }
@@ -505,7 +504,7 @@ namespace {
 QString answerNamed(const QString &text)
 {
     const QString answer = text.simplified();
-    return QStringLiteral("the answer \"%1\"")
+    return ImportText::tr("the answer \"%1\"")
         .arg(answer.size() > 40 ? answer.left(37) + QStringLiteral("...") : answer);
 }
 
@@ -521,8 +520,11 @@ QString makeTextsStorable(const QList<QString *> &texts, bool replace, QStringLi
         if (!storable.ok) {
             // An answer is named by its text: the editors may keep the
             // answers in another order than the file.
-            const QString where = k == 0 ? QStringLiteral("the question") : answerNamed(*texts[k]);
-            return where + u' ' + storable.problem;
+            // "the question holds ...": the part of the question, then
+            // what is wrong with it.
+            const QString where = k == 0 ? ImportText::tr("the question") : answerNamed(*texts[k]);
+            return ImportText::tr("%1 %2", "the part of a question, then what is wrong with it")
+                .arg(where, storable.problem);
         }
         changed << storable.text;
         for (const QString &r : storable.replacements)
@@ -568,7 +570,7 @@ ImportReport FitImported(const ImportRead &read, bool replace, int room, const Q
         if (blank != q.options.end()) {
             report.leftOut << LeftOut{
                 q.line,
-                QStringLiteral("answer %1 has no text").arg(std::distance(q.options.begin(), blank) + 1)};
+                ImportText::tr("answer %1 has no text").arg(std::distance(q.options.begin(), blank) + 1)};
             continue;
         }
         // A question and its answers stand on one line each.
@@ -576,19 +578,19 @@ ImportReport FitImported(const ImportRead &read, bool replace, int room, const Q
         for (QString *text : step.texts)
             *text = JoinLines(*text, &joined);
         if (step.texts.isEmpty() || step.texts[0]->trimmed().isEmpty()) {
-            report.leftOut << LeftOut{q.line, QStringLiteral("has no question text")};
+            report.leftOut << LeftOut{q.line, ImportText::tr("has no question text")};
             continue;
         }
         QStringList listed;
         if (joined)
-            listed << QStringLiteral("its lines were joined onto one line");
+            listed << ImportText::tr("its lines were joined onto one line");
         if (const QString problem = makeTextsStorable(step.texts, replace, listed); !problem.isEmpty()) {
             report.leftOut << LeftOut{q.line, problem};
             continue;
         }
         if (const QString twice = repeatedAnswer(step.texts); !twice.isNull()) {
             report.leftOut << LeftOut{q.line,
-                                      answerNamed(twice) + QStringLiteral(" is given more than once")};
+                                      ImportText::tr("%1 is given more than once").arg(answerNamed(twice))};
             continue;
         }
         if (report.imported >= room) {
@@ -596,8 +598,8 @@ ImportReport FitImported(const ImportRead &read, bool replace, int room, const Q
             continue;
         }
         if (!listed.isEmpty())
-            report.replacements << QStringLiteral("line %1: ").arg(q.line) +
-                                       listed.join(QStringLiteral(", "));
+            report.replacements
+                << ImportText::tr("line %1: %2").arg(q.line).arg(listed.join(QStringLiteral(", ")));
         keep();
         ++report.imported;
     }
@@ -655,17 +657,31 @@ QStringList ImportReport::lines() const
 
 QString ImportReport::summary() const
 {
-    return QStringLiteral("%1 imported, %2 left out").arg(imported).arg(leftOut.size());
+    return ImportText::tr("%1 imported, %2 left out").arg(imported).arg(leftOut.size());
 }
 
 void SortByLine(ImportReport &report)
 {
     std::stable_sort(report.leftOut.begin(), report.leftOut.end(),
                      [](const LeftOut &a, const LeftOut &b) { return a.line < b.line; });
-    // "line 14: ..." in the order of the line numbers.
-    auto lineOf = [](const QString &s) { return QStringView(s).mid(5, s.indexOf(u':') - 5).toInt(); };
+    // "line 14: ..." in the order of the line numbers: the first number of
+    // the text, in every language.
+    auto lineOf = [](const QString &s) {
+        qsizetype from = 0;
+        while (from < s.size() && !s[from].isDigit())
+            ++from;
+        qsizetype to = from;
+        while (to < s.size() && s[to].isDigit())
+            ++to;
+        return QStringView(s).mid(from, to - from).toInt();
+    };
     std::stable_sort(report.replacements.begin(), report.replacements.end(),
                      [&](const QString &a, const QString &b) { return lineOf(a) < lineOf(b); });
+}
+
+QString holdsNoQuestions()
+{
+    return ImportText::tr("the file holds no questions");
 }
 
 ImportReport StartReport(const ImportRead &read)
@@ -674,7 +690,7 @@ ImportReport StartReport(const ImportRead &read)
     report.leftOut = read.leftOut;
     report.notes = read.notes;
     if (read.questions.isEmpty() && read.leftOut.isEmpty())
-        report.notes.prepend(holdsNoQuestions);
+        report.notes.prepend(holdsNoQuestions());
     return report;
 }
 
@@ -689,9 +705,19 @@ void addNote(ImportRead &read, const QString &note)
         read.notes << note;
 }
 
+QString feedbackNote()
+{
+    return ImportText::tr("Feedback in the file was not taken in.");
+}
+
+QString pictureNote()
+{
+    return ImportText::tr("Pictures and files in the questions were not taken in.");
+}
+
 QString notAChoiceQuestion(const QString &what)
 {
-    return what + importreasons::onlyChoiceQuestions;
+    return ImportText::tr("%1; Pondera asks multiple-choice and true/false questions only").arg(what);
 }
 
 void leaveOut(ImportRead &read, int line, const QString &reason)
@@ -705,7 +731,7 @@ QString plainText(QStringView raw, TextFormat format, ImportRead &read)
         bool hadPicture = false;
         QString text = HtmlToPlainText(raw, &hadPicture);
         if (hadPicture)
-            addNote(read, pictureNote);
+            addNote(read, pictureNote());
         return text;
     }
     QString out;

@@ -3,6 +3,7 @@
 #include "questions/questionbank.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -83,10 +84,11 @@ inline constexpr qint64 kMaxImportFileBytes = qint64(16) * 1024 * 1024;
 // The longest text an editor's box holds.
 inline constexpr int kMaxImportedTextLength = 32767;
 
-namespace importreasons {
-inline const QString onlyChoiceQuestions =
-    QStringLiteral("; Pondera asks multiple-choice and true/false questions only");
-} // namespace importreasons
+// The texts of the import's reports, in the language of the interface.
+class ImportText
+{
+    Q_DECLARE_TR_FUNCTIONS(ImportText)
+};
 
 // The format of a file by its name: .gift, .xml, .csv and .tsv by the name
 // alone; .txt by its content (Aiken or GIFT). Empty when it is none of these.
@@ -181,7 +183,7 @@ struct ImportReport
 };
 
 // Said when a file was read and holds no question at all.
-inline const QString holdsNoQuestions = QStringLiteral("the file holds no questions");
+QString holdsNoQuestions();
 
 // The file's own left-out questions and notes, to which the fitting adds.
 ImportReport StartReport(const ImportRead &read);

@@ -31,10 +31,8 @@ MessageBoxDialog::MessageBoxDialog(SharedState &state)
 {
     picture1 = addPicture(SmallPicture::Warning, 120, 240);
     label1 = addLabel(QStringLiteral("Label1"), firstText(), 840, 240, 3615, 975, 12, Qt::AlignLeft);
-    ignoreButton =
-        addButton(QStringLiteral("Command1"), QStringLiteral("Ignore"), 480, 1440, 1335, 600, 11.25);
-    goBackButton =
-        addButton(QStringLiteral("Command2"), QStringLiteral("Go back"), 2880, 1440, 1335, 600, 11.25);
+    ignoreButton = addButton(QStringLiteral("Command1"), tr("Ignore"), 480, 1440, 1335, 600, 11.25);
+    goBackButton = addButton(QStringLiteral("Command2"), tr("Go back"), 2880, 1440, 1335, 600, 11.25);
     connect(ignoreButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(goBackButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     addFocusTimer(goBackButton);
@@ -42,12 +40,13 @@ MessageBoxDialog::MessageBoxDialog(SharedState &state)
 
 QString MessageBoxDialog::firstText()
 {
-    return QStringLiteral("You have selected too many answers. You will lose marks for this.");
+    return tr("You have selected too many answers. You will lose marks for this.");
 }
 
 void MessageBoxDialog::setMessage(const QString &text)
 {
     label1->setText(text);
+    keepTextWhole(label1, pointFont(Verdana, 12), kSmallestPoints);
 }
 
 // ---------------------------------------------------------------------------
@@ -57,11 +56,10 @@ MessageBox2Dialog::MessageBox2Dialog(SharedState &state)
     : FocusTimerDialog(state, QStringLiteral("MessageBox2"), Qt::Dialog, 4695, 2250)
 {
     picture1 = addPicture(SmallPicture::Question, 120, 240);
-    label1 =
-        addLabel(QStringLiteral("Label1"), QStringLiteral("Are you sure you want to delete this question?"),
-                 960, 360, 3375, 855, 14.25, Qt::AlignLeft);
-    yesButton = addButton(QStringLiteral("Command1"), QStringLiteral("Yes"), 480, 1440, 1455, 600, 12);
-    noButton = addButton(QStringLiteral("Command2"), QStringLiteral("No"), 2760, 1440, 1455, 600, 12);
+    label1 = addLabel(QStringLiteral("Label1"), tr("Are you sure you want to delete this question?"), 960,
+                      360, 3375, 855, 14.25, Qt::AlignLeft);
+    yesButton = addButton(QStringLiteral("Command1"), tr("Yes"), 480, 1440, 1455, 600, 12);
+    noButton = addButton(QStringLiteral("Command2"), tr("No"), 2760, 1440, 1455, 600, 12);
     connect(yesButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(noButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     addFocusTimer(yesButton);
@@ -74,10 +72,10 @@ QueryStopDialog::QueryStopDialog(SharedState &state)
     : FocusTimerDialog(state, QStringLiteral("QueryStop"), Qt::Dialog, 4170, 2400)
 {
     picture1 = addPicture(SmallPicture::Stop, 120, 480);
-    label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("You haven't completed the test!"), 660, 360,
-                      3375, 735, 14.25, Qt::AlignHCenter);
-    endButton = addButton(QStringLiteral("Command1"), QStringLiteral("End"), 360, 1560, 1335, 600, 12);
-    cancelButton = addButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), 2520, 1560, 1335, 600, 12);
+    label1 = addLabel(QStringLiteral("Label1"), tr("You haven't completed the test!"), 660, 360, 3375, 735,
+                      14.25, Qt::AlignHCenter);
+    endButton = addButton(QStringLiteral("Command1"), tr("End"), 360, 1560, 1335, 600, 12);
+    cancelButton = addButton(QStringLiteral("Command2"), tr("Cancel"), 2520, 1560, 1335, 600, 12);
     connect(endButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     addFocusTimer(cancelButton);
@@ -90,12 +88,10 @@ SaveBoxDialog::SaveBoxDialog(SharedState &state)
     : SharedDialog(state, QStringLiteral("SaveBox"), Qt::Dialog, 4605, 2025)
 {
     picture1 = addPicture(SmallPicture::Save, 120, 120);
-    label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Save file?"), 0, 240, 4575, 375, 14.25,
-                      Qt::AlignHCenter);
-    yesButton = addButton(QStringLiteral("ComYes"), QStringLiteral("Yes"), 120, 1080, 1215, 615, 12);
-    noButton = addButton(QStringLiteral("ComNo"), QStringLiteral("No"), 1680, 1080, 1215, 615, 12);
-    cancelButton =
-        addButton(QStringLiteral("ComCancel"), QStringLiteral("Cancel"), 3240, 1080, 1215, 615, 12);
+    label1 = addLabel(QStringLiteral("Label1"), tr("Save file?"), 0, 240, 4575, 375, 14.25, Qt::AlignHCenter);
+    yesButton = addButton(QStringLiteral("ComYes"), tr("Yes"), 120, 1080, 1215, 615, 12);
+    noButton = addButton(QStringLiteral("ComNo"), tr("No"), 1680, 1080, 1215, 615, 12);
+    cancelButton = addButton(QStringLiteral("ComCancel"), tr("Cancel"), 3240, 1080, 1215, 615, 12);
     const std::array<std::pair<QPushButton *, EditorAnswer>, 3> answers{
         {{yesButton, EditorAnswer::Yes}, {noButton, EditorAnswer::No}, {cancelButton, EditorAnswer::Cancel}}};
     for (const auto &[button, answer] : answers) {
@@ -122,7 +118,7 @@ WinGameDialog::WinGameDialog(SharedState &state)
     setBackground(this, QApplication::palette().color(QPalette::Button));
     label1 = addLabel(QStringLiteral("Label1"), QString(), 0, 480, 4335, 975, 15.75, Qt::AlignHCenter);
     label1->setVisible(false);
-    okButton = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), 1440, 1560, 1455, 615, 14.25);
+    okButton = addButton(QStringLiteral("Command1"), tr("OK"), 1440, 1560, 1455, 615, 14.25);
     makeTeal(okButton);
     connect(okButton, &QPushButton::clicked, this, [this] { finish(); });
 }
@@ -130,6 +126,7 @@ WinGameDialog::WinGameDialog(SharedState &state)
 void WinGameDialog::setResult(const QString &text)
 {
     label1->setText(text);
+    keepTextWhole(label1, pointFont(Verdana, 15.75), kSmallestPoints);
     label1->setVisible(true);
 }
 
@@ -139,7 +136,7 @@ WinGame2Dialog::WinGame2Dialog(SharedState &state)
     setBackground(this, QApplication::palette().color(QPalette::Button));
     label1 = addLabel(QStringLiteral("Label1"), QString(), 0, 240, 4695, 495, 18, Qt::AlignHCenter);
     label2 = addLabel(QStringLiteral("Label2"), QString(), 0, 840, 4695, 495, 18, Qt::AlignHCenter);
-    okButton = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), 1680, 1680, 1455, 615, 14.25);
+    okButton = addButton(QStringLiteral("Command1"), tr("OK"), 1680, 1680, 1455, 615, 14.25);
     makeTeal(okButton);
     connect(okButton, &QPushButton::clicked, this, [this] { finish(); });
 }
@@ -148,6 +145,8 @@ void WinGame2Dialog::setLines(const QString &rating, const QString &prize)
 {
     label1->setText(rating);
     label2->setText(prize);
+    keepTextWhole(label1, pointFont(Verdana, 18), kSmallestPoints);
+    keepTextWhole(label2, pointFont(Verdana, 18), kSmallestPoints);
 }
 
 // ---------------------------------------------------------------------------
@@ -157,10 +156,10 @@ GetNameDialog::GetNameDialog(SharedState &state)
     : FocusTimerDialog(state, QStringLiteral("GetName"), Qt::Window, 4320, 3135, false)
 {
     m_inTaskBar = true;
-    label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("That's the best score so far."), 120, 240,
-                      4095, 375, 14.25, Qt::AlignLeft);
-    label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("What's your name?"), 120, 840, 2895, 375,
+    label1 = addLabel(QStringLiteral("Label1"), tr("That's the best score so far."), 120, 240, 4095, 375,
                       14.25, Qt::AlignLeft);
+    label2 = addLabel(QStringLiteral("Label2"), tr("What's your name?"), 120, 840, 2895, 375, 14.25,
+                      Qt::AlignLeft);
     text1 = new NameBox(this);
     text1->setObjectName(QStringLiteral("Text1"));
     text1->setAccessibleName(label2->text());
@@ -168,7 +167,7 @@ GetNameDialog::GetNameDialog(SharedState &state)
     text1->setFont(pointFont(Verdana, 14.25));
     text1->setMaxLength(kMaxNameLength);
     text1->installEventFilter(this);
-    okButton = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), 1320, 2280, 1575, 615, 12);
+    okButton = addButton(QStringLiteral("Command1"), tr("OK"), 1320, 2280, 1575, 615, 12);
     makeTeal(okButton);
     // Enter belongs to the name box, which decides what it does.
     okButton->setAutoDefault(false);
@@ -221,23 +220,24 @@ NoteDialog::NoteDialog(SharedState &state)
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setWordWrap(true);
         l->setTextFormat(Qt::PlainText);
+        keepTextWhole(l, l->font(), kSmallestPoints);
         return l;
     };
     label1 = label("Label1",
-                   QStringLiteral("If the candidate is told how many answers are correct, one mark will be "
-                                  "deducted for each answer selected in excess of that number."),
+                   tr("If the candidate is told how many answers are correct, one mark will be "
+                      "deducted for each answer selected in excess of that number."),
                    240, 240, 5895, 1215);
-    label2 =
-        label("Label2",
-              QStringLiteral("If the candidate is not told how many answers are correct, one mark will be "
-                             "deducted for each incorrect answer."),
-              240, 1320, 5775, 1095);
-    label3 = label("Label3", QStringLiteral("Subject to a minimum mark of 0."), 240, 2280, 6015, 375);
+    label2 = label("Label2",
+                   tr("If the candidate is not told how many answers are correct, one mark will be "
+                      "deducted for each incorrect answer."),
+                   240, 1320, 5775, 1095);
+    label3 = label("Label3", tr("Subject to a minimum mark of 0."), 240, 2280, 6015, 375);
 
-    okButton = new QPushButton(QStringLiteral("OK"), backGround);
+    okButton = new QPushButton(tr("OK"), backGround);
     okButton->setObjectName(QStringLiteral("Command1"));
     placeTw(okButton, 2400, 2880, 1455, 615);
     okButton->setFont(pointFont(Verdana, 12));
+    keepTextWhole(okButton, okButton->font(), kSmallestPoints);
     connect(okButton, &QPushButton::clicked, this, [this] { finish(); });
 }
 

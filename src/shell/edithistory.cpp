@@ -1,5 +1,6 @@
 #include "shell/edithistory.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 bool EditHistory::undo()
@@ -27,43 +28,43 @@ namespace changes {
 
 QString addQuestion(int number)
 {
-    return QStringLiteral("Add question %1").arg(number);
+    return QCoreApplication::translate("EditHistory", "Add question %1").arg(number);
 }
 
 QString changeQuestion(int number)
 {
-    return QStringLiteral("Change question %1").arg(number);
+    return QCoreApplication::translate("EditHistory", "Change question %1").arg(number);
 }
 
 QString deleteQuestion(int number)
 {
-    return QStringLiteral("Delete question %1").arg(number);
+    return QCoreApplication::translate("EditHistory", "Delete question %1").arg(number);
 }
 
 QString moveQuestion(int from, int to)
 {
-    return QStringLiteral("Move question %1 to %2").arg(from).arg(to);
+    return QCoreApplication::translate("EditHistory", "Move question %1 to %2").arg(from).arg(to);
 }
 
 QString insertFile(const QString &path)
 {
-    return QStringLiteral("Insert file %1").arg(QFileInfo(path).fileName());
+    return QCoreApplication::translate("EditHistory", "Insert file %1").arg(QFileInfo(path).fileName());
 }
 
 QString importQuestions(int count)
 {
-    return count == 1 ? QStringLiteral("Import 1 question")
-                      : QStringLiteral("Import %1 questions").arg(count);
+    return count == 1 ? QCoreApplication::translate("EditHistory", "Import 1 question")
+                      : QCoreApplication::translate("EditHistory", "Import %1 questions").arg(count);
 }
 
 QString changeFont()
 {
-    return QStringLiteral("Change font");
+    return QCoreApplication::translate("EditHistory", "Change font");
 }
 
 QString changeOptions()
 {
-    return QStringLiteral("Change options");
+    return QCoreApplication::translate("EditHistory", "Change options");
 }
 
 } // namespace changes

@@ -61,21 +61,24 @@ void EditorFrame::finishBuilding()
 
 void EditorFrame::makeQuestionButtons(const ButtonPlaces &places, bool arrowsFirst)
 {
-    auto make = [this](const char *name, const char *text, const ButtonPlace &place) {
-        return verdanaButton(background, QString::fromLatin1(name), QString::fromLatin1(text), place.left,
-                             place.top, place.width, 615, 14.25);
+    auto make = [this](const char *name, const QString &text, const ButtonPlace &place) {
+        QPushButton *button = verdanaButton(background, QString::fromLatin1(name), text, place.left,
+                                            place.top, place.width, 615, 14.25);
+        // A caption longer in another language is written smaller, never cut.
+        keepTextWhole(button, button->font(), 8);
+        return button;
     };
     auto makeQuestion = [&] {
-        newQuestionButton = make("ComNew", "New Question", places.newQuestion);
-        deleteButton = make("ComDelete", "Delete Question", places.deleteQuestion);
+        newQuestionButton = make("ComNew", tr("New Question"), places.newQuestion);
+        deleteButton = make("ComDelete", tr("Delete Question"), places.deleteQuestion);
     };
-    okButton = make("ComOK", "OK", places.ok);
+    okButton = make("ComOK", tr("OK"), places.ok);
     if (!arrowsFirst)
         makeQuestion();
-    firstButton = make("ComFirst", "<<", places.first);
-    previousButton = make("ComPrevious", "<", places.previous);
-    nextButton = make("ComNext", ">", places.next);
-    lastButton = make("ComLast", ">>", places.last);
+    firstButton = make("ComFirst", QStringLiteral("<<"), places.first);
+    previousButton = make("ComPrevious", QStringLiteral("<"), places.previous);
+    nextButton = make("ComNext", QStringLiteral(">"), places.next);
+    lastButton = make("ComLast", QStringLiteral(">>"), places.last);
     nameQuestionArrows(firstButton, previousButton, nextButton, lastButton);
     if (arrowsFirst)
         makeQuestion();
@@ -89,68 +92,70 @@ void EditorFrame::makeQuestionButtons(const ButtonPlaces &places, bool arrowsFir
     connect(lastButton, &QPushButton::clicked, this, [this] { clickLast(); });
 }
 
-QAction *EditorFrame::addItem(QMenu *menu, const char *name, const char *text, std::function<void()> handler)
+QAction *EditorFrame::addItem(QMenu *menu, const char *name, const QString &text,
+                              std::function<void()> handler)
 {
-    QAction *a = menu->addAction(QString::fromUtf8(text), this, std::move(handler));
+    QAction *a = menu->addAction(text, this, std::move(handler));
     a->setObjectName(QString::fromLatin1(name));
     return a;
 }
 
 void EditorFrame::buildMenus(const MenuPlan &plan)
 {
-    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("mnuFile"));
-    newAction = addItem(fileMenu, "mnuNew", "&New", plan.newDocument);
+    newAction = addItem(fileMenu, "mnuNew", tr("&New"), plan.newDocument);
     newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    openAction = addItem(fileMenu, "mnuOpen", "&Open", plan.openDocument);
+    openAction = addItem(fileMenu, "mnuOpen", tr("&Open"), plan.openDocument);
     openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    closeAction = addItem(fileMenu, "mnuClose", "&Close", plan.closeDocument);
+    closeAction = addItem(fileMenu, "mnuClose", tr("&Close"), plan.closeDocument);
     fileMenu->addSeparator();
-    saveAction = addItem(fileMenu, "mnuSave", "&Save", [this] { save(); });
+    saveAction = addItem(fileMenu, "mnuSave", tr("&Save"), [this] { save(); });
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveAsAction = addItem(fileMenu, "mnuSaveAs", "Save &As", [this] { saveAs(); });
-    printAction = addItem(fileMenu, "mnuPrint", "&Print", [this] { print(); });
+    saveAsAction = addItem(fileMenu, "mnuSaveAs", tr("Save &As"), [this] { saveAs(); });
+    printAction = addItem(fileMenu, "mnuPrint", tr("&Print"), [this] { print(); });
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     printAction->setEnabled(false);
-    previewAction = addItem(fileMenu, "mnuPrintPreview", "Print Pre&view", [this] { printPreview(); });
+    previewAction = addItem(fileMenu, "mnuPrintPreview", tr("Print Pre&view"), [this] { printPreview(); });
     previewAction->setEnabled(false);
     fileMenu->addSeparator();
-    importAction = addItem(fileMenu, "mnuImport", "&Import\u2026", [this] { importQuestions(); });
-    exportAction = addItem(fileMenu, "mnuExport", "Expor&t\u2026", [this] { exportQuestions(); });
+    importAction = addItem(fileMenu, "mnuImport", tr("&Import…"), [this] { importQuestions(); });
+    exportAction = addItem(fileMenu, "mnuExport", tr("Expor&t…"), [this] { exportQuestions(); });
     fileMenu->addSeparator();
     backAction = fileMenu->addAction(plan.backText, this, plan.goBack);
     backAction->setObjectName(QStringLiteral("mnuBack"));
-    exitAction = addItem(fileMenu, "mnuExit", "E&xit", [this] { exitEditor(); });
+    exitAction = addItem(fileMenu, "mnuExit", tr("E&xit"), [this] { exitEditor(); });
 
-    editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->setObjectName(QStringLiteral("mnuEdit"));
-    newQuestionAction = addItem(editMenu, "mnuNewQuestion", "&New Question", [this] { clickNewQuestion(); });
-    deleteAction = addItem(editMenu, "mnuDelete", "&Delete Question", [this] { clickDelete(); });
+    newQuestionAction =
+        addItem(editMenu, "mnuNewQuestion", tr("&New Question"), [this] { clickNewQuestion(); });
+    deleteAction = addItem(editMenu, "mnuDelete", tr("&Delete Question"), [this] { clickDelete(); });
     if (plan.editExtras)
         plan.editExtras(editMenu);
     editMenu->addSeparator();
-    insertAction = addItem(editMenu, "mnuInsert", "&Insert File", [this] { insertFile(); });
+    insertAction = addItem(editMenu, "mnuInsert", tr("&Insert File"), [this] { insertFile(); });
     m_undoActions = std::make_unique<UndoActions>(
         editMenu, UndoActions::Steps{[this] { return m_editedDocument.undo(); },
                                      [this] { return m_editedDocument.redo(); }, [this] { showUndone(); }});
     undoAction = m_undoActions->undoAction;
     redoAction = m_undoActions->redoAction;
 
-    viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->setObjectName(QStringLiteral("mnuView"));
-    nextAction = addItem(viewMenu, "mnuNext", "&Next Question", [this] { clickNext(); });
-    previousAction = addItem(viewMenu, "mnuPrevious", "&Previous Question", [this] { clickPrevious(); });
-    firstAction = addItem(viewMenu, "mnuFirst", "&First Question", [this] { clickFirst(); });
-    lastAction = addItem(viewMenu, "mnuLast", "&Last Question", [this] { clickLast(); });
+    nextAction = addItem(viewMenu, "mnuNext", tr("&Next Question"), [this] { clickNext(); });
+    previousAction = addItem(viewMenu, "mnuPrevious", tr("&Previous Question"), [this] { clickPrevious(); });
+    firstAction = addItem(viewMenu, "mnuFirst", tr("&First Question"), [this] { clickFirst(); });
+    lastAction = addItem(viewMenu, "mnuLast", tr("&Last Question"), [this] { clickLast(); });
     viewMenu->addSeparator();
-    foreignAction = viewMenu->addAction(QStringLiteral("Foreign &Characters"));
+    foreignAction = viewMenu->addAction(tr("Foreign &Characters"));
     foreignAction->setObjectName(QStringLiteral("mnuForeign"));
-    symbolsAction = viewMenu->addAction(QStringLiteral("&Symbols"));
+    symbolsAction = viewMenu->addAction(tr("&Symbols"));
     symbolsAction->setObjectName(QStringLiteral("mnuSymbols"));
     if (plan.viewExtras)
         plan.viewExtras(viewMenu);
 
-    helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu = menuBar()->addMenu(helpMenuTitle());
     helpMenu->setObjectName(QStringLiteral("menuHelp"));
     for (const HelpItem &item : plan.help)
         addItem(helpMenu, item.name, item.text,
@@ -265,8 +270,7 @@ void EditorFrame::importQuestions()
     if (!m_editedDocument.canImport())
         return;
     const ExchangeSide side = exchangeSide();
-    const QString path =
-        m_state.prompts->openFile(this, QStringLiteral("Import"), importFilter(), exchangeFolder());
+    const QString path = m_state.prompts->openFile(this, tr("Import"), importFilter(), exchangeFolder());
     if (path.isEmpty())
         return;
     const ImportRead read = ReadImportFile(path);

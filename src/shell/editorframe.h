@@ -158,7 +158,7 @@ protected:
     };
     void buildMenus(const MenuPlan &plan);
     // A named item of a menu that runs handler.
-    QAction *addItem(QMenu *menu, const char *name, const char *text, std::function<void()> handler);
+    QAction *addItem(QMenu *menu, const char *name, const QString &text, std::function<void()> handler);
 
     // The palettes at their places, typing into the box target gives.
     void makePalettes(const PalettePlaces &places, std::function<QWidget *()> target);

@@ -7,6 +7,7 @@
 #include "widgets/uikit.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -68,7 +69,7 @@ HelpWindowBase::HelpWindowBase(SharedState &state, HelpBook book, const QString 
                                const QString &menuTitle, int textLeftTw, int textWidthTw)
     : SharedDialog(state, name, Qt::Dialog, 7650, 5280, false), m_book(book)
 {
-    setWindowTitle(QStringLiteral("Pondera Help"));
+    setWindowTitle(tr("Pondera Help"));
     setBackground(this, colours::White);
 
     // The pages lie on a white area of the window's size, under the menu bar.
@@ -87,17 +88,18 @@ HelpWindowBase::HelpWindowBase(SharedState &state, HelpBook book, const QString 
     picture1 = new HelpTextArea(content);
     placeTw(picture1, textLeftTw, 120, textWidthTw, 5175);
 
-    auto button = [this](const char *objectName, const char *text, int left) {
-        auto *b = new QPushButton(QString::fromLatin1(text), picture1);
+    auto button = [this](const char *objectName, const QString &text, int left) {
+        auto *b = new QPushButton(text, picture1);
         b->setObjectName(QString::fromLatin1(objectName));
         placeTw(b, left, 4200, 1455, 615);
         b->setFont(pointFont(QStringLiteral("Verdana"), 12));
         makeTeal(b);
+        keepTextWhole(b, b->font(), kSmallestPoints);
         return b;
     };
-    backButton = button("ComBack", "Back", 840);
-    nextButton = button("ComNext", "Next", 3000);
-    closeButton = button("ComClose", "Close", 5160);
+    backButton = button("ComBack", tr("Back"), 840);
+    nextButton = button("ComNext", tr("Next"), 3000);
+    closeButton = button("ComClose", tr("Close"), 5160);
     connect(backButton, &QPushButton::clicked, this, [this] { goTo(page() - 1); });
     connect(nextButton, &QPushButton::clicked, this, [this] { goTo(page() + 1); });
     connect(closeButton, &QPushButton::clicked, this, [this] { finish(); });
@@ -164,52 +166,57 @@ void HelpWindowBase::closeEvent(QCloseEvent *event)
 }
 
 HelpDialog::HelpDialog(SharedState &state)
-    : HelpWindowBase(state, HelpBook::Games, QStringLiteral("Help"), QStringLiteral("Topics"), 240, 7245)
+    : HelpWindowBase(state, HelpBook::Games, QStringLiteral("Help"), tr("Topics"), 240, 7245)
 {
-    addTopic(QStringLiteral("General"), helppages::General);
+    addTopic(tr("General"), helppages::General);
     topicsMenu->addSeparator();
-    addTopic(QStringLiteral("Connections"), helppages::gamePage(GameKind::Connections));
-    addTopic(QStringLiteral("Millionaire"), helppages::gamePage(GameKind::Millionaire));
-    addTopic(QStringLiteral("At the Races"), helppages::gamePage(GameKind::Races));
-    addTopic(QStringLiteral("Snakes and Ladders"), helppages::gamePage(GameKind::Snakes));
-    addTopic(QStringLiteral("Vuz Ivu'v aze Zazid"), helppages::gamePage(GameKind::Sky));
+    addTopic(tr("Connections"), helppages::gamePage(GameKind::Connections));
+    addTopic(tr("Millionaire"), helppages::gamePage(GameKind::Millionaire));
+    addTopic(tr("At the Races"), helppages::gamePage(GameKind::Races));
+    addTopic(tr("Snakes and Ladders"), helppages::gamePage(GameKind::Snakes));
+    addTopic(tr("Vuz Ivu'v aze Zazid"), helppages::gamePage(GameKind::Sky));
     topicsMenu->addSeparator();
-    addTopic(QStringLiteral("About Pondera"), helppages::About);
+    addTopic(tr("About Pondera"), helppages::About);
 }
 
 EditorHelpDialog::EditorHelpDialog(SharedState &state)
-    : HelpWindowBase(state, HelpBook::Editors, QStringLiteral("EditorHelp"), QStringLiteral("Help Topics"),
-                     120, 7485)
+    : HelpWindowBase(state, HelpBook::Editors, QStringLiteral("EditorHelp"), tr("Help Topics"), 120, 7485)
 {
-    addTopic(QStringLiteral("Games Editor"), helppages::GamesEditor);
-    addTopic(QStringLiteral("Multiple-Choice Test Editor"), helppages::TestEditor);
-    addTopic(QStringLiteral("About Pondera"), helppages::EditorAbout);
+    addTopic(tr("Games Editor"), helppages::GamesEditor);
+    addTopic(tr("Multiple-Choice Test Editor"), helppages::TestEditor);
+    addTopic(tr("About Pondera"), helppages::EditorAbout);
+}
+
+QString helpMenuTitle()
+{
+    return QCoreApplication::translate("HelpMenu", "&Help");
 }
 
 QMenu *addGamesHelpMenu(QMenuBar *bar, SharedDialogs &dialogs, QWidget *owner,
                         std::array<QAction *, 7> *pageItems)
 {
-    QMenu *menu = bar->addMenu(QStringLiteral("&Help"));
+    QMenu *menu = bar->addMenu(helpMenuTitle());
     const std::pair<int, const char *> items[] = {
-        {helppages::General, "&General"},
+        {helppages::General, QT_TRANSLATE_NOOP("HelpMenu", "&General")},
         {-1, nullptr},
-        {helppages::gamePage(GameKind::Connections), "&Connections"},
-        {helppages::gamePage(GameKind::Millionaire), "&Millionaire"},
-        {helppages::gamePage(GameKind::Races), "&At the races"},
-        {helppages::gamePage(GameKind::Snakes), "&Snakes and Ladders"},
-        {helppages::gamePage(GameKind::Sky), "&Vuz Ivu'v aze Zazid"},
+        {helppages::gamePage(GameKind::Connections), QT_TRANSLATE_NOOP("HelpMenu", "&Connections")},
+        {helppages::gamePage(GameKind::Millionaire), QT_TRANSLATE_NOOP("HelpMenu", "&Millionaire")},
+        {helppages::gamePage(GameKind::Races), QT_TRANSLATE_NOOP("HelpMenu", "&At the races")},
+        {helppages::gamePage(GameKind::Snakes), QT_TRANSLATE_NOOP("HelpMenu", "&Snakes and Ladders")},
+        {helppages::gamePage(GameKind::Sky), QT_TRANSLATE_NOOP("HelpMenu", "&Vuz Ivu'v aze Zazid")},
         {-1, nullptr},
-        {helppages::About, "About &Pondera"}};
+        {helppages::About, QT_TRANSLATE_NOOP("HelpMenu", "About &Pondera")}};
     for (const auto &[page, text] : items) {
         if (!text) {
             menu->addSeparator();
             continue;
         }
-        QAction *action = menu->addAction(QString::fromUtf8(text), owner, [&dialogs, owner, p = page] {
-            HelpDialog &help = dialogs.help();
-            help.centreOn(owner);
-            help.openAt(p);
-        });
+        QAction *action = menu->addAction(QCoreApplication::translate("HelpMenu", text), owner,
+                                          [&dialogs, owner, p = page] {
+                                              HelpDialog &help = dialogs.help();
+                                              help.centreOn(owner);
+                                              help.openAt(p);
+                                          });
         if (pageItems)
             (*pageItems)[static_cast<size_t>(page)] = action;
     }

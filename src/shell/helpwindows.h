@@ -90,6 +90,9 @@ public:
     explicit EditorHelpDialog(SharedState &state);
 };
 
+// The title of every window's help menu, "&Help" in English.
+QString helpMenuTitle();
+
 // The "Help" menu of the games menu and of every game window: "&General",
 // the five games and "About &Pondera", each opening the games' help at its
 // page over the owner window (the help window is made when first opened).

@@ -36,11 +36,11 @@ struct GamePlace
 
 // The games in the order of the panel: top row, then bottom row.
 constexpr GamePlace kPlaces[] = {
-    {GameKind::Connections, "Connections", 1440, 2280, 3875, 6240},
-    {GameKind::Snakes, "Snakes and Ladders", 6840, 2280, 3875, 6240},
-    {GameKind::Races, "At the races", 12120, 2280, 3875, 6240},
-    {GameKind::Millionaire, "Millionaire", 1440, 7200, 3755, 11040},
-    {GameKind::Sky, "Vuz Ivu'v aze Zazid", 6840, 7200, 3755, 11040},
+    {GameKind::Connections, QT_TRANSLATE_NOOP("MenuWindow", "Connections"), 1440, 2280, 3875, 6240},
+    {GameKind::Snakes, QT_TRANSLATE_NOOP("MenuWindow", "Snakes and Ladders"), 6840, 2280, 3875, 6240},
+    {GameKind::Races, QT_TRANSLATE_NOOP("MenuWindow", "At the races"), 12120, 2280, 3875, 6240},
+    {GameKind::Millionaire, QT_TRANSLATE_NOOP("MenuWindow", "Millionaire"), 1440, 7200, 3755, 11040},
+    {GameKind::Sky, QT_TRANSLATE_NOOP("MenuWindow", "Vuz Ivu'v aze Zazid"), 6840, 7200, 3755, 11040},
 };
 
 } // namespace
@@ -84,10 +84,12 @@ MenuWindow::MenuWindow(SharedState &state, SharedDialogs &dialogs, QWidget *pare
     }
     // Buttons after the pictures, so that Tab goes through them in order.
     for (const GamePlace &place : kPlaces) {
-        auto *button = new QPushButton(QString::fromUtf8(place.title), backGround);
+        auto *button = new QPushButton(tr(place.title), backGround);
         button->setObjectName(QStringLiteral("SelectGame(%1)").arg(gameNumber(place.game)));
         placeTw(button, place.left, place.buttonTop, 4335, 615);
         button->setFont(pointFont(Verdana, 18));
+        // A game's name longer in another language is written smaller.
+        keepTextWhole(button, button->font(), 10);
         button->setEnabled(false); // until its game is connected
         const GameKind game = place.game;
         connect(button, &QPushButton::clicked, this, [this, game] { selectGame(game); });
@@ -98,6 +100,7 @@ MenuWindow::MenuWindow(SharedState &state, SharedDialogs &dialogs, QWidget *pare
     editorButton->setObjectName(QStringLiteral("Command2"));
     placeTw(editorButton, 13680, 7560, 1575, 615);
     editorButton->setFont(pointFont(Verdana, 15.75));
+    keepTextWhole(editorButton, editorButton->font(), 10);
     editorButton->setEnabled(false);
     editorButton->hide();
     connect(editorButton, &QPushButton::clicked, this, [this] { showEditor(); });
@@ -106,6 +109,7 @@ MenuWindow::MenuWindow(SharedState &state, SharedDialogs &dialogs, QWidget *pare
     exitButton->setObjectName(QStringLiteral("Command1"));
     placeTw(exitButton, 13680, 8760, 1575, 615);
     exitButton->setFont(pointFont(Verdana, 15.75));
+    keepTextWhole(exitButton, exitButton->font(), 10);
     connect(exitButton, &QPushButton::clicked, this, [this] {
         if (m_state.mayQuit())
             quitApplication();
@@ -137,14 +141,15 @@ void MenuWindow::buildMenus()
     });
 
     optionsMenu = menuBar()->addMenu(tr("&Options"));
-    const std::pair<GameKind, const char *> options[] = {{GameKind::Connections, "&Connections"},
-                                                         {GameKind::Millionaire, "&Millionaire"},
-                                                         {GameKind::Races, "&At the races"},
-                                                         {GameKind::Snakes, "&Snakes and Ladders"},
-                                                         {GameKind::Sky, "&Vuz Ivu'v aze Zazid"}};
+    const std::pair<GameKind, const char *> options[] = {
+        {GameKind::Connections, QT_TR_NOOP("&Connections")},
+        {GameKind::Millionaire, QT_TR_NOOP("&Millionaire")},
+        {GameKind::Races, QT_TR_NOOP("&At the races")},
+        {GameKind::Snakes, QT_TR_NOOP("&Snakes and Ladders")},
+        {GameKind::Sky, QT_TR_NOOP("&Vuz Ivu'v aze Zazid")}};
     for (const auto &[game, text] : options) {
         const auto i = static_cast<size_t>(gameNumber(game));
-        QAction *action = optionsMenu->addAction(QString::fromUtf8(text), this, [this, i] {
+        QAction *action = optionsMenu->addAction(tr(text), this, [this, i] {
             if (m_showOptions[i])
                 m_showOptions[i]();
             // An options window may have switched sound.

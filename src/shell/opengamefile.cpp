@@ -3,6 +3,8 @@
 #include "shell/prompts.h"
 #include "shell/sharedstate.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A failed open, or no file ever opened, leaves an Easy count of 0: then no
@@ -17,13 +19,13 @@ void settleOpenState(SharedState &state)
 
 QString gameFileFilter()
 {
-    return QStringLiteral("Pondera Files (*.pdg)");
+    return QCoreApplication::translate("OpenGameFile", "Pondera Files (%1)").arg(QStringLiteral("*.pdg"));
 }
 
 bool OpenGameFile(SharedState &state, QWidget *owner)
 {
-    const QString path =
-        state.prompts->openFile(owner, QStringLiteral("Open"), gameFileFilter(), state.folders.documents);
+    const QString path = state.prompts->openFile(owner, QCoreApplication::translate("OpenGameFile", "Open"),
+                                                 gameFileFilter(), state.folders.documents);
     if (path.isEmpty()) {
         settleOpenState(state);
         return state.gameFileOpen();

@@ -10,7 +10,8 @@ class Prompts;
 class QWidget;
 
 namespace messages {
-inline const QString printFailed = QStringLiteral("  The printout could not be finished.  ");
+inline const QString printFailed =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "  The printout could not be finished.  "));
 } // namespace messages
 
 // The system print dialog owned by `owner`, preset with the run's current

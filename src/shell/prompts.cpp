@@ -1,5 +1,6 @@
 #include "shell/prompts.h"
 
+#include "questions/questionbank.h"
 #include "widgets/uikit.h"
 
 #include <QApplication>
@@ -18,7 +19,8 @@
 namespace {
 
 // A message box shows its text as it stands (a message may quote a name from
-// a file), at the scale of the window it speaks for: in full screen on a
+// a file), in the user's language when it is one of the program's fixed
+// messages (shownMessage), at the scale of the window it speaks for: in full screen on a
 // projector its words are as large as the window's.
 void prepareBox(QMessageBox &box, QWidget *owner)
 {
@@ -33,7 +35,8 @@ void prepareBox(QMessageBox &box, QWidget *owner)
 void QtPrompts::message(QWidget *owner, const QString &text)
 {
     QApplication::beep();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pondera"), text, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pondera"), shownMessage(text), QMessageBox::Ok,
+                    owner);
     prepareBox(box, owner);
     box.exec();
 }
@@ -81,14 +84,14 @@ void QtPrompts::beep()
 
 void QtPrompts::notice(QWidget *owner, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::NoIcon, title, shownMessage(text), QMessageBox::Ok, owner);
     prepareBox(box, owner);
     box.exec();
 }
 
 PromptAnswer QtPrompts::askYesNoCancel(QWidget *owner, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pondera"), text,
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pondera"), shownMessage(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
     prepareBox(box, owner);
     switch (box.exec()) {
@@ -104,11 +107,12 @@ PromptAnswer QtPrompts::askYesNoCancel(QWidget *owner, const QString &text)
 int QtPrompts::choose(QWidget *owner, const QString &text, const QStringList &buttons)
 {
     QApplication::beep();
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pondera"), text, QMessageBox::NoButton, owner);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pondera"), shownMessage(text),
+                    QMessageBox::NoButton, owner);
     prepareBox(box, owner);
     QList<QAbstractButton *> made;
     for (const QString &caption : buttons)
-        made << box.addButton(caption, QMessageBox::AcceptRole);
+        made << box.addButton(shownMessage(caption), QMessageBox::AcceptRole);
     if (!made.isEmpty())
         box.setDefaultButton(static_cast<QPushButton *>(made.first()));
     box.exec();
@@ -135,8 +139,9 @@ bool QtPrompts::showPrinter(QWidget *owner, int flags)
     // other systems always offers a PDF file among its printers.)
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         const QString path =
-            saveFile(owner, QStringLiteral("Print to PDF"), QStringLiteral("PDF files (*.pdf)"), QString(),
-                     QStringLiteral("Printout.pdf"));
+            saveFile(owner, QCoreApplication::translate("Prompts", "Print to PDF"),
+                     QCoreApplication::translate("Prompts", "PDF files (%1)").arg(QStringLiteral("*.pdf")),
+                     QString(), QStringLiteral("Printout.pdf"));
         if (path.isEmpty())
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -153,7 +158,7 @@ bool QtPrompts::showPrinter(QWidget *owner, int flags)
 void QtPrompts::showPrintPreview(QWidget *owner, const std::function<void(QPrinter &)> &paint)
 {
     QPrintPreviewDialog dialog(&currentPrinter(), owner);
-    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    dialog.setWindowTitle(QCoreApplication::translate("Prompts", "Print Preview"));
     // Asked for the preview's pages, and again for the printer's when the
     // user prints from the preview.
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,

@@ -52,6 +52,8 @@ QPushButton *SharedDialog::addButton(const QString &name, const QString &text, i
     button->setObjectName(name);
     placeTw(button, left, top, width, height);
     button->setFont(pointFont(QStringLiteral("Verdana"), points));
+    // A caption longer in another language is written smaller, never cut.
+    keepTextWhole(button, button->font(), kSmallestPoints);
     return button;
 }
 
@@ -65,6 +67,7 @@ QLabel *SharedDialog::addLabel(const QString &name, const QString &text, int lef
     label->setAlignment(alignment | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
+    keepTextWhole(label, label->font(), kSmallestPoints);
     return label;
 }
 

@@ -18,6 +18,9 @@ class SharedDialog : public QDialog
 {
     Q_OBJECT
 public:
+    // The smallest size, in points, to which a label's or a button's text is
+    // written down to keep it whole in its box.
+    static constexpr double kSmallestPoints = 8;
     // Centres the next showing on the given window.
     void centreOn(QWidget *caller);
     // Puts the next showing's top left corner (window frame included) at a

@@ -3,6 +3,7 @@
 #include "shell/edithistory.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -55,11 +56,11 @@ private:
 UndoActions::UndoActions(QMenu *edit, Steps steps) : m_steps(std::move(steps))
 {
     QAction *first = edit->actions().isEmpty() ? nullptr : edit->actions().first();
-    undoAction = new QAction(QStringLiteral("&Undo"), edit);
+    undoAction = new QAction(QCoreApplication::translate("UndoActions", "&Undo"), edit);
     undoAction->setObjectName(QStringLiteral("mnuUndo"));
     undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QObject::connect(undoAction, &QAction::triggered, edit, [this] { step(m_steps.undo); });
-    redoAction = new QAction(QStringLiteral("&Redo"), edit);
+    redoAction = new QAction(QCoreApplication::translate("UndoActions", "&Redo"), edit);
     redoAction->setObjectName(QStringLiteral("mnuRedo"));
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -105,8 +106,10 @@ void UndoActions::show(const EditHistory &history, bool available)
     redoAction->setEnabled(redo);
     // A file's name may hold "&", which a menu would take for a key.
     auto entry = [](const QString &text) { return QString(text).replace(u'&', QStringLiteral("&&")); };
-    undoAction->setText(undo ? QStringLiteral("&Undo ") + entry(history.undoText())
-                             : QStringLiteral("&Undo"));
-    redoAction->setText(redo ? QStringLiteral("&Redo ") + entry(history.redoText())
-                             : QStringLiteral("&Redo"));
+    undoAction->setText(
+        undo ? QCoreApplication::translate("UndoActions", "&Undo %1").arg(entry(history.undoText()))
+             : QCoreApplication::translate("UndoActions", "&Undo"));
+    redoAction->setText(
+        redo ? QCoreApplication::translate("UndoActions", "&Redo %1").arg(entry(history.redoText()))
+             : QCoreApplication::translate("UndoActions", "&Redo"));
 }

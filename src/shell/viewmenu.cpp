@@ -1,5 +1,5 @@
 #include "shell/viewmenu.h"
-
+#include "shell/helpwindows.h"
 #include "shell/sharedstate.h"
 #include "widgets/uikit.h"
 
@@ -84,9 +84,9 @@ private:
 
 QMenu *addViewMenu(QMainWindow *window, SharedState &state, bool escLeavesFullScreen)
 {
-    auto *menu = new QMenu(QStringLiteral("&View"), window);
+    auto *menu = new QMenu(QCoreApplication::translate("ViewMenu", "&View"), window);
     menu->setObjectName(QStringLiteral("ViewMenu"));
-    QAction *item = menu->addAction(QStringLiteral("Full screen"));
+    QAction *item = menu->addAction(QCoreApplication::translate("ViewMenu", "Full screen"));
     item->setObjectName(QStringLiteral("FullScreen"));
     item->setCheckable(true);
     item->setShortcut(QKeySequence(Qt::Key_F11));
@@ -107,11 +107,12 @@ QMenu *addViewMenu(QMainWindow *window, SharedState &state, bool escLeavesFullSc
     if (escape)
         QObject::connect(escape, &QAction::triggered, keeper, [keeper] { keeper->choose(false); });
 
-    // Before "Help", where a user looks for it.
+    // Before "Help", where a user looks for it, in whatever language.
     QMenuBar *bar = window->menuBar();
     QAction *before = nullptr;
+    const QStringList helpTitles{QStringLiteral("Help"), helpMenuTitle().remove(QLatin1Char('&'))};
     for (QAction *a : bar->actions())
-        if (a->menu() && a->menu()->title().remove(QLatin1Char('&')) == QStringLiteral("Help"))
+        if (a->menu() && helpTitles.contains(a->menu()->title().remove(QLatin1Char('&'))))
             before = a;
     bar->insertMenu(before, menu);
     return menu;

@@ -1,6 +1,7 @@
 #include "widgets/accessiblecontrol.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QWidget>
 
@@ -105,8 +106,8 @@ void announceChange(QWidget *widget)
 
 void nameQuestionArrows(QWidget *first, QWidget *previous, QWidget *next, QWidget *last)
 {
-    first->setAccessibleName(QStringLiteral("First question"));
-    previous->setAccessibleName(QStringLiteral("Previous question"));
-    next->setAccessibleName(QStringLiteral("Next question"));
-    last->setAccessibleName(QStringLiteral("Last question"));
+    first->setAccessibleName(QCoreApplication::translate("AccessibleControl", "First question"));
+    previous->setAccessibleName(QCoreApplication::translate("AccessibleControl", "Previous question"));
+    next->setAccessibleName(QCoreApplication::translate("AccessibleControl", "Next question"));
+    last->setAccessibleName(QCoreApplication::translate("AccessibleControl", "Last question"));
 }

@@ -38,7 +38,7 @@ BestScoreBoard::BestScoreBoard(QWidget *panel, QObject *window, const BestScoreB
     placeAt(scoreboard, places.scoreboard);
     setBackground(scoreboard, colours::Cream);
     scoreLabel = makeLine(scoreboard, QStringLiteral("Label1"), places.scoreLabel, places.points);
-    scoreLabel->setText(QStringLiteral("Best score"));
+    scoreLabel->setText(tr("Best score"));
     leaderLabel = makeLine(scoreboard, QStringLiteral("Leader"), places.leaderLabel, places.points);
     setShown(false);
 }

@@ -117,11 +117,13 @@ QString CharacterPalettes::character(int index)
 
 CharacterPalettes::CharacterPalettes(QWidget *panel, const PalettePlaces &places) : QObject(panel)
 {
-    showForeignButton =
-        makeButton(panel, QStringLiteral("ComShowForeign"), QStringLiteral("Show foreign characters"));
+    showForeignButton = makeButton(panel, QStringLiteral("ComShowForeign"), tr("Show foreign characters"));
     placeTw(showForeignButton, places.showForeign.x(), places.showForeign.y(), 3855, 495);
-    showSymbolsButton = makeButton(panel, QStringLiteral("ComShowSymbols"), QStringLiteral("Show Symbols"));
+    showSymbolsButton = makeButton(panel, QStringLiteral("ComShowSymbols"), tr("Show Symbols"));
     placeTw(showSymbolsButton, places.showSymbols.x(), places.showSymbols.y(), 2415, 495);
+    // A caption longer in another language is written smaller, never cut.
+    keepTextWhole(showForeignButton, showForeignButton->font(), 8);
+    keepTextWhole(showSymbolsButton, showSymbolsButton->font(), 8);
 
     charsBox = new QWidget(panel);
     charsBox->setObjectName(QStringLiteral("CharsBox"));
@@ -155,10 +157,12 @@ CharacterPalettes::CharacterPalettes(QWidget *panel, const PalettePlaces &places
     m_current = {0, kFirstSymbol};
     showTabStops();
 
-    hideForeignButton = makeButton(charsBox, QStringLiteral("ComHideForeign"), QStringLiteral("Hide"));
+    hideForeignButton = makeButton(charsBox, QStringLiteral("ComHideForeign"), tr("Hide"));
     placeTw(hideForeignButton, 945, 2760, 1515, 495);
-    hideSymbolsButton = makeButton(symbolsBox, QStringLiteral("ComHideSymbols"), QStringLiteral("Hide"));
+    hideSymbolsButton = makeButton(symbolsBox, QStringLiteral("ComHideSymbols"), tr("Hide"));
     placeTw(hideSymbolsButton, 600, 1080, 1515, 495);
+    keepTextWhole(hideForeignButton, hideForeignButton->font(), 8);
+    keepTextWhole(hideSymbolsButton, hideSymbolsButton->font(), 8);
 
     charsBox->hide();
     symbolsBox->hide();
@@ -200,7 +204,7 @@ void CharacterPalettes::setUp()
         button->setText(character(i));
         // The blank buttons at the end of a row type nothing; a screen reader says so.
         if (code(i) == 0)
-            button->setAccessibleName(QStringLiteral("Blank"));
+            button->setAccessibleName(tr("Blank"));
         button->setFont(font);
     }
 }
