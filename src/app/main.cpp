@@ -284,7 +284,8 @@ int main(int argc, char *argv[])
         if (which == QStringLiteral("vuz")) {
             classKind = GameKind::Sky;
         } else if (which != QStringLiteral("millionaire")) {
-            QTextStream(stderr) << "pondera: " << CommandLine::tr("--class needs --game millionaire or --game vuz") << '\n';
+            QTextStream(stderr) << "pondera: "
+                                << CommandLine::tr("--class needs --game millionaire or --game vuz") << '\n';
             return 2;
         }
     }
