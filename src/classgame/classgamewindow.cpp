@@ -45,9 +45,9 @@ constexpr int kBoardShownMs = 5000;
 QList<LivePageFile> classPage()
 {
     return {
-        {"/", QStringLiteral(":/class/index.html"), "text/html; charset=utf-8"},
-        {"/class.css", QStringLiteral(":/class/class.css"), "text/css; charset=utf-8"},
-        {"/class.js", QStringLiteral(":/class/class.js"), "text/javascript; charset=utf-8"},
+        {"/", QStringLiteral(":/class/index.html"), "text/html; charset=utf-8", {}},
+        {"/class.css", QStringLiteral(":/class/class.css"), "text/css; charset=utf-8", {}},
+        {"/class.js", QStringLiteral(":/class/class.js"), "text/javascript; charset=utf-8", {}},
     };
 }
 

@@ -21,9 +21,9 @@ constexpr int kPortsTried = 100;
 QList<LivePageFile> liveTestPage()
 {
     return {
-        {"/", QStringLiteral(":/live/index.html"), "text/html; charset=utf-8"},
-        {"/live.css", QStringLiteral(":/live/live.css"), "text/css; charset=utf-8"},
-        {"/live.js", QStringLiteral(":/live/live.js"), "text/javascript; charset=utf-8"},
+        {"/", QStringLiteral(":/live/index.html"), "text/html; charset=utf-8", {}},
+        {"/live.css", QStringLiteral(":/live/live.css"), "text/css; charset=utf-8", {}},
+        {"/live.js", QStringLiteral(":/live/live.js"), "text/javascript; charset=utf-8", {}},
     };
 }
 
@@ -112,6 +112,12 @@ private:
 LiveServer::LiveServer(LiveTest &test, QObject *parent)
     : LiveServer([&test](const LiveRequest &request) { return test.handle(request); }, liveTestPage(), parent)
 {
+    for (LivePageFile &page : m_pages)
+        if (page.route == "/")
+            page.speak = [&test](const QByteArray &body, const QByteArray &acceptLanguage) {
+                const PageLanguages &languages = test.pageLanguages();
+                return FillLivePage(body, languages.speech(languages.choose(acceptLanguage)));
+            };
 }
 
 LiveServer::LiveServer(Handler handle, QList<LivePageFile> pages, QObject *parent)
@@ -382,10 +388,8 @@ void LiveServer::respond(const LiveHttpRequest &request)
         reply.contentType = page.type;
         reply.body = file.readAll();
         // The page speaks the language of the pupil's browser.
-        if (request.path == "/") {
-            const PageLanguages &languages = m_test.pageLanguages();
-            reply.body = FillLivePage(reply.body,
-                                      languages.speech(languages.choose(request.header("Accept-Language"))));
+        if (page.speak) {
+            reply.body = page.speak(reply.body, request.header("Accept-Language"));
             reply.headers << qMakePair(QByteArray("Vary"), QByteArray("Accept-Language"));
         }
         break;

@@ -38,6 +38,9 @@ struct LivePageFile
     QByteArray route; // "/", "/live.js"
     QString resource; // ":/live/live.js"
     QByteArray type;  // its Content-Type
+    // Puts the page's texts into the language a browser asks for (its
+    // Accept-Language header); none serves the file as it is.
+    std::function<QByteArray(const QByteArray &page, const QByteArray &acceptLanguage)> speak;
 };
 
 // Serves a live test to the pupils' browsers: the page from the program's
