@@ -14,6 +14,12 @@ namespace {
 // A file larger than this is not a picture the program made.
 constexpr qint64 kMaxGifFileBytes = 64LL << 20;
 
+int shiftOf(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
 } // namespace
 
 AnimatedPicture::AnimatedPicture(QWidget *parent) : QWidget(parent)
@@ -49,6 +55,11 @@ bool AnimatedPicture::LoadGifBytes(const QByteArray &bytes)
     return load(ReadGif(bytes));
 }
 
+void AnimatedPicture::LoadGifRemote(const QString &)
+{
+    QTimer::singleShot(0, this, [this] { Q_EMIT RemoteLoadFailure(); });
+}
+
 void AnimatedPicture::clear()
 {
     load(std::nullopt);
@@ -61,6 +72,7 @@ bool AnimatedPicture::load(std::optional<GifPicture> picture)
     m_timerFrame->stop();
     m_state = State::Stopped;
     m_loopsDone = 0;
+    m_tableCache.reset();
     m_pixmaps.clear();
     m_frames.clear();
     m_picture = std::move(picture);
@@ -165,32 +177,34 @@ void AnimatedPicture::showFrame(int frame)
     Q_EMIT FrameChanged(frame);
 }
 
-void AnimatedPicture::setAction(Action action)
+void AnimatedPicture::setAction(int action)
 {
     m_action = action;
     if (!m_picture)
         return;
     switch (action) {
-    case Action::Stop:
+    case 0:
         stopAtFirst();
         break;
-    case Action::Play:
+    case 1:
         m_timerPrepare->stop();
         if (m_state != State::Playing)
             play();
         break;
-    case Action::Pause:
+    case 2:
         pause();
         break;
-    case Action::Step:
+    case 3:
         m_timerPrepare->stop();
         m_timerFrame->stop();
         m_state = State::Paused;
         showFrame(m_current >= frameCount() ? 1 : m_current + 1);
         break;
-    case Action::Restart:
+    case 4:
         stopAtFirst();
         play();
+        break;
+    default:
         break;
     }
 }
@@ -237,22 +251,36 @@ void AnimatedPicture::hideEvent(QHideEvent *event)
 // ---------------------------------------------------------------------------
 // Size, mirroring and drawing
 
-void AnimatedPicture::setStretch(Stretch stretch)
+void AnimatedPicture::setStretch(int stretch)
 {
-    if (stretch < Stretch::OwnSize || stretch > Stretch::TakeOwnSize)
+    if (stretch < 0 || stretch > 4)
         return;
     m_stretch = stretch;
     fit();
     update();
 }
 
-void AnimatedPicture::setMirrored(Mirror mirrored)
+void AnimatedPicture::setMirrored(int mirrored)
 {
-    if (mirrored < Mirror::None || mirrored > Mirror::Both)
+    if (mirrored < 0 || mirrored > 3)
         return;
     m_mirrored = mirrored;
     m_pixmaps.assign(m_frames.size(), QPixmap());
     update();
+}
+
+void AnimatedPicture::setOffsetX(int pixels)
+{
+    m_offsetX = pixels;
+    if (!isPlaying())
+        update();
+}
+
+void AnimatedPicture::setOffsetY(int pixels)
+{
+    m_offsetY = pixels;
+    if (!isPlaying())
+        update();
 }
 
 void AnimatedPicture::resizeSelf(QSize size)
@@ -276,22 +304,22 @@ void AnimatedPicture::fit()
     const double fy = m_designSize.height() / H;
     double s = 1.0;
     switch (m_stretch) {
-    case Stretch::OwnSize:
+    case 0:
         m_scaleX = m_scaleY = 1.0;
         resizeSelf(m_designSize.boundedTo(m_picture->size));
         return;
-    case Stretch::Fill:
+    case 2:
         m_scaleX = fx;
         m_scaleY = fy;
         m_selfSize = m_designSize;
         return;
-    case Stretch::Fit:
+    case 1:
         s = std::min(fx, fy);
         break;
-    case Stretch::ShrinkToFit:
+    case 3:
         s = (fx > 1 && fy > 1) ? 1.0 : std::min(fx, fy);
         break;
-    case Stretch::TakeOwnSize:
+    case 4:
         s = 1.0;
         break;
     }
@@ -311,7 +339,9 @@ const QPixmap &AnimatedPicture::pixmapOf(int frame)
 {
     QPixmap &pixmap = m_pixmaps[static_cast<size_t>(frame - 1)];
     if (pixmap.isNull()) {
-        QImage image = mirroredFrame(m_frames[static_cast<size_t>(frame - 1)]);
+        QImage image = m_frames[static_cast<size_t>(frame - 1)];
+        if (m_mirrored != 0)
+            image = image.mirrored(m_mirrored & 1, m_mirrored & 2);
         // Scaled once for the size it is shown at, in the screen's own pixels.
         const qreal ratio = devicePixelRatioF();
         const QSize target(std::max(1, static_cast<int>(std::lround(image.width() * m_scaleX * ratio))),
@@ -329,37 +359,118 @@ void AnimatedPicture::paintEvent(QPaintEvent *)
     if (!m_picture || m_current < 1 || m_current > frameCount())
         return;
     QPainter painter(this);
-    painter.drawPixmap(QPointF(0, 0), pixmapOf(m_current));
+    const QPointF at(m_offsetX * m_scaleX, m_offsetY * m_scaleY);
+    painter.drawPixmap(at, pixmapOf(m_current));
 }
 
 QImage AnimatedPicture::animatedGif() const
 {
     if (!m_picture || m_current < 1)
         return {};
-    return mirroredFrame(m_frames[static_cast<size_t>(m_current - 1)]);
+    const QImage &image = m_frames[static_cast<size_t>(m_current - 1)];
+    return m_mirrored ? image.mirrored(m_mirrored & 1, m_mirrored & 2) : image;
 }
 
-QImage AnimatedPicture::mirroredFrame(const QImage &frame) const
+void AnimatedPicture::Refresh()
 {
-    const bool leftToRight = m_mirrored == Mirror::LeftToRight || m_mirrored == Mirror::Both;
-    const bool topToBottom = m_mirrored == Mirror::TopToBottom || m_mirrored == Mirror::Both;
-    if (!leftToRight && !topToBottom)
-        return frame;
-    return frame.mirrored(leftToRight, topToBottom);
+    update();
+}
+
+// ---------------------------------------------------------------------------
+// Colour tables
+
+bool AnimatedPicture::GetPalette(int frameIndex, QList<QRgb> &entries) const
+{
+    if (!m_picture || frameIndex < 0 || frameIndex > frameCount())
+        return false;
+    if (frameIndex == 0) {
+        if (!m_picture->hasGlobalTable)
+            return false;
+        entries = m_picture->globalTable;
+        return true;
+    }
+    const GifFrame &frame = m_picture->frames[static_cast<size_t>(frameIndex - 1)];
+    if (!frame.hasOwnTable)
+        return false;
+    entries = frame.ownTable;
+    return true;
+}
+
+bool AnimatedPicture::SetPalette(int frameIndex, const QList<QRgb> &entries)
+{
+    if (!m_picture || frameIndex < 0 || frameIndex > frameCount())
+        return false;
+    QList<QRgb> *table = nullptr;
+    if (frameIndex == 0) {
+        if (m_picture->hasGlobalTable)
+            table = &m_picture->globalTable;
+    } else {
+        GifFrame &frame = m_picture->frames[static_cast<size_t>(frameIndex - 1)];
+        if (frame.hasOwnTable)
+            table = &frame.ownTable;
+    }
+    if (!table || entries.size() < table->size())
+        return false;
+    for (qsizetype i = 0; i < table->size(); ++i)
+        (*table)[i] = entries[i] & 0xffffffu;
+    recompose();
+    return true;
+}
+
+bool AnimatedPicture::CacheColorTables()
+{
+    if (!m_picture || m_tableCache)
+        return false;
+    std::vector<QList<QRgb>> cache;
+    cache.push_back(m_picture->globalTable);
+    for (const GifFrame &frame : m_picture->frames)
+        cache.push_back(frame.ownTable);
+    m_tableCache = std::move(cache);
+    return true;
+}
+
+bool AnimatedPicture::RestoreColorTables(bool releaseCache)
+{
+    if (!m_picture || !m_tableCache)
+        return false;
+    const std::vector<QList<QRgb>> &cache = *m_tableCache;
+    m_picture->globalTable = cache[0];
+    for (size_t i = 0; i < m_picture->frames.size(); ++i)
+        m_picture->frames[i].ownTable = cache[i + 1];
+    if (releaseCache)
+        m_tableCache.reset();
+    recompose();
+    return true;
+}
+
+void AnimatedPicture::recompose()
+{
+    m_frames = ComposeGifFrames(*m_picture);
+    m_pixmaps.assign(m_frames.size(), QPixmap());
+    update();
 }
 
 // ---------------------------------------------------------------------------
 // The mouse
 
-// The whole control counts as hit: a press on it is its own, not its container's.
-void AnimatedPicture::mousePressEvent(QMouseEvent *)
+void AnimatedPicture::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = true;
+    const QPoint p = mapToParent(event->position().toPoint());
+    Q_EMIT MouseDown(int(event->button()), shiftOf(event->modifiers()), p.x(), p.y());
 }
 
 void AnimatedPicture::mouseReleaseEvent(QMouseEvent *event)
 {
+    const QPoint p = mapToParent(event->position().toPoint());
+    Q_EMIT MouseUp(int(event->button()), shiftOf(event->modifiers()), p.x(), p.y());
     if (m_pressed && rect().contains(event->position().toPoint()))
         Q_EMIT Click();
     m_pressed = false;
+}
+
+void AnimatedPicture::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint p = mapToParent(event->position().toPoint());
+    Q_EMIT MouseMove(int(event->buttons()), shiftOf(event->modifiers()), p.x(), p.y());
 }

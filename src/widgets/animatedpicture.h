@@ -28,21 +28,29 @@ class QTimer;
 // - Transparent pixels are not painted: what lies behind the control shows.
 // - Hiding the control pauses a playing animation and showing it resumes it;
 //   a hidden control uses no timer.
-// - Stretch says how the picture fits the control (see the enum). The fit is
-//   always made from the size the program gave the control, never from a
-//   size the control took itself.
+// - Stretch: 0 own size (a resize shrinks the control to at most the
+//   picture's size), 1 (default) scaled to fit the designed size, up or down,
+//   and the control takes the scaled size, 2 stretched to fill the control,
+//   3 as 1 but never larger than the picture's own size, 4 own size and the
+//   control takes it. The fit is always made from the size the program gave
+//   the control, never from a size the control took itself.
+// - Mirrored: 0 none, 1 left to right, 2 top to bottom, 3 both.
+// - Action: 0 stop on the first frame, 1 play, 2 pause, 3 pause and step to
+//   the next frame, 4 back to the first frame and play.
 // - DelayAnimation: 0 plays at once; 1 (default) shows the first frame at once
 //   and plays 20 ms later (TimerPrepare); 2 and 3 show the first frame and
-//   wait for Action::Play. A new load cancels a pending start.
+//   wait for Action = 1. A new load cancels a pending start.
 // Timers, by name for tests: "TimerFrame" (the frame delay) and "TimerPrepare".
 class AnimatedPicture : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(Action Action READ action WRITE setAction)
+    Q_PROPERTY(int Action READ action WRITE setAction)
     Q_PROPERTY(int Loops READ loops WRITE setLoops)
     Q_PROPERTY(int LoopsRemaining READ loopsRemaining)
-    Q_PROPERTY(Stretch Stretch READ stretch WRITE setStretch)
-    Q_PROPERTY(Mirror Mirrored READ mirrored WRITE setMirrored)
+    Q_PROPERTY(int Stretch READ stretch WRITE setStretch)
+    Q_PROPERTY(int Mirrored READ mirrored WRITE setMirrored)
+    Q_PROPERTY(int OffsetX READ offsetX WRITE setOffsetX)
+    Q_PROPERTY(int OffsetY READ offsetY WRITE setOffsetY)
     Q_PROPERTY(int MinFrameDelay READ minFrameDelay WRITE setMinFrameDelay)
     Q_PROPERTY(int DelayAnimation READ delayAnimation WRITE setDelayAnimation)
     Q_PROPERTY(int FrameCount READ frameCount)
@@ -50,28 +58,6 @@ class AnimatedPicture : public QWidget
     Q_PROPERTY(int ActualHeight READ actualHeight)
 
 public:
-    // How the picture fits the control.
-    enum class Stretch {
-        OwnSize,     // drawn at its own size; a resize shrinks the control to at most the picture
-        Fit,         // scaled to fit, up or down, and the control takes the scaled size
-        Fill,        // stretched to fill the control, each way on its own
-        ShrinkToFit, // as Fit, but never larger than the picture's own size
-        TakeOwnSize, // drawn at its own size, and the control takes that size
-    };
-    Q_ENUM(Stretch)
-    // Which way the picture is flipped as it is drawn.
-    enum class Mirror { None, LeftToRight, TopToBottom, Both };
-    Q_ENUM(Mirror)
-    // What the program tells a loaded picture to do.
-    enum class Action {
-        Stop,    // stop on the first frame
-        Play,    // play from the frame shown
-        Pause,   // pause while playing
-        Step,    // pause and show the next frame (after the last, the first)
-        Restart, // back to the first frame, and play
-    };
-    Q_ENUM(Action)
-
     explicit AnimatedPicture(QWidget *parent = nullptr);
     ~AnimatedPicture() override;
 
@@ -80,20 +66,37 @@ public:
     // the control then has no picture and shows nothing.
     bool LoadGifFile(const QString &fileName);
     bool LoadGifBytes(const QByteArray &bytes);
+    // The program never loads pictures from elsewhere: this always fails,
+    // emitting RemoteLoadFailure once control returns to the event loop.
+    void LoadGifRemote(const QString &remotePath);
     // Drops the picture; nothing is shown.
     void clear();
 
-    // The last action asked for; ignored without a picture.
-    Action action() const { return m_action; }
-    void setAction(Action action);
+    // Colour tables: index 0 is the picture's own (global) table, n frame n's
+    // table (false when it has none). Entries are 0xRRGGBB. SetPalette is
+    // false when the list is shorter than the table.
+    bool GetPalette(int frameIndex, QList<QRgb> &entries) const;
+    bool SetPalette(int frameIndex, const QList<QRgb> &entries);
+    // Keeps a copy of every colour table (false if one is kept already);
+    // RestoreColorTables puts it back (false if none is kept).
+    bool CacheColorTables();
+    bool RestoreColorTables(bool releaseCache);
+    void Refresh();
+
+    int action() const { return m_action; }
+    void setAction(int action);
     int loops() const { return m_loops; }
-    void setLoops(int loops); // a negative count is taken as its absolute value
+    void setLoops(int loops);
     // -1 without a picture, 0 when Loops is 0, else the loops still to play.
     int loopsRemaining() const;
-    Stretch stretch() const { return m_stretch; }
-    void setStretch(Stretch stretch); // a value outside the enum is ignored
-    Mirror mirrored() const { return m_mirrored; }
-    void setMirrored(Mirror mirrored); // a value outside the enum is ignored
+    int stretch() const { return m_stretch; }
+    void setStretch(int stretch);
+    int mirrored() const { return m_mirrored; }
+    void setMirrored(int mirrored);
+    int offsetX() const { return m_offsetX; }
+    void setOffsetX(int pixels);
+    int offsetY() const { return m_offsetY; }
+    void setOffsetY(int pixels);
     int minFrameDelay() const { return m_minFrameDelay; }
     void setMinFrameDelay(int ms); // clamped to 10 to 32700
     int delayAnimation() const { return m_delayAnimation; }
@@ -116,10 +119,15 @@ public:
     double scaleY() const { return m_scaleY; }
 
 Q_SIGNALS:
-    // A press and a release of the mouse within the control.
     void Click();
+    // Button and modifiers as Qt gives them; x and y in the parent's coordinates.
+    void MouseDown(int button, int shift, int x, int y);
+    void MouseUp(int button, int shift, int x, int y);
+    void MouseMove(int button, int shift, int x, int y);
     void FrameChanged(int frameIndex);
     void LoopsEnded();
+    void RemoteLoadComplete(int gifWidth, int gifHeight, bool *cancel);
+    void RemoteLoadFailure();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -128,6 +136,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     enum class State { Stopped, Playing, Paused };
@@ -142,7 +151,7 @@ private:
     void showFrame(int frame);
     void fit();
     void resizeSelf(QSize size);
-    QImage mirroredFrame(const QImage &frame) const;
+    void recompose();
     const QPixmap &pixmapOf(int frame);
 
     QTimer *m_timerFrame = nullptr;
@@ -150,13 +159,16 @@ private:
     std::optional<GifPicture> m_picture;
     std::vector<QImage> m_frames;   // composed, one a frame
     std::vector<QPixmap> m_pixmaps; // as drawn: mirrored and scaled, made when first needed
+    std::optional<std::vector<QList<QRgb>>> m_tableCache;
     State m_state = State::Stopped;
     int m_current = 0;
     int m_loopsDone = 0;
-    Action m_action = Action::Stop;
+    int m_action = 0;
     int m_loops = 0;
-    Stretch m_stretch = Stretch::Fit;
-    Mirror m_mirrored = Mirror::None;
+    int m_stretch = 1;
+    int m_mirrored = 0;
+    int m_offsetX = 0;
+    int m_offsetY = 0;
     int m_minFrameDelay = 50;
     int m_delayAnimation = 1;
     double m_scaleX = 1.0;

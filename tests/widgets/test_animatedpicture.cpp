@@ -380,7 +380,7 @@ private Q_SLOTS:
         setBackground(&parent, QColor(10, 20, 30));
         parent.resize(20, 20);
         AnimatedPicture control(&parent);
-        control.setStretch(AnimatedPicture::Stretch::TakeOwnSize);
+        control.setStretch(4);
         QVERIFY(control.LoadGifBytes(single.bytes()));
         const QImage shown = parent.grab().toImage();
         QCOMPARE(shown.pixel(0, 0), qRgb(10, 20, 30));
@@ -447,7 +447,7 @@ private Q_SLOTS:
         QCOMPARE(changed.last().at(0).toInt(), 1);
 
         // Played again, it counts its loops afresh.
-        picture.setAction(AnimatedPicture::Action::Play);
+        picture.setAction(1);
         for (int i = 0; i < 3; ++i)
             fireTimer(&picture, QStringLiteral("TimerFrame"));
         QCOMPARE(picture.loopsRemaining(), 1);
@@ -497,31 +497,30 @@ private Q_SLOTS:
         QVERIFY(picture.LoadGifBytes(threeFrames(0)));
         QVERIFY(!picture.isPlaying()); // waits for Action = 1
         QVERIFY(!picture.findChild<QTimer *>(QStringLiteral("TimerPrepare"))->isActive());
-        using Action = AnimatedPicture::Action;
-        picture.setAction(Action::Play);
+        picture.setAction(1);
         QVERIFY(picture.isPlaying());
         fireTimer(&picture, QStringLiteral("TimerFrame"));
         QCOMPARE(picture.currentFrame(), 2);
-        picture.setAction(Action::Pause);
+        picture.setAction(2);
         QVERIFY(picture.isPaused());
         fireTimer(&picture, QStringLiteral("TimerFrame"));
         QCOMPARE(picture.currentFrame(), 2);
-        picture.setAction(Action::Step);
+        picture.setAction(3);
         QCOMPARE(picture.currentFrame(), 3);
-        picture.setAction(Action::Step);
+        picture.setAction(3);
         QCOMPARE(picture.currentFrame(), 1);
-        picture.setAction(Action::Step);
-        picture.setAction(Action::Stop);
+        picture.setAction(3);
+        picture.setAction(0);
         QCOMPARE(picture.currentFrame(), 1);
         QVERIFY(!picture.isPlaying() && !picture.isPaused());
-        picture.setAction(Action::Step);
-        picture.setAction(Action::Restart);
+        picture.setAction(3);
+        picture.setAction(4);
         QCOMPARE(picture.currentFrame(), 1);
         QVERIFY(picture.isPlaying());
 
         // A picture of one frame is shown and never plays.
         QVERIFY(picture.LoadGifBytes(oneFrame(2, 2)));
-        picture.setAction(Action::Play);
+        picture.setAction(1);
         QVERIFY(!picture.isPlaying());
         QCOMPARE(picture.currentFrame(), 1);
     }
@@ -573,34 +572,31 @@ private Q_SLOTS:
 
     void stretchFitsFromTheDesignedSize_data()
     {
-        using Stretch = AnimatedPicture::Stretch;
-        QTest::addColumn<Stretch>("stretch");
+        QTest::addColumn<int>("stretch");
         QTest::addColumn<QSize>("design");
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QSize>("control");
         QTest::addColumn<double>("scaleX");
         QTest::addColumn<double>("scaleY");
         QTest::newRow("0 own size, shrinks to the picture")
-            << Stretch::OwnSize << QSize(40, 40) << QSize(10, 5) << QSize(10, 5) << 1.0 << 1.0;
+            << 0 << QSize(40, 40) << QSize(10, 5) << QSize(10, 5) << 1.0 << 1.0;
         QTest::newRow("0 own size, a small control stays")
-            << Stretch::OwnSize << QSize(4, 40) << QSize(10, 5) << QSize(4, 5) << 1.0 << 1.0;
-        QTest::newRow("1 grows to fit")
-            << Stretch::Fit << QSize(40, 40) << QSize(10, 5) << QSize(40, 20) << 4.0 << 4.0;
+            << 0 << QSize(4, 40) << QSize(10, 5) << QSize(4, 5) << 1.0 << 1.0;
+        QTest::newRow("1 grows to fit") << 1 << QSize(40, 40) << QSize(10, 5) << QSize(40, 20) << 4.0 << 4.0;
         QTest::newRow("1 shrinks to fit")
-            << Stretch::Fit << QSize(40, 40) << QSize(80, 160) << QSize(20, 40) << 0.25 << 0.25;
+            << 1 << QSize(40, 40) << QSize(80, 160) << QSize(20, 40) << 0.25 << 0.25;
         QTest::newRow("2 fills the control")
-            << Stretch::Fill << QSize(40, 30) << QSize(10, 5) << QSize(40, 30) << 4.0 << 6.0;
-        QTest::newRow("3 never grows")
-            << Stretch::ShrinkToFit << QSize(40, 40) << QSize(10, 5) << QSize(10, 5) << 1.0 << 1.0;
+            << 2 << QSize(40, 30) << QSize(10, 5) << QSize(40, 30) << 4.0 << 6.0;
+        QTest::newRow("3 never grows") << 3 << QSize(40, 40) << QSize(10, 5) << QSize(10, 5) << 1.0 << 1.0;
         QTest::newRow("3 shrinks to fit")
-            << Stretch::ShrinkToFit << QSize(40, 40) << QSize(80, 20) << QSize(40, 10) << 0.5 << 0.5;
+            << 3 << QSize(40, 40) << QSize(80, 20) << QSize(40, 10) << 0.5 << 0.5;
         QTest::newRow("4 takes the picture's size")
-            << Stretch::TakeOwnSize << QSize(40, 40) << QSize(80, 20) << QSize(80, 20) << 1.0 << 1.0;
+            << 4 << QSize(40, 40) << QSize(80, 20) << QSize(80, 20) << 1.0 << 1.0;
     }
 
     void stretchFitsFromTheDesignedSize()
     {
-        QFETCH(AnimatedPicture::Stretch, stretch);
+        QFETCH(int, stretch);
         QFETCH(QSize, design);
         QFETCH(QSize, picture);
         QFETCH(QSize, control);
@@ -658,23 +654,36 @@ private Q_SLOTS:
         QCOMPARE(shown.pixel(2, 5), Red | 0xff000000u);
         QCOMPARE(shown.pixel(17, 5), Blue | 0xff000000u);
         QCOMPARE(shown.pixel(10, 15), qRgb(0, 0, 0)); // below the picture, the container
-        p.setMirrored(AnimatedPicture::Mirror::LeftToRight);
+        p.setMirrored(1);
         shown = parent.grab().toImage();
         QCOMPARE(shown.pixel(2, 5), Blue | 0xff000000u);
         QCOMPARE(shown.pixel(17, 5), Red | 0xff000000u);
         QCOMPARE(p.animatedGif().pixel(0, 0), Blue | 0xff000000u);
-        // A value from outside the enum, as a property set by name may carry, is ignored.
-        p.setProperty("Mirrored", 7);
-        QCOMPARE(p.mirrored(), AnimatedPicture::Mirror::LeftToRight);
-        p.setProperty("Stretch", 9);
-        QCOMPARE(p.stretch(), AnimatedPicture::Stretch::Fit);
-        p.setMirrored(AnimatedPicture::Mirror::Both);
-        shown = parent.grab().toImage();
-        QCOMPARE(shown.pixel(2, 5), Blue | 0xff000000u);
-        QCOMPARE(p.animatedGif().pixel(1, 0), Red | 0xff000000u);
+        p.setMirrored(7); // ignored
+        QCOMPARE(p.mirrored(), 1);
     }
 
-    void loadsFromFiles()
+    void coloursTablesCanBeReadReplacedAndRestored()
+    {
+        AnimatedPicture p;
+        p.setStretch(4);
+        QVERIFY(p.LoadGifBytes(oneFrame(2, 2, 1)));
+        QList<QRgb> table;
+        QVERIFY(p.GetPalette(0, table));
+        QCOMPARE(table, kTable);
+        QVERIFY(!p.GetPalette(1, table)); // the frame has no table of its own
+        QVERIFY(!p.GetPalette(2, table));
+        QVERIFY(p.CacheColorTables());
+        QVERIFY(!p.CacheColorTables());
+        QVERIFY(!p.SetPalette(0, {Red, Red})); // shorter than the table
+        QVERIFY(p.SetPalette(0, {Red, qRgb(9, 9, 9), Blue, White}));
+        QCOMPARE(p.animatedGif().pixel(0, 0), qRgb(9, 9, 9));
+        QVERIFY(p.RestoreColorTables(true));
+        QCOMPARE(p.animatedGif().pixel(0, 0), Green | 0xff000000u);
+        QVERIFY(!p.RestoreColorTables(true));
+    }
+
+    void filesAndRemotePictures()
     {
         QTemporaryDir dir;
         AnimatedPicture p;
@@ -689,6 +698,14 @@ private Q_SLOTS:
         good.close();
         QVERIFY(p.LoadGifFile(good.fileName()));
         QCOMPARE(p.frameCount(), 3);
+
+        QSignalSpy failed(&p, &AnimatedPicture::RemoteLoadFailure);
+        QSignalSpy complete(&p, &AnimatedPicture::RemoteLoadComplete);
+        p.LoadGifRemote(QStringLiteral("http://example.invalid/a.gif"));
+        QCoreApplication::processEvents();
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(complete.count(), 0);
+        QCOMPARE(p.frameCount(), 3); // the picture it had stays
     }
 
     // --- The pictures the program writes ---

@@ -164,7 +164,7 @@ void RacesWindow::buildTrack()
         auto *running = new AnimatedPicture(track);
         running->setObjectName(QStringLiteral("HorseRun(%1)").arg(i));
         if (i == 1)
-            running->setStretch(AnimatedPicture::Stretch::ShrinkToFit);
+            running->setStretch(3);
         placeTw(running, 0, kHorseTops[i], 2700, 1320);
         running->hide();
         horseRun[i] = running;

@@ -168,7 +168,7 @@ void SnakesWindow::buildDice()
         if (i == 1) {
             // The second die tumbles its own way, not in step with the first:
             // it spins and drifts the other way round, and a little slower.
-            roll->setMirrored(AnimatedPicture::Mirror::LeftToRight);
+            roll->setMirrored(1);
             roll->setMinFrameDelay(85);
         }
         diceRoll[i] = roll;
