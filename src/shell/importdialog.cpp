@@ -171,9 +171,10 @@ ExportDialog::ExportDialog(SharedState &state)
         if (!format.write)
             continue;
         // The table keeps the choice in English; it is shown in the user's language.
-        QRadioButton *option = radio(this, QStringLiteral("Option%1").arg(row + 1),
-                                     QCoreApplication::translate("ImportText", format.exportChoice.toUtf8()),
-                                     480, 720 + 480 * row, 5880);
+        QRadioButton *option =
+            radio(this, QStringLiteral("Option%1").arg(row + 1),
+                  QCoreApplication::translate("ImportText", format.exportChoice.toUtf8().constData()), 480,
+                  720 + 480 * row, 5880);
         group->addButton(option);
         m_options.push_back({format.id, option});
         ++row;
