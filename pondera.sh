@@ -96,6 +96,23 @@ check_tidy() { # check_tidy DIR
   echo "clang-tidy: no findings in ${#files[@]} source files of src/"
 }
 
+# Every text of the interface is translated: lupdate gathers the texts of
+# src/ into copies of the translation files, as the update_translations
+# target does, and none may be new, unfinished or gone.
+check_translations() {
+  local lupdate=/usr/lib/qt6/bin/lupdate copies
+  [ -x "$lupdate" ] || lupdate=lupdate
+  copies=$(mktemp -d)
+  cp "$root"/translations/pondera_*.ts "$copies/"
+  (cd "$root" && "$lupdate" -no-obsolete -locations none src -ts "$copies"/pondera_*.ts) > "$copies/lupdate.log" 2>&1 \
+    || { cat "$copies/lupdate.log" >&2; rm -rf "$copies"; return 1; }
+  local result=0
+  python3 "$root/tools/translations.py" check "$copies"/pondera_*.ts || result=1
+  [ $result -eq 0 ] || echo "Run: cmake --build build --target update_translations, then translate what it adds" >&2
+  rm -rf "$copies"
+  return $result
+}
+
 build() { # build DIR [cmake options...]
   local dir=$1; shift
   cmake -S "$root" -B "$dir" -G Ninja "$@" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; return 1; }
@@ -120,6 +137,8 @@ case "${1:-run}" in
     export QT_QPA_PLATFORM=offscreen
     echo "== Formatting"
     check_format
+    echo "== Translations"
+    check_translations
     echo "== Normal build and tests"
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPONDERA_WERROR=ON
     echo "== clang-tidy"
