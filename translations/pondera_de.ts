@@ -174,7 +174,7 @@ Abbrechen: beim nächsten Start entscheiden.</translation>
     </message>
     <message>
         <source>Open this address on your phone or computer:</source>
-        <translation>Öffne diese Adresse auf deinem Handy oder Computer:</translation>
+        <translation>Öffne diese Adresse auf deinem Gerät:</translation>
     </message>
     <message>
         <source>Code:</source>

@@ -246,7 +246,7 @@ Cancelar: decidir en el próximo inicio.</translation>
     </message>
     <message>
         <source>Question %1: %2 of %3 answered</source>
-        <translation>Pregunta %1: %2 de %3 han respondido</translation>
+        <translation>Pregunta %1: %2 de %3 votos</translation>
     </message>
     <message>
         <source>No votes: choose an answer</source>

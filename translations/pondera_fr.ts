@@ -246,7 +246,7 @@ Annuler : décider au prochain démarrage.</translation>
     </message>
     <message>
         <source>Question %1: %2 of %3 answered</source>
-        <translation>Question %1 : %2 sur %3 ont répondu</translation>
+        <translation>Question %1 : %2 réponses sur %3</translation>
     </message>
     <message>
         <source>No votes: choose an answer</source>
